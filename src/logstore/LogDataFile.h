@@ -1,0 +1,62 @@
+#pragma once
+
+#include "logstore/LogFormat.h"
+#include "platform/Files.h"
+
+#include <deque>
+#include <vector>
+
+/// The data file of a day: index pages, and a chain of record blocks for each service. Its writes come in
+/// an order that leaves a readable file wherever the process is killed. The caller holds the file's lock;
+/// failures throw a CSystemError.
+class CLogDataFile {
+public:
+    /// Where the next record of a service goes.
+    struct TTail {
+        int32_t block = kNoOffset;
+        size_t count = 0;
+    };
+
+    /// Makes an empty file a new day.
+    explicit CLogDataFile(CFile& file);
+
+    /// Sees the services that another instance has added meanwhile.
+    void ReadIndex();
+
+    bool HasEntry(int32_t serviceId) { return FindEntry(serviceId).page != nullptr; }
+
+    /// kNoOffset when the service has no records.
+    int32_t FirstBlock(int32_t serviceId);
+    TTail FindTail(int32_t serviceId);
+
+    /// Returns the offset of the next block.
+    int32_t ReadBlock(int32_t offset, std::vector<TLogRecord>& records) const;
+
+    /// Writes as many of the records as fit into one block and returns their number.
+    size_t Append(int32_t serviceId, TTail& tail, std::span<const TLogRecord> records);
+
+    [[noreturn]] void ThrowCorrupt() const;
+
+private:
+    struct TEntryPlace {
+        TLogIndexPage* page = nullptr;
+        size_t index = 0;
+    };
+
+    void Initialise();
+    void Read(int64_t offset, std::span<char> buffer) const;
+    TLogBlockHeader ReadBlockHeader(int32_t offset) const;
+    void WriteHeader(const TLogFileHeader& header);
+
+    int32_t Allocate(int32_t size);
+    int32_t AllocateBlock();
+    void LinkBlock(int32_t serviceId, int32_t previous, int32_t block);
+
+    TEntryPlace FindEntry(int32_t serviceId);
+    TLogIndexPage& PageWithRoom();
+    void InsertEntry(const TLogIndexEntry& entry);
+
+    CFile& m_file;
+    TLogFileHeader m_header{};
+    std::deque<TLogIndexPage> m_pages;
+};

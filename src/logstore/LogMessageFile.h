@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Files.h"
+
+#include <string>
+
+/// The message file of a day: reply texts, which records refer to by their offsets. A text never changes
+/// once it is there, so reading needs no lock. Failures throw a CSystemError.
+class CLogMessageFile {
+public:
+    /// Longer texts are cut when they are read.
+    static constexpr size_t kMaxTextBytes = 2047;
+
+    /// Gives an empty file its header.
+    explicit CLogMessageFile(CFile file);
+
+    int32_t Append(std::string_view text);
+    void Read(int32_t offset, std::string& text) const;
+
+private:
+    CFile m_file;
+};

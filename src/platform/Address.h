@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Deadline.h"
+
+#include <netinet/in.h>
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// An IPv4 address.
+struct TAddress {
+    uint32_t value = 0; ///< in host byte order
+
+    /// Takes only four decimal numbers of 0 to 255 with dots between them.
+    static std::optional<TAddress> Parse(std::string_view text);
+
+    std::string ToString() const;
+    sockaddr_in WithPort(uint16_t port) const;
+
+    auto operator<=>(const TAddress&) const = default;
+};
+
+/// The first address of a host name, or the address that the text spells. Throws a CSystemError.
+TAddress ResolveHost(const std::string& host, const CDeadline& deadline);

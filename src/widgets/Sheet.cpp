@@ -1,0 +1,96 @@
+#include "widgets/Sheet.h"
+
+#include "widgets/Messages.h"
+
+#include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QTabWidget>
+
+QDialogButtonBox* MakeDialogButtons(QDialog* dialog, std::function<THelpTopic()> topic) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    if (topic) {
+        buttons->addButton(QDialogButtonBox::Help);
+        QObject::connect(buttons, &QDialogButtonBox::helpRequested, [topic] { CHelpLauncher::ShowTopic(topic()); });
+        CHelpLauncher::Attach(dialog, std::move(topic));
+    }
+    return buttons;
+}
+
+void FitDialog(QDialog* dialog, int characters) {
+    if (dialog->testAttribute(Qt::WA_Resized))
+        return;
+    const QSize hint = dialog->sizeHint();
+    const int width = std::max(hint.width(), dialog->fontMetrics().horizontalAdvance('x') * characters);
+    dialog->resize(width, dialog->hasHeightForWidth() ? dialog->heightForWidth(width) : hint.height());
+}
+
+CSheetPage::CSheetPage(const QString& title, THelpTopic topic) : m_topic(std::move(topic)) {
+    setWindowTitle(title);
+}
+
+bool CSheetPage::Refuse(const QString& reason, QWidget* control) {
+    if (auto* sheet = dynamic_cast<CSheet*>(window()))
+        sheet->SelectPage(this);
+    ShowWarning(this, reason);
+    if (control)
+        control->setFocus();
+    return false;
+}
+
+CSheet::CSheet(const QString& title, QWidget* parent) : QDialog(parent), m_tabs(new QTabWidget) {
+    setWindowTitle(title);
+    m_tabs->setUsesScrollButtons(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addWidget(MakeDialogButtons(this, [this] { return m_pages[m_tabs->currentIndex()]->Topic(); }));
+}
+
+void CSheet::SelectPage(int index) {
+    m_tabs->setCurrentIndex(index);
+}
+
+void CSheet::SelectPage(CSheetPage* page) {
+    m_tabs->setCurrentWidget(page);
+}
+
+void CSheet::accept() {
+    for (CSheetPage* page : m_pages) {
+        if (!page->OnApply()) {
+            SelectPage(page);
+            return;
+        }
+    }
+    if (Commit())
+        QDialog::accept();
+}
+
+void CSheet::setVisible(bool visible) {
+    if (visible)
+        FitDialog(this);
+    QDialog::setVisible(visible);
+}
+
+void CSheet::Insert(CSheetPage* page) {
+    m_pages.push_back(page);
+    m_tabs->addTab(page, page->windowTitle());
+}
+
+CFormDialog::CFormDialog(const QString& title, QWidget* parent, const THelpTopic& topic)
+    : QDialog(parent),
+      m_form(new CForm),
+      m_buttons(topic.path.isEmpty() ? MakeDialogButtons(this) : MakeDialogButtons(this, [topic] { return topic; })) {
+    setWindowTitle(title);
+    m_form->layout()->setContentsMargins({});
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_form);
+    layout->addWidget(m_buttons);
+}
+
+void CFormDialog::setVisible(bool visible) {
+    constexpr int kCharacters = 56;
+    if (visible)
+        FitDialog(this, kCharacters);
+    QDialog::setVisible(visible);
+}

@@ -1,0 +1,45 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>CJobQueue</name>
+    <message>
+        <source>A monitoring thread could not be started.
+
+%1</source>
+        <translation>모니터링 스레드를 시작하지 못했습니다.
+
+%1</translation>
+    </message>
+    <message>
+        <source>A monitoring job has failed.
+
+%1</source>
+        <translation>모니터링 작업이 실패했습니다.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitorEngine</name>
+    <message>
+        <source>Monitoring could not be started.
+
+%1</source>
+        <translation>모니터링을 시작하지 못했습니다.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CPollingLogWriter</name>
+    <message>
+        <source>The polling log cannot be written. Monitoring goes on, but its results may not be kept.
+
+%1: %2</source>
+        <translation>폴링 로그를 기록할 수 없습니다. 모니터링은 계속되지만 결과가 저장되지 않을 수 있습니다.
+
+%1: %2</translation>
+    </message>
+</context>
+</TS>

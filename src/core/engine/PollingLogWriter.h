@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/model/PollResult.h"
+#include "core/settings/AppEnv.h"
+#include "logstore/PollingLog.h"
+#include "platform/Clock.h"
+
+/// Writes the results into the day files of the log folder, and looks after that folder. Trouble never stops
+/// monitoring: it is told once, and tried again at the end of each cycle. For the user-interface thread.
+class CPollingLogWriter : public CProcessWide<CPollingLogWriter> {
+    Q_DECLARE_TR_FUNCTIONS(CPollingLogWriter)
+
+public:
+    CPollingLogWriter(const CAppEnv& env, const CClock& clock) : m_env(env), m_clock(clock) {}
+    ~CPollingLogWriter();
+
+    /// Makes the log folder when it is missing.
+    bool OpenToday();
+    void Close();
+
+    /// The day that is being written, even while its files cannot be opened; nothing when closed.
+    std::optional<QDate> OpenDay() const { return m_day; }
+
+    /// The first result of a new day archives the old files and opens those of that day. One that comes late
+    /// lands in the files of the current day.
+    void Add(const CPollResult& result);
+
+    // To be called before the day files are read.
+    void Flush();
+    void FlushService(int serviceId);
+
+    void OnCycleEnded();
+
+    /// Deletes or moves the day files that are older than the options allow.
+    void ArchiveOldLogs();
+
+    /// Brings the day files over after the log folder option has changed. A day that is there already stays behind.
+    void MoveLogFiles(const std::filesystem::path& oldFolder);
+
+private:
+    bool IsDayChanged(const CPollResult& result) const;
+    bool Check(bool succeeded);
+    void TellTrouble(int error);
+
+    const CAppEnv& m_env;
+    const CClock& m_clock;
+    CPollingLog m_log;
+    std::optional<QDate> m_day;
+    std::filesystem::path m_dataFile;
+    bool m_troubleTold = false;
+    bool m_troubleInCycle = false;
+};
+
+inline CPollingLogWriter& GetPollingLogWriter() {
+    return CPollingLogWriter::Instance();
+}

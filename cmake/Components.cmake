@@ -90,6 +90,8 @@ endfunction()
 function(add_probe name)
     cmake_parse_arguments(arg "" "" "LINK;PACKAGES" ${ARGN})
     add_component(${name} MODULE WIDGETS LINK probeframework ${arg_LINK} PACKAGES ${arg_PACKAGES})
+    # Its code stays mapped after dlclose: Qt, and a notice still on show, may point into it.
+    target_link_options(${name} PRIVATE LINKER:-z,nodelete)
 
     set(picture ${PROJECT_SOURCE_DIR}/resources/pictures/probes/${name}.svg)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${picture})

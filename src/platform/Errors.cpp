@@ -44,7 +44,10 @@ constexpr TError kErrors[] = {
      {},
      QT_TRANSLATE_NOOP("Errors", "A stored password cannot be read with this user's key file. Restore the key file or "
                                  "enter the password again.")},
-    {kErrorSocketAccess, {}, QT_TRANSLATE_NOOP("Errors", "This user may not open such a socket.")},
+    {kErrorSocketAccess,
+     {},
+     QT_TRANSLATE_NOOP("Errors", "This user may not ping. An administrator can allow it with: "
+                                 "sysctl -w net.ipv4.ping_group_range='0 2147483647'")},
     {kErrorReplyTooLarge, {EMSGSIZE}, QT_TRANSLATE_NOOP("Errors", "The message is too large.")},
     {kErrorAddressInUse, {EADDRINUSE}, QT_TRANSLATE_NOOP("Errors", "The address and port are already in use.")},
     {10049, {EADDRNOTAVAIL}, QT_TRANSLATE_NOOP("Errors", "The address is not available on this computer.")},

@@ -2,8 +2,9 @@
 
 #include "platform/Errors.h"
 
+#include <QRandomGenerator>
+
 #include <fmt/format.h>
-#include <sodium.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -15,7 +16,7 @@ constexpr size_t kChunkSize = 65536;
 
 CFile CreateBeside(const fs::path& path, mode_t mode) {
     try {
-        return {path.parent_path() / fmt::format(".{:08x}{:08x}.tmp", randombytes_random(), randombytes_random()),
+        return {path.parent_path() / fmt::format(".{:016x}.tmp", QRandomGenerator::system()->generate64()),
                 O_WRONLY | O_CREAT | O_EXCL, mode};
     } catch (const CSystemError& error) {
         throw CSystemError(error.Code(), "open", path);

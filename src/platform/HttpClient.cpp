@@ -117,8 +117,8 @@ private:
     }
 
     // libcurl waits for its own name look-ups even when a transfer is given up, so it is handed the answer.
-    void Resolve(const std::string& url, const CDeadline& deadline) {
-        const std::string host = UrlPart(url, CURLUPART_HOST);
+    void Resolve(const std::string& url, const std::string& otherHost, const CDeadline& deadline) {
+        const std::string host = otherHost.empty() ? UrlPart(url, CURLUPART_HOST) : otherHost;
         if (host.empty() || host.starts_with('['))
             return;
         const TAddress address = ResolveHost(host, deadline);
@@ -131,7 +131,7 @@ private:
             throw CSystemError(kErrorInvalidUrl, "request");
         Set(CURLOPT_URL, m_request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
+        Set(CURLOPT_HTTP_VERSION, long{m_request.http10 ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1});
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_FOLLOWLOCATION, long{m_request.followRedirects});
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
@@ -141,7 +141,14 @@ private:
         if (m_request.proxy) {
             Set(CURLOPT_PROXY, m_request.proxy->c_str());
             Set(CURLOPT_NOPROXY, "");
-            Resolve(m_request.proxy->empty() ? m_request.url : "http://" + *m_request.proxy, deadline);
+            if (m_request.proxy->empty())
+                Resolve(m_request.url, m_request.connectTo, deadline);
+            else
+                Resolve("http://" + *m_request.proxy, {}, deadline);
+        }
+        if (!m_request.connectTo.empty()) {
+            Append(m_detour, fmt::format("::{}:", m_request.connectTo));
+            Set(CURLOPT_CONNECT_TO, m_detour.get());
         }
     }
 
@@ -246,6 +253,7 @@ private:
     const THttpRequest& m_request;
     List m_headers{nullptr, curl_slist_free_all};
     List m_addresses{nullptr, curl_slist_free_all};
+    List m_detour{nullptr, curl_slist_free_all};
     THttpReply m_reply;
     size_t m_received = 0;
     std::exception_ptr m_failure;

@@ -26,6 +26,10 @@ struct THttpRequest {
     std::optional<std::string> proxy = "";
     std::optional<THttpLogin> proxyLogin;
 
+    /// Connects to this host in place of the URL's, which is still the name that is asked for and verified.
+    std::string connectTo;
+
+    bool http10 = false;
     bool followRedirects = false;
     size_t sizeLimit = 16 << 20;
 

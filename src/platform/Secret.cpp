@@ -22,11 +22,12 @@ unsigned char* Bytes(std::string& text) {
     throw CSystemError(kErrorSealedSecret, "unseal", CSecret::KeyFile());
 }
 
+const bool sodiumReady = sodium_init() >= 0;
+
 std::string ReadKey() {
-    static const bool ready = sodium_init() >= 0;
     std::error_code error;
     std::string key = std::filesystem::exists(CSecret::KeyFile(), error) ? ReadFile(CSecret::KeyFile()) : "";
-    if (!ready || key.size() != crypto_secretbox_KEYBYTES)
+    if (!sodiumReady || key.size() != crypto_secretbox_KEYBYTES)
         ThrowUnreadable();
     return key;
 }

@@ -104,10 +104,6 @@
         <translation>이 사용자의 키 파일로는 저장된 암호를 읽을 수 없습니다. 키 파일을 복원하거나 암호를 다시 입력하십시오.</translation>
     </message>
     <message>
-        <source>This user may not open such a socket.</source>
-        <translation>이 사용자는 해당 소켓을 열 권한이 없습니다.</translation>
-    </message>
-    <message>
         <source>The message is too large.</source>
         <translation>메시지가 너무 큽니다.</translation>
     </message>
@@ -198,6 +194,10 @@
     <message>
         <source>Error %1.</source>
         <translation>오류 %1.</translation>
+    </message>
+    <message>
+        <source>This user may not ping. An administrator can allow it with: sysctl -w net.ipv4.ping_group_range=&apos;0 2147483647&apos;</source>
+        <translation>이 사용자는 ping을 보낼 권한이 없습니다. 관리자가 다음 명령으로 허용할 수 있습니다: sysctl -w net.ipv4.ping_group_range=&apos;0 2147483647&apos;</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,139 @@
+#include "core/fixture/TestCore.h"
+#include "platform/Files.h"
+#include "support/Notices.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+namespace {
+
+class LogWriter : public Test, protected CTestCore {
+protected:
+    CPollingLogWriter& Writer() { return Monitoring().LogWriter(); }
+
+    CPollResult PolledAt(const char* localTime, const std::string& code) {
+        Clock().SetLocalTime(localTime);
+        return {1, Clock().OleDate(), EXT_STATUS_OK, 0, code, "OK"};
+    }
+
+    std::vector<std::string> Codes(QDate day) {
+        std::vector<std::string> codes;
+        for (const CPollResult& result : Logged(1, day))
+            codes.push_back(result.code);
+        return codes;
+    }
+
+    static void Touch(const fs::path& folder, std::initializer_list<const char*> names) {
+        CreateFolders(folder);
+        for (const char* name : names)
+            WriteFileAtomically(folder / name, folder.string());
+    }
+
+    static std::set<std::string> Files(const fs::path& folder) {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename());
+        return names;
+    }
+
+    CNoticeRecorder m_notices;
+};
+
+TEST_F(LogWriter, MidnightOpensTheNextDayAndArchives) {
+    Touch(LogFolder(), {"20260131.log", "20260201.log", "notes.log"});
+    const CPollResult late = PolledAt("2026-03-02T23:59:58", "late");
+    Writer().OpenToday();
+    Writer().Add(PolledAt("2026-03-02T23:59:59", "1234567890"));
+    EXPECT_THAT(Files(LogFolder()), Contains("20260131.log"));
+    Writer().Add(PolledAt("2026-03-03T00:00:01", "after"));
+    Writer().Add(late);
+    Writer().Close();
+
+    EXPECT_THAT(Codes({2026, 3, 2}), ElementsAre("1234567890"));
+    EXPECT_THAT(Codes({2026, 3, 3}), ElementsAre("after", "late"));
+    EXPECT_THAT(Files(LogFolder()), AllOf(Not(Contains("20260131.log")), IsSupersetOf({"20260201.log", "notes.log"})));
+}
+
+TEST_F(LogWriter, OldDaysAreMovedByTheCalendarAndNeverOverAnotherFile) {
+    const CSmallDisk backup;
+    Touch(backup.Path(), {"20260320e.log"});
+    Touch(LogFolder(), {"20260320.log", "20260320e.log", "20260328.log", "20260328e.log", "20260329.log",
+                        "20260301 (copy).log", "notes.log"});
+    Env().SetLoggingSettings({1, LogFolder(), backup.Path(), kMoveOldLogs});
+
+    // Two calendar days, but only 47 hours, lie between the 28th and the 30th.
+    SetTimeZone("Europe/Berlin");
+    Clock().SetLocalTime("2026-03-30T00:00:30");
+    Writer().ArchiveOldLogs();
+    SetTimeZone("UTC");
+
+    EXPECT_THAT(Files(LogFolder()),
+                ElementsAre("20260301 (copy).log", "20260320.log", "20260320e.log", "20260329.log", "notes.log"));
+    EXPECT_THAT(Files(backup.Path()), ElementsAre("20260320e.log", "20260328.log", "20260328e.log"));
+    EXPECT_EQ(ReadFile(backup.Path() / "20260320e.log"), backup.Path());
+}
+
+TEST_F(LogWriter, WithoutABackupFolderOldDaysStay) {
+    Touch(LogFolder(), {"20250101.log"});
+    for (const fs::path& backup : {fs::path(), LogFolder() / "missing"}) {
+        Env().SetLoggingSettings({30, LogFolder(), backup, kMoveOldLogs});
+        Writer().ArchiveOldLogs();
+        EXPECT_THAT(Files(LogFolder()), ElementsAre("20250101.log")) << backup;
+    }
+}
+
+TEST_F(LogWriter, TheOpenDayMovesWithTheFolderAndGoesOn) {
+    const fs::path oldFolder = LogFolder();
+    Touch(oldFolder, {"20260301.log", "notes.log"});
+    Writer().OpenToday();
+    Writer().Add(PolledAt("2026-03-02T10:00:00", "before"));
+
+    const CSmallDisk disk;
+    Env().SetLoggingSettings({30, disk.Path() / "logs"});
+    Writer().MoveLogFiles(oldFolder);
+    Writer().Add(PolledAt("2026-03-02T10:01:00", "after"));
+    Writer().FlushService(1);
+
+    EXPECT_THAT(Codes({2026, 3, 2}), ElementsAre("before", "after"));
+    EXPECT_THAT(Files(oldFolder), ElementsAre("notes.log"));
+    EXPECT_THAT(Files(LogFolder()), Contains("20260301.log"));
+    Writer().Close();
+}
+
+TEST_F(LogWriter, AFolderThatCannotBeMadeIsToldOnceAndTriedEachCycle) {
+    const CServiceNode& service = AddService();
+    WriteFileAtomically(LogFolder(), "a file in the way");
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        RunCycle();
+        m_notices.DismissAll();
+    }
+    EXPECT_EQ(service.LastResult().status, EXT_STATUS_OK);
+    EXPECT_THAT(m_notices.Texts(), ElementsAre(HasSubstr("20260302.log")));
+
+    fs::remove(LogFolder());
+    RunCycle();
+    RunCycle();
+    EXPECT_THAT(Codes({2026, 3, 2}), Not(IsEmpty()));
+}
+
+TEST_F(LogWriter, AFullDiskIsToldOnceAndItsResultsFollowWhenThereIsRoom) {
+    CSmallDisk disk;
+    Env().SetLoggingSettings({30, disk.Path()});
+    RunCycle();
+    disk.Fill();
+    AddService();
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        RunCycle();
+        m_notices.DismissAll();
+    }
+    disk.Free();
+    RunCycle();
+    EXPECT_THAT(m_notices.Texts(), SizeIs(1));
+    EXPECT_THAT(Codes({2026, 3, 2}), SizeIs(3));
+    Stop();
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#include "core/fixture/TestCore.h"
+#include "platform/Files.h"
+#include "support/Notices.h"
+
+#include <gmock/gmock.h>
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+namespace {
+
+TEST(PluginRegistry, OrdersTheGoodAndNamesTheBroken) {
+    const CNoticeRecorder notices;
+    const CTemporaryFolder folder;
+    fs::copy(TEST_PROBES "/bare", folder.Path());
+    WriteFileAtomically(folder / "h_text_probe.so", "not a library");
+    WriteFileAtomically(folder / "libother.so", "not a plug-in");
+
+    const CProbePluginRegistry registry(folder.Path());
+    std::vector<std::string_view> types;
+    for (const auto& plugin : registry.Plugins())
+        types.push_back(plugin->TypeName());
+    ASSERT_THAT(types, ElementsAre("DNS", "icmp", "PING", "ping"));
+    EXPECT_THAT(notices.Texts(), ElementsAre("Failed to load the following plugin dll.\n\n"
+                                             "f_throwing_probe.so\ng_lacking_probe.so\nh_text_probe.so\n"));
+
+    EXPECT_EQ(registry.Find("Ping")->Path().filename(), "b_ping_probe.so");
+    EXPECT_EQ(registry.Find("PIN"), nullptr);
+    EXPECT_EQ(registry.DefaultPlugin(), registry.Find("ICMP"));
+    EXPECT_EQ(registry.Find("icmp")->Version(), "1.2.3.4");
+    EXPECT_EQ(registry.Find("dns")->Version(), "0.0.0.0");
+    EXPECT_EQ(registry.Find("dns")->CreateService(), nullptr) << "it throws";
+}
+
+TEST(PluginRegistry, AServiceObjectMayOutliveIt) {
+    const auto object = CProbePluginRegistry(TEST_PROBES "/scripted").Find(kTestProbe)->CreateService();
+    EXPECT_EQ(object->Poll({}).status, EXT_STATUS_OK);
+}
+
+} // namespace

@@ -50,8 +50,11 @@ void ShowWarning(QWidget* parent, const QString& text) {
     MakeBox(parent, QMessageBox::Warning, text)->exec();
 }
 
-void ShowError(QWidget* parent, const QString& text) {
-    MakeBox(parent, QMessageBox::Critical, text)->exec();
+void ShowError(QWidget* parent, const QString& text, const QString& caption) {
+    const auto box = MakeBox(parent, QMessageBox::Critical, text);
+    if (!caption.isEmpty())
+        box->setWindowTitle(caption);
+    box->exec();
 }
 
 bool AskYesNo(QWidget* parent, const QString& text) {
@@ -61,6 +64,11 @@ bool AskYesNo(QWidget* parent, const QString& text) {
 bool AskOkCancel(QWidget* parent, const QString& text) {
     return MakeBox(parent, QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel)->exec() ==
            QMessageBox::Ok;
+}
+
+bool AskRetryCancel(QWidget* parent, const QString& text) {
+    return MakeBox(parent, QMessageBox::Warning, text, QMessageBox::Retry | QMessageBox::Cancel)->exec() ==
+           QMessageBox::Retry;
 }
 
 void PresentNotice(TNotice notice, std::function<void()> dismissed) {

@@ -10,9 +10,10 @@ class QWidget;
 
 void ShowInformation(QWidget* parent, const QString& text);
 void ShowWarning(QWidget* parent, const QString& text);
-void ShowError(QWidget* parent, const QString& text);
+void ShowError(QWidget* parent, const QString& text, const QString& caption = {});
 bool AskYesNo(QWidget* parent, const QString& text);
 bool AskOkCancel(QWidget* parent, const QString& text);
+bool AskRetryCancel(QWidget* parent, const QString& text);
 
 /// The NoticePresenter of programs with windows: a box that holds up nothing else.
 void PresentNotice(TNotice notice, std::function<void()> dismissed);

@@ -1,0 +1,68 @@
+#include "webserver/http/RequestBuffer.h"
+
+#include <fmt/format.h>
+
+#include <atomic>
+
+namespace {
+
+constexpr std::string_view kTerminator = "\r\n\r\n";
+
+std::filesystem::path SpillFolder() {
+    for (const char* variable : {"TEMP", "TMP", "TMPDIR"}) {
+        if (const char* folder = getenv(variable); folder && *folder)
+            return folder;
+    }
+    return "/tmp";
+}
+
+std::filesystem::path NextSpillPath() {
+    static std::atomic<unsigned> count = 0;
+    return SpillFolder() / fmt::format("rb_{}_{}.tmp", getpid(), ++count);
+}
+
+} // namespace
+
+bool CRequestBuffer::Append(std::string_view bytes) {
+    const size_t room = kMaxLength - m_spilled - m_tail.size();
+    size_t taken = 0;
+    while (taken < std::min(bytes.size(), room) && m_terminatorSeen < kTerminator.size()) {
+        const char c = bytes[taken++];
+        if (c != kTerminator[m_terminatorSeen])
+            m_terminatorSeen = 0;
+        if (c == kTerminator[m_terminatorSeen])
+            ++m_terminatorSeen;
+    }
+    m_tail += bytes.substr(0, taken);
+    if (m_terminatorSeen == kTerminator.size() || taken == room)
+        return true;
+    if (m_tail.size() >= kMaxInMemory)
+        Spill();
+    return false;
+}
+
+std::string CRequestBuffer::Finalize() {
+    std::string text(m_spilled, '\0');
+    if (m_spillFile)
+        m_spillFile->ReadAt(0, text);
+    text += m_tail;
+    Reset();
+    return text;
+}
+
+void CRequestBuffer::Spill() {
+    if (!m_spillFile)
+        m_spillFile.emplace(NextSpillPath(), O_RDWR | O_CREAT | O_EXCL, kPrivateFile);
+    m_spillFile->WriteAt(static_cast<int64_t>(m_spilled), m_tail);
+    m_spilled += m_tail.size();
+    m_tail.clear();
+}
+
+void CRequestBuffer::Reset() {
+    if (m_spillFile)
+        unlink(m_spillFile->Path().c_str());
+    m_spillFile.reset();
+    m_tail = std::string();
+    m_spilled = 0;
+    m_terminatorSeen = 0;
+}

@@ -123,7 +123,7 @@ void CMonitorEngine::Shutdown() {
     m_polls.Finish();
     for (const std::shared_ptr<CServiceNode>& service : m_doc.SnapshotServices())
         service->ReleaseMonitorInstance();
-    QMetaObject::invokeMethod(this, &CMonitorEngine::WaitUntilStopped, Qt::QueuedConnection);
+    m_threadsEnded.Post();
 }
 
 void CMonitorEngine::RunPoll(CServiceNode& service, const TPollLimits& limits) {
@@ -155,19 +155,16 @@ void CMonitorEngine::Post(Message message) {
     m_messages.push_back(std::move(message));
     lock.unlock();
     if (first)
-        ScheduleHandOver();
+        m_handOver.Post();
 }
 
 // One event serves all that has gathered, but gives way to painting and input after a slice.
-void CMonitorEngine::ScheduleHandOver() {
-    const auto handOverSlice = [this] {
-        const CStopwatch stopwatch;
-        while (HandOverNext()) {
-            if (stopwatch.Elapsed() >= kEventSlice)
-                return ScheduleHandOver();
-        }
-    };
-    QMetaObject::invokeMethod(this, handOverSlice, Qt::QueuedConnection);
+void CMonitorEngine::HandOverSlice() {
+    const CStopwatch stopwatch;
+    while (HandOverNext()) {
+        if (stopwatch.Elapsed() >= kEventSlice)
+            return m_handOver.Post();
+    }
 }
 
 bool CMonitorEngine::HandOverNext() {

@@ -73,7 +73,7 @@ private:
 
     // From those threads to the user-interface thread.
     void Post(Message message);
-    void ScheduleHandOver();
+    void HandOverSlice();
     bool HandOverNext();
 
     AlertDecision DecideAlert(CServiceNode& service, int status);
@@ -88,6 +88,8 @@ private:
 
     mutable std::mutex m_messagesMutex;
     std::deque<Message> m_messages;
+    CQueuedCall m_handOver{[this] { HandOverSlice(); }};
+    CQueuedCall m_threadsEnded{[this] { WaitUntilStopped(); }};
 
     const CStopSignal m_neverRaised;
     CJobQueue m_polls{kMaxPollWorkers};

@@ -5,6 +5,7 @@
 #include "core/model/ServiceNode.h"
 #include "core/model/ViewHint.h"
 #include "core/settings/AppEnv.h"
+#include "platform/QueuedCall.h"
 
 #include <QObject>
 
@@ -155,14 +156,21 @@ signals:
     void CycleEnded(int failingServices);
 
 private:
-    struct TStoredModel;
+    /// The rows of monitor.bin that are still to be attached.
+    struct TStoredModel {
+        std::map<int, TNotificationRow> notifications;
+        std::map<int, TDeviceRow> devices;
+        std::map<int, TServiceRow> services;
+        std::map<int, TReportTask> reportTasks;
+        std::map<int, THtmlViewTask> htmlViewTasks;
+    };
 
     CConfigDatabase& Database() const { return m_env.Database(); }
 
-    std::shared_ptr<TStoredModel> ReadModel() const;
-    void PostAttach(const std::shared_ptr<TStoredModel>& stored);
-    bool AttachNext(TStoredModel& stored);
-    void FinishLoad(TStoredModel& stored);
+    void ReadModel();
+    void AttachSlice();
+    bool AttachNext();
+    void FinishLoad();
 
     CDeviceNode& AttachDevice(int id, const TDeviceRow& row, int actions);
     CServiceNode& AttachService(int id, TServiceRow row, CDeviceNode& device, int actions);
@@ -201,5 +209,8 @@ private:
     NodesById<CServiceNode> m_services;
     NodesById<CNotificationNode> m_notifications;
 
+    /// The load thread's, until that has been joined.
+    TStoredModel m_stored;
+    CQueuedCall m_attachSlice{[this] { AttachSlice(); }};
     std::jthread m_loadThread;
 };

@@ -1,67 +1,58 @@
 #include "core/model/StationDoc.h"
 #include "platform/Clock.h"
 
-/// The rows of monitor.bin that are still to be attached.
-struct CStationDoc::TStoredModel {
-    std::map<int, TNotificationRow> notifications;
-    std::map<int, TDeviceRow> devices;
-    std::map<int, TServiceRow> services;
-    std::map<int, TReportTask> reportTasks;
-    std::map<int, THtmlViewTask> htmlViewTasks;
-};
-
 void CStationDoc::LoadAsync() {
     if (std::exchange(m_loading, true))
         return;
     emit LoadStarted();
-    m_loadThread = std::jthread([this] { PostAttach(ReadModel()); });
+    m_loadThread = std::jthread([this] {
+        ReadModel();
+        m_attachSlice.Post();
+    });
 }
 
 void CStationDoc::Load() {
     if (std::exchange(m_loading, true))
         return;
     emit LoadStarted();
-    const std::shared_ptr<TStoredModel> stored = ReadModel();
-    while (AttachNext(*stored)) {
+    ReadModel();
+    while (AttachNext()) {
     }
-    FinishLoad(*stored);
+    FinishLoad();
 }
 
 // A table that cannot be read does not keep the others from loading.
-std::shared_ptr<CStationDoc::TStoredModel> CStationDoc::ReadModel() const {
-    auto stored = std::make_shared<TStoredModel>();
+void CStationDoc::ReadModel() {
     CConfigDatabase& database = Database();
-    database.TryRead([&] { database.LoadNotifications(stored->notifications); });
-    database.TryRead([&] { database.LoadDevices(stored->devices); });
-    database.TryRead([&] { database.LoadServices(stored->services); });
-    database.TryRead([&] { database.LoadReportTasks(stored->reportTasks); });
-    database.TryRead([&] { database.LoadHtmlViewTasks(stored->htmlViewTasks); });
-    return stored;
+    database.TryRead([&] { database.LoadNotifications(m_stored.notifications); });
+    database.TryRead([&] { database.LoadDevices(m_stored.devices); });
+    database.TryRead([&] { database.LoadServices(m_stored.services); });
+    database.TryRead([&] { database.LoadReportTasks(m_stored.reportTasks); });
+    database.TryRead([&] { database.LoadHtmlViewTasks(m_stored.htmlViewTasks); });
 }
 
-void CStationDoc::PostAttach(const std::shared_ptr<TStoredModel>& stored) {
-    const auto attachSlice = [this, stored] {
-        const CStopwatch stopwatch;
-        while (stopwatch.Elapsed() < kEventSlice) {
-            if (!AttachNext(*stored))
-                return FinishLoad(*stored);
-        }
-        PostAttach(stored);
-    };
-    QMetaObject::invokeMethod(this, attachSlice, Qt::QueuedConnection);
+void CStationDoc::AttachSlice() {
+    if (m_loadThread.joinable())
+        m_loadThread.join();
+    const CStopwatch stopwatch;
+    while (AttachNext()) {
+        if (stopwatch.Elapsed() >= kEventSlice)
+            return m_attachSlice.Post();
+    }
+    FinishLoad();
 }
 
-bool CStationDoc::AttachNext(TStoredModel& stored) {
-    if (!stored.notifications.empty()) {
-        const auto row = stored.notifications.extract(stored.notifications.begin());
+bool CStationDoc::AttachNext() {
+    if (!m_stored.notifications.empty()) {
+        const auto row = m_stored.notifications.extract(m_stored.notifications.begin());
         if (!FindNotificationGroup(row.key()))
             AttachNotificationGroup(row.key(), row.mapped(), 0);
-    } else if (!stored.devices.empty()) {
-        const auto row = stored.devices.extract(stored.devices.begin());
+    } else if (!m_stored.devices.empty()) {
+        const auto row = m_stored.devices.extract(m_stored.devices.begin());
         if (!FindDevice(row.key()))
             AttachDevice(row.key(), row.mapped(), 0);
-    } else if (!stored.services.empty()) {
-        auto row = stored.services.extract(stored.services.begin());
+    } else if (!m_stored.services.empty()) {
+        auto row = m_stored.services.extract(m_stored.services.begin());
         CDeviceNode* device = FindDevice(row.mapped().deviceId);
         if (device && !FindService(row.key()))
             AttachService(row.key(), std::move(row.mapped()), *device, 0);
@@ -71,9 +62,10 @@ bool CStationDoc::AttachNext(TStoredModel& stored) {
     return true;
 }
 
-void CStationDoc::FinishLoad(TStoredModel& stored) {
-    m_reportTasks.merge(stored.reportTasks);
-    m_htmlViewTasks.merge(stored.htmlViewTasks);
+void CStationDoc::FinishLoad() {
+    m_reportTasks.merge(m_stored.reportTasks);
+    m_htmlViewTasks.merge(m_stored.htmlViewTasks);
+    m_stored = {};
     m_loading = false;
     emit Loaded();
 }

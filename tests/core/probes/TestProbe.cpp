@@ -1,6 +1,10 @@
 #include "core/probes/TestPoll.h"
 #include "probes/framework/ProbeService.h"
 
+#include <QScopeGuard>
+
+#include <atomic>
+
 namespace {
 
 struct TTestSettings {
@@ -14,15 +18,24 @@ public:
     std::vector<TInfoRow> GetServiceInfo() const override { return {HostRow()}; }
 
 private:
-    void ExchangeSettings(CSettingsExchange& isp) override { isp.Text("server", "memo", m_settings.memo); }
+    void ExchangeSettings(CSettingsExchange& isp) override {
+        if (m_polling)
+            qFatal("The settings of a service are exchanged during its poll.");
+        isp.Text("server", "memo", m_settings.memo);
+    }
+
     void AddPages(CSheet&, TTestSettings&) override {}
 
     void Check(const TPollLimits& limits, TPollOutcome& outcome) override {
         TTestPoll poll{Host(), limits, m_settings.memo};
+        m_polling = true;
+        const auto ended = qScopeGuard([this] { m_polling = false; });
         outcome = RunTestPollScript(poll);
         if (std::exchange(m_settings.memo, poll.memo) != poll.memo)
             MarkModified();
     }
+
+    std::atomic<bool> m_polling = false;
 };
 
 } // namespace

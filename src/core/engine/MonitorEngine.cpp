@@ -141,9 +141,9 @@ void CMonitorEngine::RunPoll(CServiceNode& service, const TPollLimits& limits) {
 }
 
 void CMonitorEngine::CorrectFailingCount(bool wasFailing, bool isFailing) {
-    if (isFailing && !wasFailing)
-        ++m_failingCount;
-    else if (wasFailing && !isFailing && --m_failingCount < 0)
+    const int change = int{isFailing} - int{wasFailing};
+    // A poll that began in the previous cycle may recover without having been counted in this one.
+    if (change != 0 && (m_failingCount += change) < 0)
         ++m_failingCount;
 }
 

@@ -11,7 +11,7 @@ ROOT = Path(__file__).resolve().parent.parent
 ROWS = [
     ["station"],
     ["ui/main"],
-    ["ui/dialogs", "ui/alerting"],
+    ["ui/dialogs", "ui/alerting", "ui/common"],
     ["reports", "alerting"],
     ["core", "updater", "tools", "probes"],
     ["script"],

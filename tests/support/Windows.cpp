@@ -93,7 +93,7 @@ void CUser::Handle(QDialog& dialog) {
             handler(dialog);
         return;
     }
-    if (!dialog.isModal())
+    if (!dialog.isModal() || dialog.objectName() == "timedWait")
         return;
 
     const QPointer alive(&dialog);

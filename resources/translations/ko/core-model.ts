@@ -30,4 +30,27 @@
         <translation>%1은(는) 이미 추가되어 있습니다.</translation>
     </message>
 </context>
+<context>
+    <name>ResultTexts</name>
+    <message>
+        <source>Normal</source>
+        <translation>정상</translation>
+    </message>
+    <message>
+        <source>Protocol error</source>
+        <translation>프로토콜 오류</translation>
+    </message>
+    <message>
+        <source>Network error</source>
+        <translation>네트워크 오류</translation>
+    </message>
+    <message>
+        <source>Fatal error</source>
+        <translation>치명적 오류</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+</context>
 </TS>

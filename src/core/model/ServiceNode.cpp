@@ -75,7 +75,7 @@ bool CServiceNode::Store(const std::function<std::string()>& makeSettings) {
 }
 
 void CServiceNode::ResetRunState() {
-    SetLastResult({.serviceId = m_id, .pollTime = m_lastResult.pollTime});
+    ForgetLastResult();
     m_alertState = {};
     m_queued = false;
 }

@@ -39,6 +39,7 @@ public:
     std::string GetDisplayName() const;
 
     const CPollResult& LastResult() const { return m_lastResult; }
+    void ForgetLastResult() { SetLastResult({.serviceId = m_id, .pollTime = m_lastResult.pollTime}); }
     CAlertState& AlertState() { return m_alertState; }
     const CAlertState& AlertState() const { return m_alertState; }
 

@@ -12,8 +12,8 @@ enum class NodeType {
 
     // The notification tree makes these for itself.
     NotificationRoot = 5,
-    MethodKind = 6,
-    Method = 8,
+    NotificationsFolder = 6,
+    NoNotificationFolder = 8,
 };
 
 /// A node of the model. The document owns and changes it, on the user-interface thread, and only what says so

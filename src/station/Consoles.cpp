@@ -1,0 +1,3 @@
+#include "station/Areas.h"
+
+void WireConsoles(CStationApp&) {}

@@ -1,0 +1,48 @@
+#include "station/StationApp.h"
+
+#include "station/Areas.h"
+#include "ui/main/frame/AboutDlg.h"
+#include "ui/main/frame/NoticeOnStart.h"
+
+CStationApp::CStationApp(CClock& clock, const std::optional<std::filesystem::path>& pluginFolder)
+    : m_clock(clock),
+      m_plugins(pluginFolder ? CProbePluginRegistry(*pluginFolder) : CProbePluginRegistry()),
+      m_doc(m_env, m_plugins),
+      m_monitoring(m_doc, clock),
+      m_frame(m_doc, m_monitoring, clock) {
+    Commands().Handle(Command::About, [this] { CAboutDlg(m_buildNumber, &m_frame).exec(); });
+    for (const auto wire : {WireConsoles, WireAlerting, WireSetup, WireHtmlViews, WireReports, WireUpdates})
+        wire(*this);
+}
+
+CStationApp::~CStationApp() {
+    m_monitoring.Stop();
+    m_frame.SaveWindowPos();
+    m_frame.hide();
+    m_monitoring.Engine().WaitUntilStopped();
+    m_frame.Windows().DestroyViews();
+    while (!m_kept.empty())
+        m_kept.pop_back();
+}
+
+void CStationApp::Start() {
+    // Queued, so that every view has heard of the load before a dialog opens; an import does not repeat it.
+    connect(&m_doc, &CStationDoc::Loaded, this, &CStationApp::CompleteStartUp,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    m_frame.RestoreWindowPos();
+    m_doc.LoadAsync();
+}
+
+void CStationApp::SaveAll() {
+    m_monitoring.LogWriter().Flush();
+    m_frame.SaveWindowPos();
+}
+
+void CStationApp::CompleteStartUp() {
+    if (m_env.IsDataFolderCreated())
+        CNoticeOnStart::TellOfDataFolder(m_env.DataFolder(), &m_frame);
+    m_monitoring.LogWriter().ArchiveOldLogs();
+    emit StartedUp();
+    if (m_env.Options()->Has(kMonitorAtLaunch))
+        Commands().Run(Command::StartMonitoring);
+}

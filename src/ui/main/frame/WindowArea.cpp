@@ -1,0 +1,102 @@
+#include "ui/main/frame/WindowArea.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QTabBar>
+
+namespace {
+
+QMdiSubWindow* WindowOf(const QWidget* view) {
+    return qobject_cast<QMdiSubWindow*>(view->parentWidget());
+}
+
+} // namespace
+
+CWindowArea::CWindowArea(QWidget* parent) : QMdiArea(parent) {
+    setObjectName("windowArea");
+    setDocumentMode(true);
+    setTabsClosable(true);
+    setBackground(palette().mid());
+}
+
+void CWindowArea::AddWindow(QWidget* view) {
+    const bool fills = HasTabs() || !currentSubWindow() || currentSubWindow()->isMaximized();
+    QMdiSubWindow* window = addSubWindow(view);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(view->windowIcon());
+    window->resize(viewport()->size() * 3 / 4);
+    if (fills)
+        window->showMaximized();
+    else
+        window->show();
+    setActiveSubWindow(window);
+}
+
+void CWindowArea::Activate(QWidget* view) {
+    QMdiSubWindow* window = WindowOf(view);
+    if (window->isMinimized())
+        window->showNormal();
+    setActiveSubWindow(window);
+}
+
+void CWindowArea::Close(QWidget* view) {
+    WindowOf(view)->close();
+}
+
+QWidget* CWindowArea::ActiveView() const {
+    return currentSubWindow() ? currentSubWindow()->widget() : nullptr;
+}
+
+void CWindowArea::DestroyViews() {
+    qDeleteAll(findChildren<QMdiSubWindow*>());
+}
+
+void CWindowArea::ShowTabs(bool shown) {
+    if (shown == HasTabs())
+        return;
+
+    QMdiSubWindow* active = currentSubWindow();
+    if (shown) {
+        m_wasMaximized = !active || active->isMaximized();
+        setViewMode(TabbedView);
+        auto* tabs = findChild<QTabBar*>({}, Qt::FindDirectChildrenOnly);
+        tabs->setExpanding(false);
+        tabs->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(tabs, &QWidget::customContextMenuRequested, this, [this, tabs](QPoint place) {
+            ShowTabMenu(subWindowList().value(tabs->tabAt(place)), tabs->mapToGlobal(place));
+        });
+    } else {
+        setViewMode(SubWindowView);
+        if (active && m_wasMaximized)
+            active->showMaximized();
+    }
+    emit TabsSwitched(shown);
+}
+
+void CWindowArea::ShowTabMenu(QMdiSubWindow* window, QPoint place) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (window) {
+        menu->setDefaultAction(
+            menu->addAction(tr("&Activate View"), window, [=, this] { setActiveSubWindow(window); }));
+        menu->addAction(tr("Close Document"), window, &QWidget::close);
+        menu->addSeparator();
+    }
+
+    const std::pair<QString, QTabWidget::TabPosition> edges[] = {
+        {tr("Align Top"), QTabWidget::North},
+        {tr("Align Bottom"), QTabWidget::South},
+        {tr("Align Left"), QTabWidget::West},
+        {tr("Align Right"), QTabWidget::East},
+    };
+    auto* choice = new QActionGroup(menu);
+    for (const auto& edge : edges) {
+        QAction* action =
+            choice->addAction(menu->addAction(edge.first, this, [=, this] { setTabPosition(edge.second); }));
+        action->setCheckable(true);
+        action->setChecked(edge.second == tabPosition());
+    }
+    menu->addSeparator();
+    menu->addAction(tr("&Hide Tabs"), this, [this] { ShowTabs(false); });
+    menu->popup(place);
+}

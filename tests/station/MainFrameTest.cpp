@@ -1,0 +1,243 @@
+#include "platform/Files.h"
+#include "platform/Folders.h"
+#include "station/fixture/TestStation.h"
+#include "support/Sandbox.h"
+#include "ui/main/frame/TimedWaitDlg.h"
+#include "ui/main/frame/UserTools.h"
+#include "ui/main/results/ResultDetailDlg.h"
+#include "widgets/HelpWindow.h"
+
+#include <QStyle>
+#include <QTextBrowser>
+
+#include <latch>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class MainFrame : public testing::Test, public CTestStation {};
+
+TEST(FirstStart, FillsTheDataFolderAndTellsOfItOnce) {
+    ResetHome();
+    const auto data = DocumentsFolder() / "Quorvane 4.0";
+    CUser user;
+    user.OnDialog([&](QDialog& notice) {
+        EXPECT_EQ(Child<QLabel>(notice, "notice").text().toStdString(),
+                  "User folder was created. Quorvane stores log files in this folder.  Look in folder \"" +
+                      data.string() + "\".");
+        ExpectFits(notice, "notice-on-start");
+    });
+    for (int run = 0; run < 2; ++run) {
+        CStationApp station(SystemClock(), TEST_PROBES "/scripted");
+        int startUps = 0;
+        QObject::connect(&station, &CStationApp::StartedUp, [&] { ++startUps; });
+        station.Start();
+        EXPECT_FALSE(station.Frame().close()) << "it is still loading";
+        ASSERT_TRUE(WaitUntil([&] { return startUps > 0; }));
+        station.Doc().Load(); // as after an import
+        QCoreApplication::processEvents();
+        EXPECT_EQ(startUps, 1);
+    }
+    EXPECT_TRUE(exists(data / "monitor.bin") && exists(data / "userfolder.txt"));
+    EXPECT_THAT(user.TakeMessages(), IsEmpty());
+}
+
+TEST_F(MainFrame, AsksBeforeItCloses) {
+    AddService();
+    EXPECT_FALSE(Frame().close());
+    Press(Qt::Key_F7);
+    EXPECT_FALSE(IsEnabled(Command::StartMonitoring));
+    Trigger(Command::Exit);
+    EXPECT_TRUE(Frame().isVisible() && Engine().IsRunning());
+
+    User().Answer(QMessageBox::Yes);
+    EXPECT_TRUE(Frame().close());
+    EXPECT_TRUE(Engine().IsStopped());
+    const char* whileMonitoring = "Do you want to stop monitoring and exit Quorvane Network Monitor?";
+    EXPECT_THAT(User().TakeMessages(),
+                ElementsAre("Do you want to exit Quorvane Network Monitor?", whileMonitoring, whileMonitoring));
+}
+
+TEST_F(MainFrame, APollThatOutlastsTheStopChangesNothingAndHoldsUpTheNextStart) {
+    std::latch release(1);
+    std::atomic<bool> polling = false;
+    SetTestPollScript([&](TTestPoll&) {
+        polling = true;
+        release.wait();
+        return TPollOutcome{EXT_STATUS_ERROR};
+    });
+    const CServiceNode& service = AddService();
+    Press(Qt::Key_F7);
+    ASSERT_TRUE(WaitUntil([&] { return polling.load(); }));
+
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [this] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        Frame().Commands().Action(Command::Exit)->trigger(); // as from the tray
+        EXPECT_TRUE(dialog->isVisible());
+        Clock().Advance(65s);
+    });
+    user.start(50ms);
+    Press(Qt::Key_F8);
+    user.stop();
+    EXPECT_FALSE(IsEnabled(Command::StartMonitoring));
+
+    release.count_down();
+    ASSERT_TRUE(WaitUntil([this] { return IsEnabled(Command::StartMonitoring); }));
+    EXPECT_EQ(Frame().Status().Find(&service)->state, NodeState::NoResult);
+    EXPECT_EQ(Frame().Tray().GetState(), CMyTrayIcon::State::Idle);
+    EXPECT_THAT(Logged(service.Id(), Clock().Today()), IsEmpty());
+    EXPECT_THAT(User().TakeMessages(), IsEmpty());
+}
+
+TEST_F(MainFrame, BalloonsComeAMinuteApartAndOnlyWhenWanted) {
+    SetTestPollScript([](TTestPoll&) { return TPollOutcome{EXT_STATUS_FAILED}; });
+    AddService();
+    int balloons = 0;
+    QObject::connect(&Frame().Tray(), &CMyTrayIcon::BalloonRaised, [&] { ++balloons; });
+    for (const int expected : {1, 1, 2}) {
+        RunCycle();
+        EXPECT_EQ(balloons, expected);
+    }
+    Env().SetEtcFlags(0, kTrayBalloon);
+    RunCycle();
+    RunCycle();
+    EXPECT_EQ(balloons, 2);
+}
+
+TEST_F(MainFrame, StartsMonitoringByItselfAndOnlyMinimisesWithoutATray) {
+    Env().SetEtcFlags(kMonitorAtLaunch | kMinimizeOnStart | kHideWhenMinimized);
+    Frame().showMaximized();
+    Restart();
+    EXPECT_TRUE(Engine().IsRunning());
+    EXPECT_TRUE(Frame().isMinimized() && Frame().isVisible());
+    Trigger(Command::ToggleWindow);
+    EXPECT_TRUE(Frame().isMaximized() && !Frame().isMinimized());
+}
+
+TEST_F(MainFrame, RemembersItsBarsItsLookAndTheNextLanguage) {
+    Press(Qt::Key_R, Qt::ControlModifier);
+    Child<QAction>(Frame(), "statusSwitch").trigger();
+    ChooseItem(OpenContextMenu(Child<QToolBar>(Frame(), "toolBar")), "Renewo");
+    Trigger(Command::XpLook);
+    for (const Command language : {Command::English, Command::Korean, Command::Korean})
+        Trigger(language);
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("The Korean mode will be activated on the next startup."));
+
+    Restart();
+    const CCommands& commands = Frame().Commands();
+    EXPECT_TRUE(Frame().Workspace().isVisible());
+    EXPECT_FALSE(Frame().Results().isVisible() || Frame().StatusLine().isVisible());
+    EXPECT_FALSE(Child<QToolBar>(Frame(), "toolBar").widgetForAction(commands.Action(Command::Updater)));
+    EXPECT_EQ(QApplication::style()->name(), "windows");
+    EXPECT_TRUE(commands.Action(Command::Korean)->isChecked() && !commands.Action(Command::English)->isChecked());
+}
+
+TEST_F(MainFrame, TabsGiveAWindowItsSizeBack) {
+    CWindowArea& windows = Frame().Windows();
+    windows.DestroyViews();
+    auto* first = windows.ShowSingle<QLabel>("first");
+    auto* second = windows.Open(new QLineEdit);
+    EXPECT_EQ(windows.ShowSingle<QLabel>("again"), first);
+    Trigger(Command::Cascade);
+
+    Trigger(Command::TabBar);
+    EXPECT_TRUE(windows.ActiveView()->parentWidget()->isMaximized());
+    EXPECT_FALSE(IsEnabled(Command::Cascade));
+    auto& tabs = Child<QTabBar>(windows);
+    ChooseItem(OpenContextMenu(tabs, tabs.tabRect(0).center()), "Align Left");
+    EXPECT_EQ(windows.tabPosition(), QTabWidget::West);
+    ChooseItem(OpenContextMenu(tabs, tabs.tabRect(0).center()), "Close Document");
+    EXPECT_THAT(windows.Views<QWidget>(), ElementsAre(second));
+
+    Trigger(Command::TabBar);
+    EXPECT_FALSE(second->parentWidget()->isMaximized());
+}
+
+TEST_F(MainFrame, AUserToolGetsItsArgumentsWithoutAShell) {
+    const CTemporaryFolder folder;
+    User().OnDialog([&](QDialog& editor) {
+        Click(editor, "new");
+        editor.accept();
+        Type(editor, "title", "Touch");
+        Type(editor, "command", "touch");
+        Type(editor, "arguments", "$(Arg1) \"a b\" $(id);x");
+        Type(editor, "folder", ToQString(folder.Path()) + "$(Dir2)");
+        editor.accept();
+    });
+    Trigger(Command::UserTools);
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("A tool needs a menu text and a command."));
+
+    Restart();
+    MenuItem(Child<QMenu>(Frame(), "toolsMenu"), "Touch").trigger();
+    EXPECT_TRUE(WaitUntil([&] { return exists(folder / "a b") && exists(folder / "$(id);x"); }));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+}
+
+TEST_F(MainFrame, F1OpensTheTopicOfTheFocusedView) {
+    const auto pageAfterF1 = [this] {
+        Press(Qt::Key_F1);
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (dynamic_cast<const CHelpWindow*>(window))
+                return Child<QTextBrowser>(*window).source().fileName();
+        }
+        return QString();
+    };
+    const CServiceNode& service = AddService("10.0.0.1", "../../VelmarKr/index");
+    Select(&service.Device());
+    EXPECT_EQ(pageAfterF1(), "man_device.htm");
+    Select(&service);
+    EXPECT_EQ(pageAfterF1(), "svc_common.htm");
+    Press(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(pageAfterF1(), "ui_monresults.htm");
+    Frame().setFocus();
+    EXPECT_EQ(pageAfterF1(), "index.htm");
+}
+
+TEST_F(MainFrame, WindowsFit) {
+    SetTestPollScript([](TTestPoll& poll) {
+        const TPollOutcome outcomes[] = {{EXT_STATUS_OK, 12, "200", "OK"},
+                                         {EXT_STATUS_ERROR, 0, "10061", "Connection refused"},
+                                         {EXT_STATUS_OK, 48, "220", "mail.example.com ESMTP"},
+                                         {EXT_STATUS_FAILED, 31, "503", "Service Unavailable"}};
+        return outcomes[poll.host.back() % std::size(outcomes)];
+    });
+    for (int host = 0; host < 6; ++host) {
+        CServiceNode& service = AddService(fmt::format("10.0.0.{}", host), kTestProbe, host % 2 ? "Shop" : "Office");
+        TDeviceRow row = service.Device().Row();
+        row.iconType = host * 13;
+        Doc().UpdateDevice(service.Device(), row);
+    }
+    SaveUserTools({{"Terminal", "xterm", "-e top", "/"}});
+
+    InBothLanguages([this] {
+        Restart();
+        Frame().resize(1200, 800);
+        RunCycle();
+        Choose(nullptr, "expand");
+        Select(Doc().FindServerGroup("Shop"));
+        ASSERT_TRUE(WaitUntil([this] { return Frame().Results().Model(COutputLogDoc::kAll).rowCount() == 6; }));
+        ExpectFits(Frame(), "main-frame");
+        QMenu& menu = OpenContextMenu(*Frame().Workspace().ServerTree().viewport());
+        ExpectFits(menu, "group-menu");
+        menu.close();
+
+        for (const Command command : {Command::About, Command::Find, Command::UserTools}) {
+            const std::string name = Frame().Commands().Action(command)->objectName().toStdString();
+            User().OnDialog([name](QDialog& dialog) { ExpectFits(dialog, name); });
+            Trigger(command);
+        }
+        CResultDetailDlg detail(TResultDetail::Of(Doc().FindService(2)->LastResult(), "web", "HTTP", nullptr), {},
+                                nullptr);
+        ExpectFits(detail, "result-detail");
+        CTimedWaitDlg wait(CMainFrame::tr("Stop monitoring..."), Clock(), nullptr);
+        ExpectFits(wait, "timed-wait");
+    });
+}
+
+} // namespace

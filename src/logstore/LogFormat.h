@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Bytes.h"
+
 #include <bit>
 #include <cstdint>
-#include <span>
-#include <string_view>
 
 // The day files as they lie on disk; docs/day-files.md describes them.
 
@@ -55,13 +55,3 @@ struct TLogRecord {
 };
 
 static_assert(sizeof(TLogFileHeader) == 20 && sizeof(TLogIndexPage) == 12300 && sizeof(TLogRecord) == 40);
-
-template <typename T>
-std::string_view BytesOf(const T& value, size_t count = 1) {
-    return {reinterpret_cast<const char*>(&value), count * sizeof(T)};
-}
-
-template <typename T>
-std::span<char> BufferOf(T& value, size_t count = 1) {
-    return {reinterpret_cast<char*>(&value), count * sizeof(T)};
-}

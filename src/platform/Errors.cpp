@@ -44,6 +44,14 @@ constexpr TError kErrors[] = {
      {},
      QT_TRANSLATE_NOOP("Errors", "A stored password cannot be read with this user's key file. Restore the key file or "
                                  "enter the password again.")},
+    {9001, {}, QT_TRANSLATE_NOOP("Errors", "The name server could not read the query.")},
+    {9002, {}, QT_TRANSLATE_NOOP("Errors", "The name server reported a failure.")},
+    {9003, {}, QT_TRANSLATE_NOOP("Errors", "The DNS name does not exist.")},
+    {9004, {}, QT_TRANSLATE_NOOP("Errors", "The name server does not support the query.")},
+    {9005, {}, QT_TRANSLATE_NOOP("Errors", "The name server refused the query.")},
+    {9501, {}, QT_TRANSLATE_NOOP("Errors", "The name has no record of that type.")},
+    {9502, {}, QT_TRANSLATE_NOOP("Errors", "The name server's reply is invalid.")},
+    {9560, {}, QT_TRANSLATE_NOOP("Errors", "The DNS name is invalid.")},
     {kErrorSocketAccess,
      {},
      QT_TRANSLATE_NOOP("Errors", "This user may not ping. An administrator can allow it with: "

@@ -5,6 +5,11 @@
 
 #include <sys/socket.h>
 
+void RefuseLineBreaks(std::string_view text) {
+    if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
+        throw CSystemError(kErrorInvalidParameter, "request");
+}
+
 CEventSocket::CEventSocket(std::chrono::milliseconds timeout, size_t replyLimit)
     : m_timeout(timeout), m_replyLimit(replyLimit), m_deadline(timeout) {}
 
@@ -60,6 +65,11 @@ void CEventSocket::Send(std::string_view request) {
         else
             Fail(ErrorFromErrno(errno), "send");
     }
+}
+
+void CEventSocket::SendLine(const std::string& command) {
+    RefuseLineBreaks(command);
+    Send(command + "\r\n");
 }
 
 std::string CEventSocket::Receive(std::string_view terminator) {

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+/// Throws kErrorInvalidParameter for a text that would break out of its line in a protocol.
+void RefuseLineBreaks(std::string_view text);
+
 /// A TCP client for probes and senders. The time-out bounds connecting, the name look-up included, and then
 /// each request together with its whole reply; the thread's stop signal cuts every wait short. A failure
 /// resets the connection and throws a CSystemError.
@@ -30,12 +33,18 @@ public:
     /// Starts the time for this request and its reply.
     void Send(std::string_view request);
 
+    /// Sends one command and its CR LF. Refuses a command that holds a line break.
+    void SendLine(const std::string& command);
+
     /// Reads until what has arrived ends with the terminator. A peer that closes before is kErrorPeerClosed.
     std::string Receive(std::string_view terminator = "\r\n");
     std::string ReceiveUntil(const IsComplete& isComplete);
 
     /// Reads until the peer closes, or `isComplete` says that there is no need to wait for that.
     std::string ReceiveToEnd(const IsComplete& isComplete = {});
+
+    /// Hands the connected, non-blocking socket to a library that speaks the protocol.
+    CDescriptor Detach() { return std::move(m_socket); }
 
     /// Holds from the next request on.
     void SetTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "platform/Address.h"
+#include "platform/EventSocket.h"
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
@@ -61,11 +62,6 @@ std::string UrlPart(const std::string& url, CURLUPart part) {
         curl_url_get(parsed.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK)
         return {};
     return std::unique_ptr<char, void (*)(void*)>(text, curl_free).get();
-}
-
-void RefuseLineBreaks(std::string_view text) {
-    if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
-        throw CSystemError(kErrorInvalidParameter, "request");
 }
 
 } // namespace

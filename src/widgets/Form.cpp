@@ -42,6 +42,15 @@ void SetRowEnabled(QWidget* widget, bool enabled) {
         label->setEnabled(enabled);
 }
 
+void Follow(QAbstractButton* button, bool enablingState, const std::vector<QWidget*>& widgets) {
+    const auto apply = [=](bool checked) {
+        for (QWidget* widget : widgets)
+            SetRowEnabled(widget, checked == enablingState);
+    };
+    apply(button->isChecked());
+    QObject::connect(button, &QAbstractButton::toggled, apply);
+}
+
 } // namespace
 
 QLabel* MakeNote(const QString& text) {
@@ -141,12 +150,11 @@ QWidget* SideBySide(const std::vector<QWidget*>& widgets) {
 }
 
 void EnableWith(QAbstractButton* button, const std::vector<QWidget*>& widgets) {
-    const auto apply = [widgets](bool checked) {
-        for (QWidget* widget : widgets)
-            SetRowEnabled(widget, checked);
-    };
-    apply(button->isChecked());
-    QObject::connect(button, &QAbstractButton::toggled, apply);
+    Follow(button, true, widgets);
+}
+
+void DisableWith(QAbstractButton* button, const std::vector<QWidget*>& widgets) {
+    Follow(button, false, widgets);
 }
 
 CForm::CForm(QWidget* parent) : QWidget(parent), m_sections(new QVBoxLayout(this)) {

@@ -41,8 +41,9 @@ QPushButton* MakeButton(const char* name, const QString& text, std::function<voi
 /// The widgets side by side. One that can grow takes the spare width.
 QWidget* SideBySide(const std::vector<QWidget*>& widgets);
 
-/// Keeps the widgets, and their labels in a form, enabled only while the button is checked.
+/// Keeps the widgets, and their labels in a form, enabled, or disabled, only while the button is checked.
 void EnableWith(QAbstractButton* button, const std::vector<QWidget*>& widgets);
+void DisableWith(QAbstractButton* button, const std::vector<QWidget*>& widgets);
 
 /// Labelled rows of controls, in titled groups.
 class CForm : public QWidget {

@@ -199,5 +199,37 @@
         <source>This user may not ping. An administrator can allow it with: sysctl -w net.ipv4.ping_group_range=&apos;0 2147483647&apos;</source>
         <translation>이 사용자는 ping을 보낼 권한이 없습니다. 관리자가 다음 명령으로 허용할 수 있습니다: sysctl -w net.ipv4.ping_group_range=&apos;0 2147483647&apos;</translation>
     </message>
+    <message>
+        <source>The name server could not read the query.</source>
+        <translation>이름 서버가 질의를 해석하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The name server reported a failure.</source>
+        <translation>이름 서버가 오류를 보고했습니다.</translation>
+    </message>
+    <message>
+        <source>The DNS name does not exist.</source>
+        <translation>DNS 이름이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The name server does not support the query.</source>
+        <translation>이름 서버가 이 질의를 지원하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The name server refused the query.</source>
+        <translation>이름 서버가 질의를 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>The name has no record of that type.</source>
+        <translation>이 이름에는 해당 종류의 레코드가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The name server&apos;s reply is invalid.</source>
+        <translation>이름 서버의 응답이 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The DNS name is invalid.</source>
+        <translation>DNS 이름이 올바르지 않습니다.</translation>
+    </message>
 </context>
 </TS>

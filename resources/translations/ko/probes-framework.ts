@@ -15,6 +15,10 @@
         <source>Please enter a port between 1 and 65535.</source>
         <translation>1에서 65535 사이의 포트를 입력하십시오.</translation>
     </message>
+    <message>
+        <source>User ID or Password is invalid.</source>
+        <translation>사용자 ID 또는 암호가 올바르지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CServiceBase</name>

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "contract/ExtService.h"
+#include "platform/Clock.h"
+
+#include <QScopeGuard>
 
 enum class PatternResult { Match, NoMatch, Error };
 
@@ -13,3 +16,10 @@ PatternResult MatchPattern(std::string_view pattern, std::string_view text, TPol
 
 /// Makes the outcome EXT_STATUS_FAILED with that message, and keeps its code and time.
 void Fail(TPollOutcome& outcome, std::string message);
+
+/// Runs an exchange and makes its duration the response time, also when it throws.
+auto Timed(TPollOutcome& outcome, const auto& exchange) {
+    const CStopwatch watch;
+    const QScopeGuard measure([&] { outcome.rtt = watch.ElapsedMs(); });
+    return exchange();
+}

@@ -16,9 +16,24 @@ CConfigSheet::CConfigSheet(const QString& typeName, const NotificationNames& not
 
 void CProbePage::AddHostGroup(const std::string& host, const QString& note) {
     AddGroup(tr("IP"), note);
-    auto* address = AddRow(new QLineEdit(ToQString(host)));
-    address->setObjectName("host");
-    address->setEnabled(false);
+    AddRow(MakeHostField(host));
+}
+
+QLineEdit* CProbePage::MakeHostField(const std::string& host) {
+    auto* field = new QLineEdit(ToQString(host));
+    field->setObjectName("host");
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    QPalette colours = field->palette();
+    colours.setBrush(QPalette::Base, colours.window());
+    field->setPalette(colours);
+    return field;
+}
+
+bool CProbePage::CheckLogin(QLineEdit* user, QLineEdit* password) {
+    if (user->text().isEmpty() == password->text().isEmpty())
+        return true;
+    return Refuse(tr("User ID or Password is invalid."), user->text().isEmpty() ? user : password);
 }
 
 void CProbePage::AddPortGroup(std::string& port, const QString& note) {

@@ -22,6 +22,10 @@ public:
 protected:
     /// Shows the server's address, which cannot be changed here.
     void AddHostGroup(const std::string& host, const QString& note);
+    static QLineEdit* MakeHostField(const std::string& host);
+
+    /// False, after telling the user, when only one of the two is filled in.
+    bool CheckLogin(QLineEdit* user, QLineEdit* password);
 
     /// OK is refused for a number that is no port. Empty stands for the probe's usual one.
     void AddPortGroup(std::string& port, const QString& note);

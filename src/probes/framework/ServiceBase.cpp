@@ -140,7 +140,7 @@ TPollOutcome CServiceBase::Poll(const TPollLimits& limits) noexcept {
     }
     outcome.code = ToValidUtf8(CutToBytes(outcome.code, kMaxReplyCodeBytes));
     outcome.message = ToValidUtf8(CutToBytes(outcome.message, kMaxMessageBytes));
-    if (!m_responseText)
+    if (!m_responseText && outcome.status != EXT_STATUS_ERROR)
         m_responseText = outcome.message;
     return outcome;
 }

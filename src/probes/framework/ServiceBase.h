@@ -77,7 +77,7 @@ protected:
     /// Makes the outcome EXT_STATUS_RTT_EXCEEDED when its time has reached the threshold, and says so.
     static bool ExceedsThreshold(const TPollLimits& limits, TPollOutcome& outcome);
 
-    /// Without a call in a poll, the response text is that poll's message.
+    /// Without a call in a poll, the response text is the message of a peer that answered.
     void SetResponseText(std::string text) { m_responseText = std::move(text); }
 
     /// Has the station store the settings again.

@@ -25,6 +25,10 @@ void CSettingsExchange::OneZero(std::string_view path, std::string_view name, bo
     Flag(path, name, value, fallback, "1", "0");
 }
 
+void CSettingsExchange::TrueFalse(std::string_view path, std::string_view name, bool& value, bool fallback) {
+    Flag(path, name, value, fallback, "true", "false");
+}
+
 void CSettingsExchange::Secret(std::string_view path, std::string_view name, CSecret& value) {
     std::string text = value.Stored();
     Text(path, name, text);

@@ -22,6 +22,7 @@ public:
     void Number(std::string_view path, std::string_view name, int& value, int fallback = 0);
     void YesNo(std::string_view path, std::string_view name, bool& value, bool fallback = false);
     void OneZero(std::string_view path, std::string_view name, bool& value, bool fallback = false);
+    void TrueFalse(std::string_view path, std::string_view name, bool& value, bool fallback = false);
     void Secret(std::string_view path, std::string_view name, CSecret& value);
 
     /// For lists and other forms of a probe's own.

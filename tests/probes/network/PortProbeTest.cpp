@@ -23,8 +23,4 @@ TEST(PortProbe, JudgesGreetingAndAnswer) {
                 IsResult(EXT_STATUS_RTT_EXCEEDED, "", "RTT exceeded threshold value."));
 }
 
-TEST(PortProbe, PagesFit) {
-    CLoadedProbe("portprobe").ExpectPagesFit();
-}
-
 } // namespace

@@ -1,0 +1,111 @@
+#include "mail/MailJob.h"
+
+#include "base/Text.h"
+#include "mail/MimeWriter.h"
+#include "mail/SmtpConnection.h"
+#include "platform/Address.h"
+#include "platform/Errors.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kSmtpPort = 25;
+constexpr std::chrono::milliseconds kStepTimeout = 60s;
+constexpr std::chrono::milliseconds kLongestDataTimeout = 10min;
+constexpr int kServiceReady = 220;
+
+std::string Base64(const std::string& text) {
+    return QByteArray::fromStdString(text).toBase64().toStdString();
+}
+
+} // namespace
+
+std::optional<CMailJob::TFailure> CMailJob::Validate(const TMailMessage& message) {
+    if (!message.Server || !message.Charset || !message.RcptAddr)
+        return TFailure{kMailBadCall, "No server, charset or recipient specified"};
+    if (!message.FromAddr)
+        return TFailure{kMailBadAddress, "No sender address specified"};
+    if (std::strpbrk(message.FromAddr, "\r\n") || std::strpbrk(message.RcptAddr, "\r\n"))
+        return TFailure{kMailBadAddress, "A mail address holds a line break"};
+    return std::nullopt;
+}
+
+void CMailJob::SetMessage(const TMailMessage& message) {
+    m_unsendable = Validate(message);
+    if (m_unsendable)
+        return;
+    m_server = message.Server;
+    m_login.reset();
+    if (message.AuthUser && message.AuthPassword)
+        m_login = {message.AuthUser, message.AuthPassword};
+    m_from = message.FromAddr;
+    m_recipient = message.RcptAddr;
+    m_text = CMimeWriter(message).Write();
+}
+
+MailResult CMailJob::Send() {
+    TFailure outcome = m_unsendable.value_or(TFailure{kMailDelivered, "Success"});
+    try {
+        if (!m_unsendable)
+            Deliver();
+    } catch (const TFailure& refusal) {
+        outcome = refusal;
+    } catch (const CSystemError& error) {
+        outcome = {kMailDialogueFailed, ErrorText(error.Code())};
+    } catch (const std::exception&) {
+        outcome = {kMailFault, fmt::format("Exception code {}", int{kMailFault})};
+    }
+    m_resultText = ToValidUtf8(outcome.text);
+    return outcome.result;
+}
+
+void CMailJob::Deliver() const {
+    CSmtpConnection smtp(kStepTimeout);
+    if (const TSmtpReply greeting = smtp.Connect(ResolveServer(), kSmtpPort); greeting.code != kServiceReady)
+        throw TFailure{kMailGreetingRefused, greeting.text};
+    Greet(smtp);
+
+    for (const std::string& command : {"MAIL FROM:<" + m_from + '>', "RCPT TO:<" + m_recipient + '>'}) {
+        if (const TSmtpReply reply = smtp.Command(command); !reply.IsAccepted())
+            throw TFailure{kMailMessageRefused, reply.text};
+    }
+    if (const TSmtpReply reply = smtp.Command("DATA"); reply.code != kStartMailInput)
+        throw TFailure{kMailDialogueFailed, reply.text};
+    const auto timeout = std::min(kStepTimeout * (std::ssize(m_text) / 10 + 1), kLongestDataTimeout);
+    if (const TSmtpReply reply = smtp.SendText(m_text, timeout); !reply.IsAccepted())
+        throw TFailure{kMailMessageRefused, reply.text};
+    smtp.Quit();
+}
+
+void CMailJob::Greet(CSmtpConnection& smtp) const {
+    const TSmtpReply reply = smtp.Command((m_login ? "EHLO " : "HELO ") + CSmtpConnection::LocalName());
+    if (!reply.IsAccepted())
+        throw TFailure{kMailLoginRefused, reply.text};
+    if (m_login && reply.text.find("LOGIN") != std::string::npos)
+        LogIn(smtp);
+}
+
+void CMailJob::LogIn(CSmtpConnection& smtp) const {
+    TSmtpReply reply = smtp.Command("AUTH LOGIN");
+    if (reply.text == "334 " + Base64("Username:") + "\r\n")
+        reply = smtp.Command(Base64(m_login->user));
+    if (reply.text != "334 " + Base64("Password:") + "\r\n")
+        throw TFailure{kMailDialogueFailed, reply.text};
+    if (reply = smtp.Command(Base64(m_login->password)); !reply.IsAccepted())
+        throw TFailure{kMailLoginRefused, reply.text};
+}
+
+std::string CMailJob::ResolveServer() const {
+    try {
+        return ResolveHost(m_server, CDeadline(kStepTimeout)).ToString();
+    } catch (const CSystemError& error) {
+        if (error.Code() == kErrorAborted)
+            throw;
+        throw TFailure{kMailNoServer, "No SMTP server specified or invalid SMTP server."};
+    }
+}

@@ -1,0 +1,141 @@
+#include "mail/Courier.h"
+
+#include "base/Text.h"
+#include "mail/MimeWriter.h"
+#include "support/MailServer.h"
+#include "support/Sandbox.h"
+#include "support/ScriptedPeer.h"
+#include "support/Waiting.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+using testing::StartsWith;
+
+constexpr TMailMessage kMessage{.Server = "localhost",
+                                .Charset = "iso-8859-1",
+                                .BodyText = "Body",
+                                .FromAddr = "from@test",
+                                .FromName = "Station",
+                                .RcptAddr = "to@test",
+                                .Subject = "Down"};
+
+std::pair<int, std::string> Send(const std::function<void(TMailMessage&)>& change = [](TMailMessage&) {}) {
+    TMailMessage message = kMessage;
+    change(message);
+    const int job = SMCreate();
+    SMSetMessage(job, &message);
+    const int result = SMCourier(job);
+    char text[200];
+    SMGetLastError(job, text, sizeof text);
+    SMRelease(job);
+    return {result, text};
+}
+
+TEST(Courier, ComposesAPlainMessage) {
+    SetTimeZone("Asia/Seoul");
+    const std::string body(57, 'U');
+    TMailMessage message = kMessage;
+    message.BodyText = body.c_str();
+    message.Subject = "Down\r\nBcc: x@y";
+    const std::string text = CMimeWriter(message).Write();
+    EXPECT_THAT(text, ContainsRegex("^Date: [A-Z]{3}, [0-9]{2} [A-Z][a-z]{2} 20[0-9]{2} [0-9:]{8} \\+0900\r\n"));
+    EXPECT_EQ(
+        text.substr(text.find("From:")),
+        "From: Station <from@test>\r\nSubject: Down  Bcc: x@y\r\nTo: <to@test>\r\nX-Mailer: Halvex Courier 1.1\r\n"
+        "MIME-Version: 1.0\r\nContent-Type: text/plain;\r\n\tcharset=\"iso-8859-1\"\r\n"
+        "Content-Transfer-Encoding: base64\r\n\r\n" +
+            ReplaceAll(std::string(19, '*'), "*", "VVVV") + "\r\n\r\n");
+}
+
+TEST(Courier, DeliversTextInACharsetThatHoldsIt) {
+    const CMailServer server;
+    const char* korean = "a서버 장애가 발생했습니다 서버 장애가 발생했습니다 서버 장애가 발생했습니다";
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"ks_c_5601-1987", korean, "ks_c_5601-1987"},
+        {"iso-8859-1", korean, "utf-8"},
+        {"iso-8859-1", "Störung", "iso-8859-1"},
+        {"x\"\r\nBcc: y", "Störung", "utf-8"},
+    };
+    for (const auto& row : cases) {
+        const auto& [charset, text, label] = row;
+        EXPECT_THAT(Send([&row](TMailMessage& m) {
+                        m.Charset = std::get<0>(row);
+                        m.Subject = m.BodyText = std::get<1>(row);
+                        m.BodyFormat = kHtmlBody;
+                        m.BodyTextAlter = "plain";
+                    }),
+                    Pair(0, "Success"));
+        const TReceivedMail mail = server.Mails().back();
+        EXPECT_EQ(mail.subject, text);
+        EXPECT_EQ(mail.body, text);
+        EXPECT_THAT(mail.raw, HasSubstr("Subject: =?" + label + "?B?"));
+        EXPECT_THAT(mail.raw, HasSubstr("text/html;\r\n\tcharset=\"" + label));
+    }
+    // The 30th byte would be half a character.
+    EXPECT_THAT(server.Mails()[0].raw, ContainsRegex("Subject: =\\?ks_c_5601-1987\\?B\\?[^?]{40}\\?=\r\n\t=\\?"));
+}
+
+TEST(Courier, LogsInAndReportsRefusals) {
+    const CMailServer server;
+    const auto as = [](const char* password) {
+        return [=](TMailMessage& m) { m.AuthUser = "ops", m.AuthPassword = password; };
+    };
+    EXPECT_THAT(Send(as(CMailServer::kPassword)), Pair(0, "Success"));
+    EXPECT_THAT(Send(as("wrong")), Pair(9, StartsWith("535 ")));
+    EXPECT_THAT(Send([](TMailMessage& m) { m.RcptAddr = "refused@test"; }), Pair(15, "550 No such user\r\n"));
+    EXPECT_THAT(Send([](TMailMessage& m) { m.RcptAddr = "a@b>\r\nRCPT TO:<c@d"; }), Pair(1, HasSubstr("line break")));
+    EXPECT_THAT(Send([](TMailMessage& m) { m.FromAddr = nullptr; }), Pair(1, "No sender address specified"));
+    EXPECT_THAT(Send([](TMailMessage& m) { m.Charset = nullptr; }), Pair(2, testing::_));
+    EXPECT_THAT(Send([](TMailMessage& m) { m.Server = ""; }), Pair(7, StartsWith("No SMTP server")));
+    EXPECT_THAT(server.Mails(), ElementsAre(testing::Field(&TReceivedMail::login, "ops")));
+}
+
+TEST(Courier, ReportsWhatAnOddServerDid) {
+    EXPECT_THAT(Send(), Pair(20, "The connection was refused."));
+    const std::string ok = "250 OK\r\n";
+    const std::tuple<CScriptedPeer::Script, int, const char*> cases[] = {
+        {CScriptedPeer::Answering("554 Go away\r\n"), 8, "554 Go away\r\n"},
+        {CScriptedPeer::Answering("220 Hi\r\n", {ok, ok, ok, "451 Later\r\n"}), 20, "451 Later\r\n"},
+        {CScriptedPeer::Flooding(), 20, "The message is too large."},
+    };
+    for (const auto& [script, result, text] : cases) {
+        const CScriptedPeer peer(script, 25);
+        EXPECT_THAT(Send(), Pair(result, text));
+    }
+}
+
+TEST(Courier, SeesTheLoginOfferInAnEarlierPieceOfTheReply) {
+    const CScriptedPeer peer(
+        [](CScriptedPeer::CConnection& client) {
+            client.Send("220 Hi\r\n");
+            client.ReadUntil();
+            client.Send("250-AUTH LOGIN\r\n");
+            client.Pause(50ms);
+            client.Send("250 HELP\r\n");
+            client.ReadUntil();
+        },
+        25);
+    Send([](TMailMessage& m) { m.AuthUser = m.AuthPassword = "x"; });
+    EXPECT_THAT(peer.Received(), testing::EndsWith("AUTH LOGIN\r\n"));
+}
+
+TEST(Courier, HandsOutTheLowestFreeHandle) {
+    for (int handle = 1; handle <= 2047; ++handle)
+        ASSERT_EQ(SMCreate(), handle);
+    EXPECT_EQ(SMCreate(), 0);
+    SMRelease(7);
+    EXPECT_EQ(SMCourier(7), kMailBadCall);
+    EXPECT_EQ(SMCreate(), 7);
+    EXPECT_EQ(SMCourier(7), kMailBadCall);
+    char text[4] = "xxx";
+    SMGetLastError(1, text, sizeof text);
+    EXPECT_STREQ(text, "Suc");
+}
+
+} // namespace

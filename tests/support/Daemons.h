@@ -1,0 +1,25 @@
+#pragma once
+
+#include "support/Server.h"
+
+/// vsftpd on port 21 of an address.
+class CFtpServer : public CServer {
+public:
+    explicit CFtpServer(const std::string& address = "127.0.0.1") {
+        const std::string settings = "listen=YES\nlisten_address=" + address +
+                                     "\nrun_as_launching_user=YES\nseccomp_sandbox=NO\nftpd_banner=Ready\n";
+        Start({"vsftpd", {WriteFile("vsftpd.conf", settings)}}, 21);
+    }
+};
+
+/// dnsmasq on 127.0.0.1, which is also where the sandbox looks names up. It knows the zone "test" by the lines
+/// given, and refuses every other.
+class CNameServer : public CServer {
+public:
+    explicit CNameServer(const std::string& lines) {
+        const std::string settings = "no-resolv\nno-hosts\nlisten-address=127.0.0.1\nbind-interfaces\nlocal=/test/\n"
+                                     "local-ttl=300\nlog-facility=-\n";
+        Start({"dnsmasq", {"--no-daemon", "--conf-file=" + WriteFile("dnsmasq.conf", settings + lines)}}, 53,
+              Protocol::Udp);
+    }
+};

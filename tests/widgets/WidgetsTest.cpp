@@ -1,0 +1,83 @@
+#include "platform/Deadline.h"
+#include "platform/Language.h"
+#include "platform/Secret.h"
+#include "support/Waiting.h"
+#include "support/Windows.h"
+#include "widgets/HelpWindow.h"
+#include "widgets/ProgressDialog.h"
+#include "widgets/Sheet.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace {
+
+QWidget& HelpWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "helpWindow")
+            return *window;
+    }
+    throw std::runtime_error("the help is not open");
+}
+
+TEST(Help, OpensTheFocusedTopicInTheLanguageOfTheRun) {
+    InBothLanguages([] {
+        std::string text;
+        CFormDialog dialog("", nullptr, THelpTopic{"svc_common.htm#alert"});
+        QTest::keyClick(dialog.Form().AddRow(BindText("text", text)), Qt::Key_F1);
+        const auto& browser = Child<QTextBrowser>(HelpWindow());
+        EXPECT_TRUE(browser.source().toString().endsWith(IsKorean() ? "VelmarKr/svc_common.htm#alert"
+                                                                    : "VelmarEn/svc_common.htm#alert"));
+        ExpectFits(HelpWindow(), "help");
+
+        CHelpLauncher::ShowTopic({"../VelmarEn/svc_common.htm"});
+        EXPECT_EQ(browser.source().fileName(), "index.htm");
+        delete &HelpWindow();
+    });
+}
+
+TEST(Form, TheFirstKeyReplacesAStoredSecret) {
+    const std::pair<std::function<void(QLineEdit*)>, const char*> cases[] = {
+        {[](QLineEdit*) {}, "stored"},
+        {[](QLineEdit* edit) { QTest::keyClicks(edit, "a*b"); }, "a*b"},
+        {[](QLineEdit* edit) { edit->selectAll(), QTest::keyClicks(edit, "*b"); }, "*b"},
+        {[](QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_Backspace); }, ""},
+    };
+    for (const auto& [type, result] : cases) {
+        CSecret secret = CSecret::FromPlain("stored");
+        const std::unique_ptr<QLineEdit> edit(BindSecret("password", secret));
+        EXPECT_EQ(edit->text(), "********");
+        type(edit.get());
+        EXPECT_EQ(secret.Reveal(), result);
+    }
+}
+
+TEST(Progress, StopCutsTheWorkShortAndAFailureReachesTheCaller) {
+    CUser user;
+    InBothLanguages([&] {
+        user.OnProgress([](QDialog& dialog) {
+            ExpectFits(dialog, "progress");
+            Click(dialog, "stop");
+        });
+        EXPECT_FALSE(RunWithProgress(nullptr, "Work", [](CProgress&) { CDeadline(200s).WaitAny({}); }));
+    });
+    EXPECT_THROW(RunWithProgress(nullptr, "Work", [](CProgress&) { throw std::runtime_error("failed"); }),
+                 std::runtime_error);
+}
+
+TEST(Notices, AreShownAsPlainTextAndPassOnTheAnswer) {
+    CUser user;
+    bool accepted = false;
+    user.Answer(QMessageBox::Yes);
+    std::jthread([&] { PostNotice({"<b>Sure?", TNotice::Level::Warning, [&] { accepted = true; }}); }).join();
+    EXPECT_TRUE(WaitUntil([&] { return accepted; }));
+    EXPECT_THAT(user.TakeMessages(), testing::ElementsAre("<b>Sure?"));
+}
+
+} // namespace

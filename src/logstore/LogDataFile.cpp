@@ -6,6 +6,7 @@
 #include <ctime>
 #include <limits>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -20,6 +21,10 @@ constexpr int64_t kTearUnit = 4096;
 
 int64_t EntryOffset(const TLogIndexPage& page, size_t index) {
     return page.offset + static_cast<int64_t>(kPageHeadSize + index * sizeof(TLogIndexEntry));
+}
+
+bool CanTear(const TLogIndexPage& page, size_t begin, size_t end) {
+    return EntryOffset(page, begin) / kTearUnit != (EntryOffset(page, end) - 1) / kTearUnit;
 }
 
 int64_t RecordOffset(int32_t block, size_t index) {
@@ -73,13 +78,7 @@ void CLogDataFile::ReadIndex() {
 
 int32_t CLogDataFile::FirstBlock(int32_t serviceId) {
     const auto [page, index] = FindEntry(serviceId);
-    if (!page)
-        return kNoOffset;
-    // An insertion that was killed can leave the new id with the offsets of its neighbour.
-    const TLogIndexEntry* entry = page->entries + index;
-    const bool torn =
-        index + 1 < page->count && entry[1].serviceId != serviceId && entry[1].firstBlock == entry->firstBlock;
-    return torn ? kNoOffset : entry->firstBlock;
+    return page ? page->entries[index].firstBlock : kNoOffset;
 }
 
 // The chain is followed rather than the entry's last block trusted: that is written after the link.
@@ -178,9 +177,10 @@ void CLogDataFile::LinkBlock(int32_t serviceId, int32_t previous, int32_t block)
         InsertEntry({serviceId, block, block});
         return;
     }
-    if (previous != kNoOffset)
-        m_file.WriteAt(previous, BytesOf(block));
-    const TLogIndexEntry entry{serviceId, previous == kNoOffset ? block : page->entries[index].firstBlock, block};
+    if (previous == kNoOffset)
+        ThrowCorrupt();
+    m_file.WriteAt(previous, BytesOf(block));
+    const TLogIndexEntry entry{serviceId, page->entries[index].firstBlock, block};
     m_file.WriteAt(EntryOffset(*page, index), BytesOf(entry));
     page->entries[index] = entry;
 }
@@ -206,29 +206,40 @@ TLogIndexPage& CLogDataFile::PageWithRoom() {
     return m_pages.emplace_back(page);
 }
 
-// The greater ids move up from the top down, in runs that can be torn only inside their first entry. A kill
-// then leaves one id twice, which the search passes over, and never loses one.
+// The greater ids move up from the top down, in writes that cannot be torn. A kill then leaves an id twice,
+// of which the search finds the first, and never loses one.
 void CLogDataFile::InsertEntry(const TLogIndexEntry& entry) {
     TLogIndexPage& page = PageWithRoom();
     const size_t place = LowerBound(page, entry.serviceId);
-    const auto writeRun = [&](size_t begin, size_t end) {
+    const auto fill = [&](size_t begin, size_t end) {
         std::vector<TLogIndexEntry> run;
         for (size_t index = begin; index < end; ++index)
             run.push_back(index == place ? entry : page.entries[index - 1]);
-        m_file.WriteAt(EntryOffset(page, begin), BytesOf(run[0], run.size()));
-        std::ranges::copy(run, page.entries + begin);
+        WriteEntries(page, begin, run);
     };
 
     size_t end = page.count;
-    writeRun(end, end + 1);
+    fill(end, end + 1);
     m_file.WriteAt(page.offset + int64_t{offsetof(TLogIndexPage, count)}, BytesOf(page.count + 1));
     ++page.count;
     while (end > place) {
-        const int64_t unitStart = (EntryOffset(page, end) - 1) / kTearUnit * kTearUnit;
         size_t begin = end - 1;
-        while (begin > place && EntryOffset(page, begin) > unitStart)
+        while (begin > place && !CanTear(page, begin - 1, end))
             --begin;
-        writeRun(begin, end);
-        end = begin;
+        fill(begin, std::exchange(end, begin));
     }
+}
+
+void CLogDataFile::WriteEntries(TLogIndexPage& page, size_t begin, std::span<const TLogIndexEntry> entries) {
+    const int64_t offset = EntryOffset(page, begin);
+    const std::string_view bytes = BytesOf(entries[0], entries.size());
+    if (CanTear(page, begin, begin + entries.size())) {
+        // A single entry. It hides behind its neighbour's id until its offsets are whole.
+        m_file.WriteAt(offset, BytesOf(begin > 0 ? page.entries[begin - 1].serviceId : 0));
+        m_file.WriteAt(offset + int64_t{sizeof(int32_t)}, bytes.substr(sizeof(int32_t)));
+        m_file.WriteAt(offset, bytes.substr(0, sizeof(int32_t)));
+    } else {
+        m_file.WriteAt(offset, bytes);
+    }
+    std::ranges::copy(entries, page.entries + begin);
 }

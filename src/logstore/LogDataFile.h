@@ -55,6 +55,7 @@ private:
     TEntryPlace FindEntry(int32_t serviceId);
     TLogIndexPage& PageWithRoom();
     void InsertEntry(const TLogIndexEntry& entry);
+    void WriteEntries(TLogIndexPage& page, size_t begin, std::span<const TLogIndexEntry> entries);
 
     CFile& m_file;
     TLogFileHeader m_header{};

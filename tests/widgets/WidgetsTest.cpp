@@ -1,5 +1,6 @@
 #include "platform/Deadline.h"
 #include "platform/Language.h"
+#include "platform/Notice.h"
 #include "platform/Secret.h"
 #include "support/Waiting.h"
 #include "support/Windows.h"

@@ -107,6 +107,8 @@ bool CConsoleFrame::FillServerCombo() {
     m_serverCombo->addItem(tr("All"));
     const TTitleOptions styles = *m_context.doc.Env().Options();
     for (CTreeNode* node : m_context.workspace.ServerTree().Model().Subtree(nullptr)) {
+        if (!node)
+            continue;
         if (node->Type() == NodeType::ServerGroup) {
             m_serverCombo->addItem(ToQString(node->Name()));
         } else if (const auto* server = NodeCast<CDeviceNode>(node)) {

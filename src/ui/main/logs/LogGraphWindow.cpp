@@ -15,7 +15,8 @@ CLogGraphWindow::CLogGraphWindow(TLogSource source, std::function<void(CServiceN
     setWindowIcon(Picture("commands/log-graph"));
     m_date.setObjectName("date");
     m_date.setCalendarPopup(true);
-    m_date.setDate(QDate::currentDate());
+    m_date.setDate(DateOfDay(DayNumber(m_doc.Now())));
+    m_shownDate = m_date.date();
     m_date.setToolTip(tr("Select date."));
     m_flexible.setObjectName("flexibleScale");
     m_flexible.setText(tr("Flexible scale of Y-axis"));

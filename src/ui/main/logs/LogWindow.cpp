@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kColumnLetters[] = {14, 14, 9, 8, 19, 8, 36};
+constexpr int kColumnLetters[] = {14, 14, 9, 8, 24, 8, 36};
 
 std::string DateText(QDate day) {
     return day.toString("yyyyMMdd").toStdString();
@@ -22,7 +22,7 @@ std::string DateText(QDate day) {
 } // namespace
 
 CLogWindow::CLogWindow(const TConsoleContext& context, TLogSource source, QWidget* parent)
-    : QWidget(parent), m_context(context), m_source(std::move(source)), m_day(QDate::currentDate()) {
+    : QWidget(parent), m_context(context), m_source(std::move(source)), m_day(DateOfDay(DayNumber(m_source.now()))) {
     setObjectName("logWindow");
     setWindowTitle(tr("Log"));
     setWindowIcon(Picture("commands/log"));
@@ -57,8 +57,12 @@ CLogWindow::CLogWindow(const TConsoleContext& context, TLogSource source, QWidge
     m_list.verticalHeader()->hide();
     m_list.verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     m_list.setFrameShape(QFrame::NoFrame);
-    for (int column = 0; const int letters : kColumnLetters)
-        m_list.setColumnWidth(column++, letters * fontMetrics().averageCharWidth());
+    // Wide enough for the heading, in any language.
+    for (int column = 0; const int letters : kColumnLetters) {
+        const QString title = m_model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int heading = fontMetrics().horizontalAdvance(title) + 3 * fontMetrics().averageCharWidth();
+        m_list.setColumnWidth(column++, std::max(letters * fontMetrics().averageCharWidth(), heading));
+    }
     connect(m_list.horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this] { m_list.horizontalHeader()->setSortIndicatorShown(true); });
     connect(&m_list, &QAbstractItemView::doubleClicked, this,

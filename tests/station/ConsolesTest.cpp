@@ -1,0 +1,193 @@
+#include "station/fixture/TestStation.h"
+#include "ui/main/consoles/ConsoleFrame.h"
+#include "ui/main/consoles/ConsoleGraphView.h"
+#include "ui/main/consoles/ConsoleIconView.h"
+#include "ui/main/logs/LogGraphWindow.h"
+#include "ui/main/logs/LogWindow.h"
+
+#include <QMdiSubWindow>
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+class Consoles : public testing::Test, public CTestStation {
+protected:
+    template <class View>
+    View& Open(Command command, const CTreeNode* node) {
+        Select(node);
+        Trigger(command);
+        QCoreApplication::processEvents();
+        View* view = Frame().Windows().Find<View>();
+        if (!view)
+            throw std::runtime_error("no view");
+        return *view;
+    }
+
+    CConsoleFrame& Console(Command command, const CTreeNode* node) {
+        Select(node);
+        Trigger(command);
+        QCoreApplication::processEvents();
+        return *dynamic_cast<CConsoleFrame*>(Frame().Windows().ActiveView());
+    }
+
+    /// Sizes the child window so that the widget has that width.
+    static void GiveWidth(QWidget& widget, int width) {
+        auto* window = qobject_cast<QMdiSubWindow*>(widget.window() == &widget ? &widget : widget.parentWidget());
+        for (QWidget* parent = widget.parentWidget(); !window && parent; parent = parent->parentWidget())
+            window = qobject_cast<QMdiSubWindow*>(parent);
+        window->showNormal();
+        window->resize(window->width() + width - widget.width(), 600);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(Consoles, TheLogListsEveryPollOfTheDayWhileMonitoringRuns) {
+    CServiceNode& service = AddService();
+    RunCycle();
+    RunCycle();
+    int applied = 0;
+    QObject::connect(&Doc(), &CStationDoc::PollResultApplied, [&] { ++applied; });
+    BeginCycle();
+    ASSERT_TRUE(WaitUntil([&] { return applied > 0; })) << "the third poll is still in the writer's cache";
+
+    CLogWindow& log = Open<CLogWindow>(Command::ShowLog, &service);
+    log.LoadNow();
+    ASSERT_EQ(log.Rows().rowCount(), 3);
+    EXPECT_EQ(log.Rows().data(log.Rows().index(0, CLogListModel::kStatus), Qt::DisplayRole), "Normal");
+    EndCycle();
+}
+
+TEST_F(Consoles, TheLogSortsResponseTimesAsNumbersAndWalksBackAndForward) {
+    int rtt = 0;
+    SetTestPollScript([&](TTestPoll&) { return TPollOutcome{.rtt = (rtt += 45)}; });
+    CServiceNode& first = AddService("10.0.0.1");
+    CServiceNode& second = AddService("10.0.0.2");
+    RunCycle();
+    RunCycle();
+    RunCycle();
+
+    CLogWindow& log = Open<CLogWindow>(Command::ShowLog, &first.Device());
+    log.LoadNow();
+    log.List().sortByColumn(CLogListModel::kRtt, Qt::AscendingOrder);
+    std::vector<uint32_t> rtts;
+    for (int row = 0; row < log.Rows().rowCount(); ++row)
+        rtts.push_back(log.Rows().At(row).rtt);
+    EXPECT_TRUE(std::ranges::is_sorted(rtts)) << "90 before 135, though not as text";
+    EXPECT_THAT(rtts, SizeIs(3));
+
+    log.ShowNode(&second);
+    log.Up();
+    EXPECT_EQ(log.Node(), &second.Device());
+    ASSERT_TRUE(Doc().DeleteNode(second.Device()));
+    log.Back();
+    EXPECT_EQ(log.Node(), &first.Device()) << "the steps of the deleted server are passed over";
+    EXPECT_FALSE(log.CanUp());
+}
+
+TEST_F(Consoles, TheGraphConsoleWrapsItsCellsAtTheWindowsWidth) {
+    TGraphOptions graph = *Env().Options();
+    graph.graph_width = 150;
+    ASSERT_TRUE(Env().SetGraphSettings(graph));
+    Doc().RefreshAllViews();
+    int rtt = 0;
+    SetTestPollScript([&](TTestPoll& poll) { return TPollOutcome{.rtt = poll.host == "10.0.0.1" ? rtt += 10 : 5}; });
+    std::vector<CServiceNode*> services;
+    for (const char* address : {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.5"})
+        services.push_back(&AddService(address));
+    for (int cycle = 0; cycle < 3; ++cycle)
+        RunCycle();
+
+    CConsoleFrame& console = Console(Command::ShowGraph, nullptr);
+    auto& view = dynamic_cast<CConsoleGraphView&>(console.View());
+    GiveWidth(*view.viewport(), 640);
+    ASSERT_EQ(view.viewport()->width(), 640);
+    std::vector<int> lefts;
+    for (size_t index = 0; index < view.Cells().size(); ++index)
+        lefts.push_back(view.Layout().CellRect(index).left());
+    EXPECT_THAT(lefts, ElementsAre(10, 164, 318, 472, 10));
+    EXPECT_GT(view.Layout().CellRect(4).top(), view.Layout().CellRect(3).bottom());
+    const CRttGraphSeries& series = *Frame().Status().Find(services[0])->series;
+    EXPECT_EQ(series.ValueText(), "Val:30");
+    EXPECT_EQ(series.AverageText(), "Ave:20.00");
+    EXPECT_EQ(console.windowTitle(), "Graph - All");
+}
+
+TEST_F(Consoles, FiltersTitlesAndHistoryFollowTheChoices) {
+    CServiceNode& service = AddService("10.0.0.1", kTestProbe, "A");
+    AddService("10.0.0.2", kTestProbe, "All");
+    CConsoleFrame& console = Console(Command::ShowIcons, &service);
+    auto& icons = dynamic_cast<CConsoleIconView&>(console.View());
+    EXPECT_EQ(console.FilterNode(), &service.Device());
+    EXPECT_THAT(icons.Items().Nodes(), ElementsAre(&service.Device(), &service));
+
+    console.Up();
+    EXPECT_EQ(console.FilterNode(), &service.Device().Group()) << "not the group whose name begins the same";
+    console.ChooseService(3);
+    EXPECT_EQ(console.windowTitle(), "Icon - A:TEST");
+    console.ChooseService(3);
+    console.ChooseStatus(2);
+    console.Back();
+    EXPECT_EQ(console.ServiceFilter(), 0) << "a step that changed only the status is passed over";
+    console.Up();
+    EXPECT_FALSE(console.CanUp());
+    EXPECT_THAT(icons.Items().Nodes(), SizeIs(4));
+}
+
+TEST_F(Consoles, DeletingAGroupUnderEveryViewLeavesThemWhole) {
+    std::vector<CServiceNode*> services;
+    for (const char* address : {"10.0.0.1", "10.0.0.2"})
+        services.push_back(&AddService(address));
+    CServerGroupNode& group = services[0]->Device().Group();
+    RunCycle();
+    CConsoleFrame& icons = Console(Command::ShowIcons, &group);
+    CConsoleFrame& graph = Console(Command::ShowGraph, &group);
+    Console(Command::ShowIcons, &services[0]->Device());
+    CLogWindow& log = Open<CLogWindow>(Command::ShowLog, services[1]);
+    Open<CLogGraphWindow>(Command::ShowLogGraph, services[0]);
+
+    BeginCycle();
+    User().Answer(QMessageBox::Yes);
+    Select(&group);
+    Trigger(Command::Delete);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Frame().Windows().Find<CLogGraphWindow>());
+    for (CConsoleFrame* console : {&icons, &graph}) {
+        EXPECT_EQ(console->FilterNode(), nullptr);
+        console->Back();
+        console->Forward();
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown})
+            QTest::keyClick(&console->View().Widget(), key);
+        QTest::mouseDClick(console->View().Widget().focusProxy() ? console->View().Widget().focusProxy()
+                                                                 : &console->View().Widget(),
+                           Qt::LeftButton, {}, {20, 20});
+    }
+    QTest::keyClick(&log, Qt::Key_F5);
+    log.LoadNow();
+    log.Back();
+    EXPECT_EQ(log.Rows().rowCount(), 0);
+    EndCycle();
+}
+
+TEST_F(Consoles, EveryWindowFitsInBothLanguages) {
+    CServiceNode& service = AddService();
+    RunCycle();
+    InBothLanguages([&] {
+        Frame().Windows().DestroyViews();
+        const std::pair<Command, const char*> windows[] = {{Command::ShowIcons, "icon-console"},
+                                                           {Command::ShowGraph, "graph-console"},
+                                                           {Command::ShowLog, "log-list"},
+                                                           {Command::ShowLogGraph, "log-graph"}};
+        for (const auto& [command, name] : windows) {
+            Select(&service);
+            Trigger(command);
+            QCoreApplication::processEvents();
+            if (auto* log = dynamic_cast<CLogWindow*>(Frame().Windows().ActiveView()))
+                log->LoadNow();
+            ExpectFits(*Frame().Windows().ActiveView()->parentWidget(), name);
+        }
+    });
+}
+
+} // namespace

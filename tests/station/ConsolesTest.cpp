@@ -135,6 +135,85 @@ TEST_F(Consoles, FiltersTitlesAndHistoryFollowTheChoices) {
     EXPECT_THAT(icons.Items().Nodes(), SizeIs(4));
 }
 
+TEST_F(Consoles, TheIconConsoleFiltersByKindAndState) {
+    SetTestPollScript([](TTestPoll& poll) {
+        return TPollOutcome{.status = poll.host == "10.0.0.2" ? EXT_STATUS_FAILED : EXT_STATUS_OK};
+    });
+    CServiceNode& normal = AddService("10.0.0.1");
+    CServiceNode& failing = AddService("10.0.0.2");
+    CServiceNode& switchedOff = AddService("10.0.0.4");
+    CDeviceNode& bare = *Doc().AddDevice({"Production", "", "10.0.0.3"});
+    RunCycle();
+    const int off[] = {switchedOff.Id()};
+    ASSERT_EQ(Frame().ServiceCommands().SetMonitoring(off, false), 1);
+
+    struct TCase {
+        int kind;
+        StatusFilter status;
+        std::set<const CTreeNode*> shown;
+    };
+    const TCase cases[] = {
+        {1, StatusFilter::Normal, {&normal.Device(), &switchedOff.Device()}}, // not the server without services
+        {2, StatusFilter::MonitorOff, {&switchedOff}},
+        {0, StatusFilter::Error, {&failing.Device(), &failing}},
+        {3, StatusFilter::All, {&normal, &failing, &switchedOff}},
+        {0,
+         StatusFilter::All,
+         {&normal.Device(), &failing.Device(), &switchedOff.Device(), &bare, &normal, &failing, &switchedOff}},
+    };
+    CConsoleFrame& console = Console(Command::ShowIcons, nullptr);
+    auto& icons = dynamic_cast<CConsoleIconView&>(console.View());
+    for (const auto& [kind, status, shown] : cases) {
+        console.ChooseService(kind);
+        console.ChooseStatus(static_cast<int>(status));
+        const auto& nodes = icons.Items().Nodes();
+        EXPECT_EQ(std::set<const CTreeNode*>(nodes.begin(), nodes.end()), shown) << kind << static_cast<int>(status);
+    }
+    const QString tip = icons.Items().Tip(failing);
+    EXPECT_THAT(tip.toStdString(), testing::HasSubstr("Error count: 1"));
+    EXPECT_THAT(tip.toStdString(), testing::HasSubstr("Status: Protocol error"));
+    EXPECT_THAT(icons.Items().Tip(bare).toStdString(), testing::Not(testing::HasSubstr("Request")));
+}
+
+TEST_F(Consoles, ErrorMarksBlinkWhileMonitoringRuns) {
+    Env().SetBlinkErrorIcons(true);
+    SetTestPollScript([](TTestPoll& poll) {
+        return TPollOutcome{.status = poll.host == "10.0.0.2" ? EXT_STATUS_ERROR : EXT_STATUS_OK};
+    });
+    CServiceNode& normal = AddService("10.0.0.1");
+    CServiceNode& failing = AddService("10.0.0.2");
+    RunCycle();
+    CConsoleFrame& console = Console(Command::ShowIcons, nullptr);
+    auto& icons = dynamic_cast<CConsoleIconView&>(console.View());
+    ASSERT_TRUE(icons.IsBlinking());
+    const auto picture = [&](const CTreeNode& node) {
+        const QModelIndex index = icons.Items().index(*icons.Items().RowOf(&node));
+        return icons.Items().data(index, Qt::DecorationRole).value<QIcon>().cacheKey();
+    };
+    const auto shown = std::pair(picture(normal), picture(failing));
+    ASSERT_TRUE(WaitUntil([&] { return !icons.AreMarksShown(); }));
+    EXPECT_EQ(picture(normal), shown.first);
+    EXPECT_NE(picture(failing), shown.second);
+    Stop();
+    EXPECT_FALSE(icons.IsBlinking());
+    EXPECT_EQ(picture(failing), shown.second) << "the marks stay once monitoring stops";
+}
+
+TEST_F(Consoles, AServiceThatRecoversLeavesTheErrorFilter) {
+    bool down = true;
+    SetTestPollScript([&](TTestPoll&) { return TPollOutcome{.status = down ? EXT_STATUS_ERROR : EXT_STATUS_OK}; });
+    AddService();
+    RunCycle();
+    CConsoleFrame& console = Console(Command::ShowGraph, nullptr);
+    console.ChooseStatus(static_cast<int>(StatusFilter::Error));
+    auto& graph = dynamic_cast<CConsoleGraphView&>(console.View());
+    EXPECT_THAT(graph.Cells(), SizeIs(1));
+    down = false;
+    RunCycle();
+    QCoreApplication::processEvents();
+    EXPECT_THAT(graph.Cells(), testing::IsEmpty());
+}
+
 TEST_F(Consoles, DeletingAGroupUnderEveryViewLeavesThemWhole) {
     std::vector<CServiceNode*> services;
     for (const char* address : {"10.0.0.1", "10.0.0.2"})

@@ -250,8 +250,15 @@ TEST_F(Consoles, DeletingAGroupUnderEveryViewLeavesThemWhole) {
 }
 
 TEST_F(Consoles, EveryWindowFitsInBothLanguages) {
+    int poll = 0;
+    SetTestPollScript([&](TTestPoll&) {
+        ++poll;
+        return TPollOutcome{.status = poll % 9 == 0 ? EXT_STATUS_ERROR : EXT_STATUS_OK, .rtt = 20 + poll * 7 % 45};
+    });
     CServiceNode& service = AddService();
-    RunCycle();
+    AddService("10.0.0.2");
+    for (int cycle = 0; cycle < 24; ++cycle)
+        RunCycle();
     InBothLanguages([&] {
         Frame().Windows().DestroyViews();
         const std::pair<Command, const char*> windows[] = {{Command::ShowIcons, "icon-console"},

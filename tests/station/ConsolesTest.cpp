@@ -218,12 +218,16 @@ TEST_F(Consoles, DeletingAGroupUnderEveryViewLeavesThemWhole) {
     std::vector<CServiceNode*> services;
     for (const char* address : {"10.0.0.1", "10.0.0.2"})
         services.push_back(&AddService(address));
+    CServiceNode& other = AddService("10.0.1.1", kTestProbe, "Staging");
     CServerGroupNode& group = services[0]->Device().Group();
     RunCycle();
     CConsoleFrame& icons = Console(Command::ShowIcons, &group);
     CConsoleFrame& graph = Console(Command::ShowGraph, &group);
-    Console(Command::ShowIcons, &services[0]->Device());
+    CConsoleFrame& server = Console(Command::ShowIcons, &services[0]->Device());
+    server.ChooseService(2);
     CLogWindow& log = Open<CLogWindow>(Command::ShowLog, services[1]);
+    log.ShowNode(&other);
+    log.ShowNode(services[0]);
     Open<CLogGraphWindow>(Command::ShowLogGraph, services[0]);
 
     BeginCycle();
@@ -232,20 +236,24 @@ TEST_F(Consoles, DeletingAGroupUnderEveryViewLeavesThemWhole) {
     Trigger(Command::Delete);
     QCoreApplication::processEvents();
     EXPECT_FALSE(Frame().Windows().Find<CLogGraphWindow>());
-    for (CConsoleFrame* console : {&icons, &graph}) {
-        EXPECT_EQ(console->FilterNode(), nullptr);
+    for (CConsoleFrame* console : {&icons, &graph, &server}) {
+        EXPECT_EQ(console->FilterNode(), nullptr) << "the console shows all";
         console->Back();
         console->Forward();
-        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown})
-            QTest::keyClick(&console->View().Widget(), key);
-        QTest::mouseDClick(console->View().Widget().focusProxy() ? console->View().Widget().focusProxy()
-                                                                 : &console->View().Widget(),
-                           Qt::LeftButton, {}, {20, 20});
+        console->Back();
+        QWidget& view = console->View().Widget();
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Home})
+            QTest::keyClick(&view, key);
+        auto& area = dynamic_cast<QAbstractScrollArea&>(view);
+        QTest::mouseDClick(area.viewport(), Qt::LeftButton, {}, {20, 20});
     }
+    EXPECT_EQ(Frame().Workspace().ServerTree().SelectedNode(), &other) << "the double click found the one left";
     QTest::keyClick(&log, Qt::Key_F5);
     log.LoadNow();
     log.Back();
-    EXPECT_EQ(log.Rows().rowCount(), 0);
+    EXPECT_EQ(log.Node(), &other);
+    log.Forward();
+    EXPECT_EQ(log.Node(), &other) << "nothing live lies ahead";
     EndCycle();
 }
 

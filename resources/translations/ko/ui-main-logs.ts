@@ -59,42 +59,6 @@
         <translation>12분</translation>
     </message>
     <message>
-        <source>Continuity</source>
-        <translation>연속 간격</translation>
-    </message>
-    <message>
-        <source>15 seconds</source>
-        <translation>15초</translation>
-    </message>
-    <message>
-        <source>40 seconds</source>
-        <translation>40초</translation>
-    </message>
-    <message>
-        <source>4 minutes</source>
-        <translation>4분</translation>
-    </message>
-    <message>
-        <source>24 minutes</source>
-        <translation>24분</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>값</translation>
-    </message>
-    <message>
-        <source>Maximum</source>
-        <translation>최대</translation>
-    </message>
-    <message>
-        <source>Minimum</source>
-        <translation>최소</translation>
-    </message>
-    <message>
-        <source>Average</source>
-        <translation>평균</translation>
-    </message>
-    <message>
         <source>&amp;Horizontal lines</source>
         <translation>가로선(&amp;H)</translation>
     </message>

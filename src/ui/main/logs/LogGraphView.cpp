@@ -511,29 +511,6 @@ void CLogGraphView::FillMenu(QMenu& menu) {
                                   }),
                 scale == m_window.Scale());
     }
-    QMenu* joins = menu.addMenu(tr("Continuity"));
-    const QString joinNames[] = {tr("15 seconds"), tr("20 seconds"), tr("40 seconds"), tr("1 minute"),  tr("2 minutes"),
-                                 tr("4 minutes"),  tr("6 minutes"),  tr("12 minutes"), tr("24 minutes")};
-    for (int join = 0; join < kScaleCount; ++join) {
-        checked(joins->addAction(joinNames[join], this,
-                                 [this, join] {
-                                     m_continuity = join;
-                                     update();
-                                 }),
-                join == m_continuity);
-    }
-    QMenu* values = menu.addMenu(tr("Value"));
-    const std::pair<QString, ColumnValue> kinds[] = {{tr("Maximum"), ColumnValue::Maximum},
-                                                     {tr("Minimum"), ColumnValue::Minimum},
-                                                     {tr("Average"), ColumnValue::Average}};
-    for (const auto& [name, kind] : kinds) {
-        checked(values->addAction(name, this,
-                                  [this, kind] {
-                                      m_value = kind;
-                                      update();
-                                  }),
-                kind == m_value);
-    }
     menu.addSeparator();
     const std::tuple<QString, const char*, bool*> switches[] = {
         {tr("&Horizontal lines"), "horizontalLines", &m_horizontalLines},

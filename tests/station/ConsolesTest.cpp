@@ -5,6 +5,7 @@
 #include "ui/main/logs/LogGraphWindow.h"
 #include "ui/main/logs/LogWindow.h"
 
+#include <QCheckBox>
 #include <QMdiSubWindow>
 
 using testing::ElementsAre;
@@ -255,6 +256,37 @@ TEST_F(Consoles, DeletingAGroupUnderEveryViewLeavesThemWhole) {
     log.Forward();
     EXPECT_EQ(log.Node(), &other) << "nothing live lies ahead";
     EndCycle();
+}
+
+TEST_F(Consoles, TheLogGraphGrowsItsAxisOnceForAHugeValueAndFollowsTheKeys) {
+    SetTestPollScript([](TTestPoll&) { return TPollOutcome{.rtt = static_cast<int>(3'000'000'000U)}; });
+    CServiceNode& service = AddService();
+    RunCycle();
+    auto& window = Open<CLogGraphWindow>(Command::ShowLogGraph, &service);
+    auto& flexible = Child<QCheckBox>(window, "flexibleScale");
+    EXPECT_TRUE(flexible.isEnabled() && flexible.isChecked()) << "the test probe gives no bound";
+    CLogGraphView& view = window.View();
+    view.resize(700, 400);
+    ASSERT_TRUE(WaitUntil([&] {
+        view.repaint();
+        return !view.Drawing().runs.empty();
+    }));
+    EXPECT_EQ(view.Axis().Max(), 3'000'000'000);
+
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_EQ(view.Axis().Max(), 2'500'000'000);
+    EXPECT_TRUE(view.Axis().IsFixed());
+    EXPECT_FALSE(flexible.isChecked());
+    QTest::keyClick(&view, Qt::Key_Up);
+    QTest::keyClick(&view, Qt::Key_Up);
+    EXPECT_EQ(view.Axis().Max(), 3'000'000'000) << "never above the largest bound seen";
+    QTest::keyClick(&view, Qt::Key_Return);
+    const int64_t threshold = view.Axis().Threshold();
+    QTest::keyClick(&view, Qt::Key_Up);
+    EXPECT_GT(view.Axis().Threshold(), threshold);
+    EXPECT_EQ(view.Axis().Max(), 3'000'000'000) << "with the line shown the keys move it";
+    flexible.click();
+    EXPECT_FALSE(view.Axis().IsFixed());
 }
 
 TEST_F(Consoles, EveryWindowFitsInBothLanguages) {

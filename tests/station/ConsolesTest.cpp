@@ -134,6 +134,13 @@ TEST_F(Consoles, FiltersTitlesAndHistoryFollowTheChoices) {
     console.Up();
     EXPECT_FALSE(console.CanUp());
     EXPECT_THAT(icons.Items().Nodes(), SizeIs(4));
+
+    CConsoleFrame& graph = Console(Command::ShowGraph, &service);
+    EXPECT_EQ(graph.windowTitle(), "Graph - 10.0.0.1");
+    CServerGroupNode& group = service.Device().Group();
+    ASSERT_TRUE(Doc().DeleteNode(service.Device()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graph.FilterNode(), &group) << "a deleted server gives way to its group";
 }
 
 TEST_F(Consoles, TheIconConsoleFiltersByKindAndState) {
@@ -174,6 +181,37 @@ TEST_F(Consoles, TheIconConsoleFiltersByKindAndState) {
     EXPECT_THAT(tip.toStdString(), testing::HasSubstr("Error count: 1"));
     EXPECT_THAT(tip.toStdString(), testing::HasSubstr("Status: Protocol error"));
     EXPECT_THAT(icons.Items().Tip(bare).toStdString(), testing::Not(testing::HasSubstr("Request")));
+}
+
+TEST_F(Consoles, TheIconMenuWorksOnTheSelection) {
+    CServiceNode& first = AddService();
+    CServiceNode& second = AddService();
+    CDeviceNode& server = first.Device();
+    RunCycle();
+    CConsoleFrame& console = Console(Command::ShowIcons, &server);
+    auto& icons = dynamic_cast<CConsoleIconView&>(console.View());
+    QWidget& place = *icons.viewport();
+    const auto centre = [&](const CTreeNode& node) {
+        return icons.visualRect(icons.Items().index(*icons.Items().RowOf(&node))).center();
+    };
+    EXPECT_THROW(OpenContextMenu(place, QPoint(place.width() - 5, place.height() - 5)), std::runtime_error)
+        << "nothing opens on empty space";
+
+    icons.selectionModel()->select(icons.Items().index(*icons.Items().RowOf(&first)), QItemSelectionModel::Select);
+    icons.selectionModel()->select(icons.Items().index(*icons.Items().RowOf(&second)), QItemSelectionModel::Select);
+    QMenu& several = OpenContextMenu(place, centre(first));
+    for (const char* item : {"log", "graph", "logGraph", "properties", "findInNetwork"})
+        EXPECT_FALSE(MenuItem(several, item).isEnabled()) << item;
+    several.close();
+
+    icons.selectionModel()->clearSelection();
+    QMenu& menu = OpenContextMenu(place, centre(server));
+    EXPECT_FALSE(MenuItem(menu, "logGraph").isEnabled()) << "a server has no log graph";
+    ChooseItem(menu, "monitoringOff");
+    for (const CServiceNode* service : {&first, &second}) {
+        EXPECT_FALSE(service->IsEnabled());
+        EXPECT_EQ(CConsoleStatusData::GetStatusImage(*Frame().Status().Find(service)), Overlay::Off);
+    }
 }
 
 TEST_F(Consoles, ErrorMarksBlinkWhileMonitoringRuns) {

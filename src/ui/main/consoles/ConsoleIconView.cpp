@@ -152,7 +152,7 @@ CConsoleIconView::CConsoleIconView(CConsoleFrame& frame)
     connect(&m_blink, &QTimer::timeout, this, &CConsoleIconView::Blink);
     m_rebuild.setSingleShot(true);
     connect(&m_rebuild, &QTimer::timeout, this, [this] { Rebuild(State()); });
-    connect(this, &QAbstractItemView::activated, this, &CConsoleIconView::Open);
+    connect(this, &QAbstractItemView::doubleClicked, this, &CConsoleIconView::Open);
     ApplyOptions();
     Connect();
     if (m_context.doc.IsMonitoring())

@@ -88,6 +88,11 @@ CLogGraphView::CLogGraphView(CLogGraphDoc& doc, std::function<void()> editNode, 
     m_window.SetPosition(Now(), CTimeWindow::kRight, kFirstScale);
 }
 
+CLogGraphView::~CLogGraphView() {
+    if (m_waiting)
+        QGuiApplication::restoreOverrideCursor();
+}
+
 double CLogGraphView::Now() const {
     return m_doc.Now();
 }
@@ -106,13 +111,15 @@ void CLogGraphView::SetScaleMode(bool fixed, int64_t bound) {
 }
 
 void CLogGraphView::Refresh() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!std::exchange(m_waiting, true))
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     m_reload.start(kReloadDelay);
 }
 
 void CLogGraphView::Reload() {
     m_doc.RequestReload();
-    QGuiApplication::restoreOverrideCursor();
+    if (std::exchange(m_waiting, false))
+        QGuiApplication::restoreOverrideCursor();
     update();
 }
 

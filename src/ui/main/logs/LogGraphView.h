@@ -16,6 +16,7 @@ class CLogGraphView : public QWidget {
 
 public:
     CLogGraphView(CLogGraphDoc& doc, std::function<void()> editNode, QWidget* parent = nullptr);
+    ~CLogGraphView() override;
 
     CTimeWindow& Window() { return m_window; }
     const CValueAxis& Axis() const { return m_axis; }
@@ -78,6 +79,7 @@ private:
     CArrowButton* m_stepRight;
     TSeriesDrawing m_drawing;
     QTimer m_reload;
+    bool m_waiting = false; ///< the wait cursor is on show until the reload
 
     int m_continuity = kFirstScale;
     ColumnValue m_value = ColumnValue::Maximum;

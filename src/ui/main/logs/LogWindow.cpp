@@ -89,6 +89,11 @@ CLogWindow::CLogWindow(const TConsoleContext& context, TLogSource source, QWidge
     UpdateButtons();
 }
 
+CLogWindow::~CLogWindow() {
+    if (m_waiting)
+        QGuiApplication::restoreOverrideCursor();
+}
+
 CTreeNode* CLogWindow::Node() const {
     const auto node = m_node.lock();
     return node && node->IsAlive() ? node.get() : nullptr;

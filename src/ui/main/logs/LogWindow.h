@@ -19,6 +19,7 @@ public:
     static constexpr std::chrono::milliseconds kLoadDelay{100};
 
     CLogWindow(const TConsoleContext& context, TLogSource source, QWidget* parent = nullptr);
+    ~CLogWindow() override;
 
     /// Shows a server or a service; any other node leaves the window as it is.
     void ShowNode(CTreeNode* node);

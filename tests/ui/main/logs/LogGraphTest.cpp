@@ -166,24 +166,27 @@ TEST_F(Walk, AGapLongerThanTheContinuityBreaksTheLine) {
     }
 }
 
-TEST_F(Walk, AnEmptyDayStaysGreyAndAFailureIsMarked) {
+TEST_F(Walk, AnEmptyDayStaysGreyAFailureIsMarkedAndAGapBreaksTheLine) {
     std::vector<std::tuple<double, int, int32_t>> polls;
     for (int minute = 0; minute < 60; ++minute)
         polls.emplace_back(kFirstDay + 0.5 + minute * kMinute, 1, 20);
-    for (int minute = 0; minute < 60; ++minute)
-        polls.emplace_back(kFirstDay + 2.5 + minute * kMinute, minute == 30 ? 4 : 1, 20);
+    for (int minute = 0; minute < 60; ++minute) {
+        const int late = minute >= 40 ? 10 : 0; // ten minutes without a poll
+        polls.emplace_back(kFirstDay + 2.5 + (minute + late) * kMinute, minute == 20 ? 4 : 1, 20);
+    }
     Write(7, polls);
     auto& store = *m_stores.emplace_back(Store(7));
     CValueAxis axis;
+    m_geometry = TGraphGeometry(2400, 300); // three days at two minutes a pixel
 
-    const TSeriesDrawing drawing = Draw(store, axis, kFirstDay + 3);
+    const TSeriesDrawing drawing = Draw(store, axis, kFirstDay + 3, 5);
     ASSERT_FALSE(drawing.grownBound);
     EXPECT_THAT(drawing.failureMarks, SizeIs(1));
-    // The first day; the last before, at and after its failure; and the newest column.
-    EXPECT_THAT(drawing.runs, SizeIs(5));
+    // The first day; the last before, at and after its failure, and after the gap; and the newest column.
+    EXPECT_THAT(drawing.runs, SizeIs(6));
     const auto days = DataDays(store, m_window, m_geometry);
     ASSERT_THAT(days, SizeIs(2));
-    EXPECT_GT(days[1].first - days[0].second, 100) << "the day between stays grey";
+    EXPECT_EQ(days[1].first - days[0].second, 720) << "the day between stays grey";
 }
 
 TEST_F(Walk, AHugeValueGrowsTheAxisOnceAndThenIsDrawn) {

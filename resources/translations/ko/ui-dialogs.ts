@@ -78,6 +78,69 @@ You can copy properties of [Monitoring] and [Alert] to the other Services.</sour
     </message>
 </context>
 <context>
+    <name>CDeleteLogPage</name>
+    <message>
+        <source>Select log files</source>
+        <translation>로그 파일 선택</translation>
+    </message>
+    <message>
+        <source>Select log files you want to delete.</source>
+        <translation>삭제할 로그 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>비고</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>모두 선택(&amp;S)</translation>
+    </message>
+    <message>
+        <source>D&amp;eselect All</source>
+        <translation>모두 해제(&amp;E)</translation>
+    </message>
+    <message>
+        <source>archive period(%1days) passed.</source>
+        <translation>보관 기간(%1일)이 지났습니다.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove selected log files?</source>
+        <translation>선택한 로그 파일을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Deleting log...</source>
+        <translation>로그를 삭제하는 중...</translation>
+    </message>
+    <message>
+        <source>Deleting %1...</source>
+        <translation>%1 삭제하는 중...</translation>
+    </message>
+    <message>
+        <source>Failed to delete log %1.</source>
+        <translation>%1 로그를 삭제하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Delete log</source>
+        <translation>로그 삭제</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>CDiscoveryScan</name>
     <message>
         <source>Terminating...</source>
@@ -90,6 +153,425 @@ You can copy properties of [Monitoring] and [Alert] to the other Services.</sour
     <message>
         <source>Time left: %1(sec), Services left: %2</source>
         <translation>남은 시간: %1(초), 남은 서비스: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CEditDevice1</name>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>IP address :</source>
+        <translation>IP 주소 :</translation>
+    </message>
+    <message>
+        <source>ServerGroup :</source>
+        <translation>서버 그룹 :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>이름 :</translation>
+    </message>
+    <message>
+        <source>Description :</source>
+        <translation>설명 :</translation>
+    </message>
+    <message>
+        <source>Icon :</source>
+        <translation>아이콘 :</translation>
+    </message>
+    <message>
+        <source>Change Icon...</source>
+        <translation>아이콘 변경...</translation>
+    </message>
+    <message>
+        <source>You must type a servergroup name.</source>
+        <translation>서버 그룹 이름을 입력해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+</context>
+<context>
+    <name>CEditGroup1</name>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>ServerGroup name :</source>
+        <translation>서버 그룹 이름 :</translation>
+    </message>
+    <message>
+        <source>Apply name to all servers</source>
+        <translation>모든 서버에 이름 적용</translation>
+    </message>
+    <message>
+        <source>Icon of all servers :</source>
+        <translation>모든 서버의 아이콘 :</translation>
+    </message>
+    <message>
+        <source>Change Icons...</source>
+        <translation>아이콘 변경...</translation>
+    </message>
+    <message>
+        <source>You must type a servergroup name.</source>
+        <translation>서버 그룹 이름을 입력해야 합니다.</translation>
+    </message>
+    <message>
+        <source>A ServerGroup with the name you specified already exists. Specify a different name.</source>
+        <translation>입력한 이름의 서버 그룹이 이미 있습니다. 다른 이름을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+</context>
+<context>
+    <name>CEditOption1</name>
+    <message>
+        <source>Monitoring</source>
+        <translation>모니터링</translation>
+    </message>
+    <message>
+        <source>Poll Interval (min)</source>
+        <translation>폴링 간격 (분)</translation>
+    </message>
+    <message>
+        <source>Poll Timeout (sec)</source>
+        <translation>폴링 시간 제한 (초)</translation>
+    </message>
+    <message>
+        <source>RTT threshold (1/1000sec)</source>
+        <translation>RTT 임계값 (1/1000초)</translation>
+    </message>
+    <message>
+        <source>RTT(Round-Trip Time) threshold value must be smaller than Poll Timeout.</source>
+        <translation>RTT(왕복 시간) 임계값은 폴링 시간 제한보다 작아야 합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CEditOption2</name>
+    <message>
+        <source>Alert</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>DOWN alert (every failure)</source>
+        <translation>DOWN 알림 (실패할 때마다)</translation>
+    </message>
+    <message>
+        <source>DOWN alert after service was down N times out of recent M</source>
+        <translation>최근 M번 중 N번 서비스가 다운되면 DOWN 알림</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>DOWN alert after service was down K times continuously</source>
+        <translation>서비스가 연속 K번 다운되면 DOWN 알림</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>UP alert (recovery)</source>
+        <translation>UP 알림 (복구)</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>간격</translation>
+    </message>
+    <message>
+        <source>You must not select [DOWN alert] with the others simultaneously.
+Condition [DOWN alert] contains the others.</source>
+        <translation>[DOWN 알림]은 다른 조건과 함께 선택할 수 없습니다.
+[DOWN 알림] 조건은 다른 조건을 포함합니다.</translation>
+    </message>
+    <message>
+        <source>You must select one or more out of Alert conditions.</source>
+        <translation>알림 조건을 하나 이상 선택해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Alert when detects DOWN</source>
+        <translation>DOWN을 감지할 때마다 알림</translation>
+    </message>
+    <message>
+        <source>Alert at 30 minutes interval</source>
+        <translation>30분 간격으로 알림</translation>
+    </message>
+    <message>
+        <source>Alert at an hour interval</source>
+        <translation>1시간 간격으로 알림</translation>
+    </message>
+    <message>
+        <source>Alert at 6 hour interval</source>
+        <translation>6시간 간격으로 알림</translation>
+    </message>
+    <message>
+        <source>Alert only once</source>
+        <translation>한 번만 알림</translation>
+    </message>
+</context>
+<context>
+    <name>CEditOption3</name>
+    <message>
+        <source>Graph</source>
+        <translation>그래프</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>RTT line</source>
+        <translation>RTT 선</translation>
+    </message>
+    <message>
+        <source>Inside of RTT</source>
+        <translation>RTT 안쪽</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>배경</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+</context>
+<context>
+    <name>CEditOption4</name>
+    <message>
+        <source>Display</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <source>Server in Workspace</source>
+        <translation>작업 영역의 서버</translation>
+    </message>
+    <message>
+        <source>Server Name (IP)</source>
+        <translation>서버 이름 (IP)</translation>
+    </message>
+    <message>
+        <source>Server Name</source>
+        <translation>서버 이름</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Service in Workspace</source>
+        <translation>작업 영역의 서비스</translation>
+    </message>
+    <message>
+        <source>Service Type/Service Name</source>
+        <translation>서비스 종류/서비스 이름</translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation>서비스 종류</translation>
+    </message>
+    <message>
+        <source>Service Name</source>
+        <translation>서비스 이름</translation>
+    </message>
+    <message>
+        <source>Server in Icon window</source>
+        <translation>아이콘 창의 서버</translation>
+    </message>
+    <message>
+        <source>ServerGroup/Server Name</source>
+        <translation>서버 그룹/서버 이름</translation>
+    </message>
+    <message>
+        <source>ServerGroup/IP</source>
+        <translation>서버 그룹/IP</translation>
+    </message>
+    <message>
+        <source>Service in Icon window</source>
+        <translation>아이콘 창의 서비스</translation>
+    </message>
+    <message>
+        <source>Server Name/Service Name</source>
+        <translation>서버 이름/서비스 이름</translation>
+    </message>
+    <message>
+        <source>IP/Service Name</source>
+        <translation>IP/서비스 이름</translation>
+    </message>
+    <message>
+        <source>Service in Graph window</source>
+        <translation>그래프 창의 서비스</translation>
+    </message>
+    <message>
+        <source>Server Name/Service Type</source>
+        <translation>서버 이름/서비스 종류</translation>
+    </message>
+    <message>
+        <source>IP/Service Type</source>
+        <translation>IP/서비스 종류</translation>
+    </message>
+</context>
+<context>
+    <name>CEditOption5</name>
+    <message>
+        <source>Report</source>
+        <translation>보고서</translation>
+    </message>
+    <message>
+        <source>Folder for report files</source>
+        <translation>보고서 파일 폴더</translation>
+    </message>
+    <message>
+        <source>Word template file</source>
+        <translation>Word 서식 파일</translation>
+    </message>
+    <message>
+        <source>Word template(*.doc)</source>
+        <translation>Word 서식(*.doc)</translation>
+    </message>
+    <message>
+        <source>PowerPoint template file</source>
+        <translation>PowerPoint 서식 파일</translation>
+    </message>
+    <message>
+        <source>PowerPoint template(*.pot)</source>
+        <translation>PowerPoint 서식(*.pot)</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>배경</translation>
+    </message>
+    <message>
+        <source>Plot area</source>
+        <translation>그림 영역</translation>
+    </message>
+    <message>
+        <source>RTT line</source>
+        <translation>RTT 선</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>글자</translation>
+    </message>
+    <message>
+        <source>Error symbol</source>
+        <translation>오류 기호</translation>
+    </message>
+    <message>
+        <source>Symbol size</source>
+        <translation>기호 크기</translation>
+    </message>
+    <message>
+        <source>Report folder is required.</source>
+        <translation>보고서 폴더가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Word template file is required.</source>
+        <translation>Word 서식 파일이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Powerpoint template file is required.</source>
+        <translation>PowerPoint 서식 파일이 필요합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CEditOption6</name>
+    <message>
+        <source>Actions</source>
+        <translation>동작</translation>
+    </message>
+    <message>
+        <source>Show a balloon with a summary of status over the tray icon.</source>
+        <translation>트레이 아이콘 위에 상태 요약 풍선을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Show balloon tips with a monitoring result.(Icon window)</source>
+        <translation>모니터링 결과를 풍선 도움말로 표시합니다.(아이콘 창)</translation>
+    </message>
+    <message>
+        <source>Allow icons in the error state to blink.(Icon window)</source>
+        <translation>오류 상태의 아이콘을 깜박이게 합니다.(아이콘 창)</translation>
+    </message>
+    <message>
+        <source>Minimize the window when it starts monitoring.</source>
+        <translation>모니터링을 시작하면 창을 최소화합니다.</translation>
+    </message>
+    <message>
+        <source>Hide the window when it is minimized.</source>
+        <translation>창을 최소화하면 숨깁니다.</translation>
+    </message>
+    <message>
+        <source>Refresh Log window when selected item is changed. (Network window)</source>
+        <translation>선택한 항목이 바뀌면 로그 창을 새로 고칩니다. (네트워크 창)</translation>
+    </message>
+    <message>
+        <source>Starts monitoring when it begins running.</source>
+        <translation>프로그램을 시작할 때 모니터링을 시작합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CEditOption7</name>
+    <message>
+        <source>Logging</source>
+        <translation>로그</translation>
+    </message>
+    <message>
+        <source>Logging folder</source>
+        <translation>로그 폴더</translation>
+    </message>
+    <message>
+        <source>Archive for ... days</source>
+        <translation>보관 기간 (일)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>백업</translation>
+    </message>
+    <message>
+        <source>Backup folder</source>
+        <translation>백업 폴더</translation>
+    </message>
+    <message>
+        <source>Logging folder is required.</source>
+        <translation>로그 폴더가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Backup folder is required.</source>
+        <translation>백업 폴더가 필요합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CEditOptionSheet</name>
+    <message>
+        <source>Program options</source>
+        <translation>프로그램 옵션</translation>
+    </message>
+</context>
+<context>
+    <name>CIconPickerDlg</name>
+    <message>
+        <source>Icons</source>
+        <translation>아이콘</translation>
     </message>
 </context>
 <context>
@@ -253,6 +735,78 @@ Please enter the name and description. Click Finish button.</source>
     <message>
         <source>Add</source>
         <translation>추가</translation>
+    </message>
+</context>
+<context>
+    <name>CNewService1</name>
+    <message>
+        <source>Add Service</source>
+        <translation>서비스 추가</translation>
+    </message>
+    <message>
+        <source>Select Service to add.
+Click Add button and set properties.</source>
+        <translation>추가할 서비스를 선택하십시오.
+추가 단추를 누르고 속성을 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>New Service</source>
+        <translation>새 서비스</translation>
+    </message>
+</context>
+<context>
+    <name>CNewService2</name>
+    <message>
+        <source>Select Services to add</source>
+        <translation>추가할 서비스 선택</translation>
+    </message>
+    <message>
+        <source>Check status and select Services to add.</source>
+        <translation>상태를 확인하고 추가할 서비스를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>! Already added.</source>
+        <translation>! 이미 추가됨.</translation>
+    </message>
+    <message>
+        <source>+ Available</source>
+        <translation>+ 응답</translation>
+    </message>
+    <message>
+        <source>- No response</source>
+        <translation>- 응답 없음</translation>
+    </message>
+    <message>
+        <source>Time left: %1(sec), Services left: %2</source>
+        <translation>남은 시간: %1(초), 남은 서비스: %2</translation>
+    </message>
+    <message>
+        <source>Terminating...</source>
+        <translation>종료하는 중...</translation>
+    </message>
+    <message>
+        <source>Scan Services</source>
+        <translation>서비스 검색</translation>
     </message>
 </context>
 <context>

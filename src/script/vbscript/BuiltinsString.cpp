@@ -3,7 +3,7 @@
 #include "script/vbscript/Builtins.h"
 #include "script/vbscript/Operators.h"
 
-#include <QString>
+#include <QChar>
 
 using namespace builtin;
 
@@ -238,10 +238,11 @@ CVariant Filter(TFrame&, CArgs& args) {
 CVariant Case(CArgs& args, bool upper) {
     if (IsNull(args, 0))
         return CVariant::Null();
-    const u16 text = Text(args, 0);
-    QString q = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-    q = upper ? q.toUpper() : q.toLower();
-    return CVariant(u16(reinterpret_cast<const char16_t*>(q.utf16()), static_cast<size_t>(q.size())));
+    // Unit by unit, so that the length stays: "ß" has no single upper case.
+    u16 text = Text(args, 0);
+    for (char16_t& c : text)
+        c = static_cast<char16_t>(upper ? QChar::toUpper(c) : QChar::toLower(c));
+    return CVariant(std::move(text));
 }
 
 CVariant LCase(TFrame&, CArgs& args) {

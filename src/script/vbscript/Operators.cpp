@@ -453,9 +453,7 @@ int Compare(const CVariant& left, const CVariant& right, TCompareHints hints) {
         int r = 0;
         if (numberLiteral) {
             const auto parsed = ParseNumber(text.StringValue());
-            if (!parsed)
-                Fail(13);
-            r = Order(*parsed, number.ToDouble());
+            r = parsed ? Order(*parsed, number.ToDouble()) : 1;
         } else if (textLiteral) {
             r = CompareStrings(text.StringValue(), number.ToString(), hints.textCompare);
         } else {

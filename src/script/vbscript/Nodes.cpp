@@ -403,6 +403,8 @@ EFlow CAppend::Exec(TFrame& frame) const {
             storage = target->Ref(frame);
             if (storage && storage->IsString()) {
                 std::u16string& text = storage->MutableString();
+                if (text.size() + next.StringValue().size() > kMaxStringLength)
+                    ThrowError(14);
                 if (next.IsString())
                     text += next.StringValue();
                 else

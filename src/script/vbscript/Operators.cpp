@@ -285,6 +285,8 @@ CVariant Concat(const CVariant& left, const CVariant& right) {
     if (a.IsNull() && b.IsNull())
         return CVariant::Null();
     std::u16string text = a.IsNull() ? std::u16string() : a.ToString();
+    if (text.size() + (b.IsString() ? b.StringValue().size() : 0) > kMaxStringLength)
+        Fail(14);
     if (!b.IsNull()) {
         if (b.IsString())
             text += b.StringValue();

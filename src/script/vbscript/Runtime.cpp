@@ -278,8 +278,10 @@ CInstance::CInstance(std::shared_ptr<TClass> cls, std::weak_ptr<CRuntime> runtim
     : fields(static_cast<size_t>(cls->fieldCount)), m_class(std::move(cls)), m_runtime(std::move(runtime)) {}
 
 CInstance::~CInstance() {
-    if (!m_class->terminate || terminated)
+    if (!m_class->terminate || terminated) {
+        ReleaseDeferred(std::move(fields));
         return;
+    }
     terminated = true;
     const auto runtime = m_runtime.lock();
     if (!runtime)

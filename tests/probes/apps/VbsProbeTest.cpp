@@ -1,9 +1,12 @@
 #include "base/Text.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/StopSignal.h"
 #include "probes/support/LoadedProbe.h"
 
 #include <fmt/format.h>
+
+#include <future>
 
 namespace {
 
@@ -45,6 +48,15 @@ TEST_F(VbsProbe, FailsWhenTheScriptDoes) {
     std::filesystem::remove(m_script);
     EXPECT_THAT(CLoadedProbe("vbsprobe", "", "<vbs file=/no/such.vbs></vbs>").Poll(),
                 IsResult(EXT_STATUS_FAILED, "ERR", "File:/no/such.vbs, Line:0, Error:80070002, Desc:File not found"));
+}
+
+TEST_F(VbsProbe, EndsWhenMonitoringStops) {
+    const CLoadedProbe probe = Probe("Status = 1\nDo\nLoop");
+    auto outcome = std::async(std::launch::async, [&] { return probe.Poll(); });
+    EXPECT_EQ(outcome.wait_for(200ms), std::future_status::timeout);
+    MonitoringStop().Raise();
+    EXPECT_THAT(outcome.get(), IsResult(EXT_STATUS_ERROR, "995"));
+    MonitoringStop().Reset();
 }
 
 TEST_F(VbsProbe, KeepsItsGraphLabels) {

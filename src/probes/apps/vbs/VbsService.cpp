@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 #include "base/Tokenizer.h"
+#include "platform/Errors.h"
+#include "platform/StopSignal.h"
 #include "script/evo/Evo.h"
 
 #include <fmt/format.h>
@@ -32,6 +34,9 @@ TScriptRun RunCheckScript(const TVbsSettings& settings, const std::string& host,
     evo.SetHost(host);
     evo.SetServiceName(service);
     if (evo.Start(settings.scriptFile, ArgumentText(settings.parameter)) != hr::kOk) {
+        // Cut short because monitoring stops: an abort, as other probes report it, and no fault of the script.
+        if (CurrentStop().IsRaised())
+            throw CSystemError(kErrorAborted, "run script", settings.scriptFile);
         const TScriptFault& fault = evo.Fault();
         const std::string message = fmt::format("File:{}, Line:{}, Error:{:08x}, Desc:{}", fault.source, fault.line,
                                                 static_cast<uint32_t>(fault.code), fault.description);

@@ -65,7 +65,7 @@ private:
     std::unique_ptr<CLum> m_owned;
 };
 
-CLum::CLum(std::string templateKey)
+CLum::CLum(std::optional<std::string> templateKey)
     : m_key(std::move(templateKey)),
       m_request(std::make_shared<CRequest>()),
       m_response(std::make_shared<CPageObject>(this)) {}
@@ -85,7 +85,7 @@ std::optional<std::string> CLum::Script(const std::filesystem::path& lumFile, bo
     if (!page && lumFile.empty())
         return "";
     try {
-        const CPageTemplate loaded = CPageTemplate::Load(lumFile, m_key);
+        const CPageTemplate loaded = CPageTemplate::Load(lumFile, m_key ? *m_key : TemplateKey());
         return page ? loaded.Convert() : loaded.Text();
     } catch (const CSystemError& error) {
         m_errorInfo = error.what();

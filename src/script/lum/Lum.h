@@ -18,8 +18,8 @@ class CPageObject;
 /// objects run at once.
 class CLum {
 public:
-    /// `templateKey` deciphers enciphered templates.
-    explicit CLum(std::string templateKey = TemplateKey());
+    /// `templateKey` deciphers enciphered templates; without it, the key that the profile names at each Start.
+    explicit CLum(std::optional<std::string> templateKey = std::nullopt);
     ~CLum();
     CLum(const CLum&) = delete;
     CLum& operator=(const CLum&) = delete;
@@ -53,7 +53,7 @@ private:
     void OnScriptError(const struct TScriptError& error);
     std::optional<std::string> Script(const std::filesystem::path& lumFile, bool page);
 
-    std::string m_key;
+    std::optional<std::string> m_key;
     std::shared_ptr<CRequest> m_request;
     std::shared_ptr<CPageObject> m_response;
     std::mutex m_engineMutex; ///< guards m_engine against Interrupt

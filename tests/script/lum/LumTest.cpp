@@ -2,6 +2,9 @@
 
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/Profile.h"
+#include "platform/Secret.h"
+#include "script/lum/Blowfish.h"
 
 #include <gmock/gmock.h>
 
@@ -38,6 +41,19 @@ TEST_F(Lum, WritesPages) {
     EXPECT_EQ(Page("<% x = 1 %>\nB\n"), "\r\nB\r\n");
     // Write escapes nothing.
     EXPECT_EQ(Page("<% Write \"<b>\" : Response.Write \"&\" %>"), "<b>&");
+}
+
+TEST_F(Lum, DeciphersWithTheKeyOfTheProfile) {
+    const std::string stored("LUMX\xe7\x6a\x4a\x9d\xbf\x6e\x8a\x4c\xfb\xf4\x0f\x3d\xa5\x62\xa8\x23", 20);
+    CLum fromProfile;
+    EXPECT_EQ(fromProfile.Start(Template(stored), m_page, ""), hr::kOk);
+    EXPECT_EQ(ReadFile(m_page), "Hello 2\r\n");
+
+    CProfile().setValue("template key", QString::fromStdString(CSecret::FromPlain("other key").Stored()));
+    std::string text("<%= 3 %>");
+    CBlowfish("other key").Encipher(text);
+    EXPECT_EQ(fromProfile.Start(Template("LUMX" + text), m_page, ""), hr::kOk);
+    EXPECT_EQ(ReadFile(m_page), "3");
 }
 
 TEST_F(Lum, GivesTheParametersToThePage) {

@@ -1,5 +1,6 @@
 #include "script/lum/Lum.h"
 
+#include "base/Text.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "script/lum/PageTemplate.h"
@@ -99,8 +100,9 @@ std::optional<std::string> CLum::Script(const std::filesystem::path& lumFile, bo
 void CLum::OnScriptError(const TScriptError& error) {
     m_errorText = fmt::format("{}\nSrc: {}\nLine: {}\nError: {}\nScode:{:x}\n", Utf8(error.description),
                               Utf8(error.source), error.line, error.number, static_cast<uint32_t>(error.code));
+    // The description may quote what the script read from elsewhere.
     if (m_page)
-        Write(Utf16("<pre>" + m_errorText + "</pre>"));
+        Write(Utf16("<pre>" + EscapeHtml(m_errorText) + "</pre>"));
 }
 
 HResult CLum::Start(const std::filesystem::path& lumFile, const std::filesystem::path& htmFile,

@@ -71,6 +71,8 @@ TEST_F(Lum, WritesScriptErrorsIntoThePage) {
     const std::string page = Page("before\n<% x = 1 / 0 %>");
     EXPECT_THAT(page, StartsWith("before<pre>Division by zero\r\nSrc: "));
     EXPECT_THAT(page, HasSubstr("\r\nLine: 1\r\nError: 11\r\nScode:800a000b\r\n</pre>"));
+    EXPECT_THAT(Page("<% Err.Raise 5, \"a<b>\", \"<script>\" %>"),
+                StartsWith("<pre>&lt;script&gt;\r\nSrc: a&lt;b&gt;"));
 }
 
 TEST_F(Lum, KeepsTheOldPageWhenTheTemplateFails) {

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
+#include "platform/Secret.h"
 #include "script/lum/Blowfish.h"
 
 #include <fcntl.h>
@@ -48,7 +49,8 @@ size_t NextBlock(std::string_view text, size_t from) {
 } // namespace
 
 std::string TemplateKey() {
-    return CProfile().value("template key", QString::fromLatin1(kDefaultTemplateKey)).toString().toStdString();
+    const QString stored = CProfile().value("template key", QString::fromLatin1(kDefaultTemplateKey)).toString();
+    return CSecret::FromStored(stored.toStdString()).Reveal();
 }
 
 CPageTemplate::CPageTemplate(std::string text) : m_text(UpToZero(std::move(text))) {}

@@ -7,7 +7,8 @@
 /// The key of enciphered templates unless the profile names another.
 constexpr std::string_view kDefaultTemplateKey = "wzubirot";
 
-/// The key that the profile gives for enciphered templates ("Settings/template key").
+/// The key that the profile gives for enciphered templates ("Settings/template key"), sealed or not. Throws a
+/// CSystemError when a sealed key cannot be opened.
 std::string TemplateKey();
 
 /// A page template: page text mixed with VBScript in "<% %>" blocks, "<%= %>" for an expression. It is stored

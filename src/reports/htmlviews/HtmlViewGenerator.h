@@ -15,6 +15,10 @@ class CStationDoc;
 using RunPageTemplate = std::function<void(const std::filesystem::path& lumFile, const std::filesystem::path& page,
                                            const std::string& parameters)>;
 
+/// The page engine's run of a template.
+void RunLumTemplate(const std::filesystem::path& lumFile, const std::filesystem::path& page,
+                    const std::string& parameters);
+
 /// Publishes the HTML views: at each tick, for every view NAME, the HTML-view folder receives NAME_menu.js,
 /// NAME_menucontents.js, NAME_leftmenu.htm, NAME.htm and NAME_contents.htm, the last made by the template
 /// "htmlcontents.lum" of the report folder.
@@ -22,7 +26,7 @@ class CHtmlViewGenerator : public CHtmlViewSource {
     Q_DECLARE_TR_FUNCTIONS(CHtmlViewGenerator)
 
 public:
-    CHtmlViewGenerator(const CStationDoc& doc, RunPageTemplate runTemplate);
+    explicit CHtmlViewGenerator(const CStationDoc& doc, RunPageTemplate runTemplate = RunLumTemplate);
 
     std::function<void()> Prepare(const THtmlViewTick& tick) override;
 

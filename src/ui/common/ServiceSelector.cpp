@@ -102,6 +102,8 @@ void CServiceSelector::Fill(std::span<const int> checked) {
         if (m_tree->topLevelItem(i)->childCount() == 0)
             delete m_tree->takeTopLevelItem(i);
     }
+    if (!byType)
+        m_tree->expandToDepth(0);
     if (first)
         m_tree->scrollToItem(first, QAbstractItemView::PositionAtTop);
 }

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QMdiSubWindow>
 
+#include <fstream>
+
 using testing::ElementsAre;
 using testing::SizeIs;
 
@@ -71,12 +73,14 @@ TEST_F(Consoles, TheLogSortsResponseTimesAsNumbersAndWalksBackAndForward) {
 
     CLogWindow& log = Open<CLogWindow>(Command::ShowLog, &first.Device());
     log.LoadNow();
-    log.List().sortByColumn(CLogListModel::kRtt, Qt::AscendingOrder);
+    log.SortBy(CLogListModel::kRtt);
     std::vector<uint32_t> rtts;
     for (int row = 0; row < log.Rows().rowCount(); ++row)
         rtts.push_back(log.Rows().At(row).rtt);
     EXPECT_TRUE(std::ranges::is_sorted(rtts)) << "90 before 135, though not as text";
     EXPECT_THAT(rtts, SizeIs(3));
+    log.SortBy(CLogListModel::kRtt);
+    EXPECT_GT(log.Rows().At(0).rtt, log.Rows().At(2).rtt) << "a second click turns the order round";
 
     log.ShowNode(&second);
     log.Up();
@@ -85,6 +89,42 @@ TEST_F(Consoles, TheLogSortsResponseTimesAsNumbersAndWalksBackAndForward) {
     log.Back();
     EXPECT_EQ(log.Node(), &first.Device()) << "the steps of the deleted server are passed over";
     EXPECT_FALSE(log.CanUp());
+}
+
+TEST_F(Consoles, ADamagedServiceGetsOneRowThatOpensNothingAndTheNextIsStillRead) {
+    CServiceNode& damaged = AddService("10.0.0.1");
+    CServiceNode& whole = AddService("10.0.0.1");
+    const TDayFiles files = DayFilesOf(LogFolder(), Clock().Today());
+    std::filesystem::create_directories(LogFolder());
+    {
+        CPollingLog log;
+        ASSERT_TRUE(log.Open(files, CPollingLog::Mode::Write));
+        const double now = Clock().OleDate();
+        for (int poll = 0; poll < 600; ++poll)
+            log.Add({now - 0.3 + poll / 1440.0, damaged.Id(), 1, 10, {}, "OK"});
+        log.Add({now, whole.Id(), 1, 10, {}, "OK"});
+        ASSERT_TRUE(log.Close());
+    }
+    // The first block of the damaged service is made to lead to itself.
+    std::fstream file(files.data, std::ios::in | std::ios::out | std::ios::binary);
+    TLogFileHeader header{};
+    file.read(reinterpret_cast<char*>(&header), sizeof header);
+    TLogIndexEntry entry{};
+    for (int place = 0; entry.serviceId != damaged.Id(); ++place) {
+        file.seekg(header.firstPage + 12 + place * static_cast<int>(sizeof entry));
+        file.read(reinterpret_cast<char*>(&entry), sizeof entry);
+    }
+    file.seekp(entry.firstBlock);
+    file.write(reinterpret_cast<const char*>(&entry.firstBlock), sizeof entry.firstBlock);
+    file.close();
+
+    CLogWindow& log = Open<CLogWindow>(Command::ShowLog, &damaged.Device());
+    log.LoadNow();
+    const int rows = log.Rows().rowCount();
+    ASSERT_EQ(rows, 511 + 1 + 1);
+    EXPECT_EQ(log.Rows().At(511).message.toStdString(), "Cannot read log of 10.0.0.1/TEST anymore.");
+    EXPECT_EQ(log.Rows().At(512).node.lock().get(), &whole);
+    log.ShowDetail(511); // a dialog would fail the test
 }
 
 TEST_F(Consoles, TheGraphConsoleWrapsItsCellsAtTheWindowsWidth) {

@@ -221,6 +221,13 @@ TEST_F(Consoles, TheIconConsoleFiltersByKindAndState) {
     EXPECT_THAT(tip.toStdString(), testing::HasSubstr("Error count: 1"));
     EXPECT_THAT(tip.toStdString(), testing::HasSubstr("Status: Protocol error"));
     EXPECT_THAT(icons.Items().Tip(bare).toStdString(), testing::Not(testing::HasSubstr("Request")));
+
+    console.ChooseService(2);
+    console.ChooseStatus(0);
+    const QRect place = icons.visualRect(icons.Items().index(*icons.Items().RowOf(&failing)));
+    ChooseItem(OpenContextMenu(*icons.viewport(), place.center()), "monitoringOn");
+    EXPECT_EQ(Frame().Status().Find(&failing)->state, NodeState::Error)
+        << "ON for a service that is on changes nothing";
 }
 
 TEST_F(Consoles, TheIconMenuWorksOnTheSelection) {

@@ -91,6 +91,17 @@ TEST_F(Consoles, TheLogSortsResponseTimesAsNumbersAndWalksBackAndForward) {
     EXPECT_FALSE(log.CanUp());
 }
 
+TEST_F(Consoles, TheLogFollowsTheTreeOnlyWhenTheOptionSaysSo) {
+    CServiceNode& first = AddService("10.0.0.1");
+    CServiceNode& second = AddService("10.0.0.2");
+    CLogWindow& log = Open<CLogWindow>(Command::ShowLog, &first);
+    Select(&second);
+    EXPECT_EQ(log.Node(), &first);
+    Env().SetEtcFlags(kLogFollowsSelection, kLogFollowsSelection);
+    Select(&second.Device());
+    EXPECT_EQ(log.Node(), &second.Device());
+}
+
 TEST_F(Consoles, ADamagedServiceGetsOneRowThatOpensNothingAndTheNextIsStillRead) {
     CServiceNode& damaged = AddService("10.0.0.1");
     CServiceNode& whole = AddService("10.0.0.1");

@@ -164,6 +164,20 @@ TEST_F(Consoles, TheGraphConsoleWrapsItsCellsAtTheWindowsWidth) {
     EXPECT_EQ(series.ValueText(), "Val:30");
     EXPECT_EQ(series.AverageText(), "Ave:20.00");
     EXPECT_EQ(console.windowTitle(), "Graph - All");
+
+    const std::pair<QKeyCombination, size_t> keys[] = {
+        {Qt::Key_Down, 4},
+        {Qt::Key_Left, 3},
+        {Qt::Key_Tab, 4},
+        {Qt::ShiftModifier | Qt::Key_Backtab, 3},
+        {Qt::ControlModifier | Qt::Key_Home, 0},
+        {Qt::Key_End, 3},
+        {Qt::ControlModifier | Qt::Key_End, 4},
+    };
+    for (const auto& [key, selected] : keys) {
+        QTest::keyClick(&view, key.key(), key.keyboardModifiers());
+        EXPECT_EQ(view.Selected(), selected) << key.key();
+    }
 }
 
 TEST_F(Consoles, FiltersTitlesAndHistoryFollowTheChoices) {

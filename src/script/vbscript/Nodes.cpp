@@ -21,24 +21,33 @@ void EvalValues(const std::vector<PExpr>& exprs, TFrame& frame, CArgs& args) {
         args[i].value = exprs[i]->Eval(frame);
 }
 
-std::vector<int32_t> Indexes(const CArgs& args, size_t count) {
-    std::vector<int32_t> indexes;
-    indexes.reserve(count);
+// The indexes of an element; an array has at most 60 dimensions.
+struct TIndexes {
+    std::array<int32_t, 60> values;
+    size_t count = 0;
+    std::span<const int32_t> Span() const { return {values.data(), count}; }
+};
+
+TIndexes Indexes(const CArgs& args, size_t count) {
+    TIndexes indexes;
+    if (count > indexes.values.size())
+        ThrowError(9);
     for (size_t i = 0; i < count; ++i) {
         const CVariant& value = args[i].Get();
         if (value.IsNull())
             ThrowError(94);
-        indexes.push_back(value.ToLong());
+        indexes.values[i] = value.Type() == EVarType::Integer || value.Type() == EVarType::Long ? value.LongValue()
+                                                                                                : value.ToLong();
     }
+    indexes.count = count;
     return indexes;
 }
 
 // `value(args)`: an element of an array, or the default member of an object.
 CVariant IndexValue(TFrame& frame, const CVariant& value, CArgs& args) {
-    if (value.IsArray()) {
-        const auto& array = value.ArrayValue();
-        const std::vector<int32_t> indexes = Indexes(args, args.size());
-        const CVariant* element = array->At(indexes);
+    if (CSafeArray* array = value.ArrayPtr()) {
+        const TIndexes indexes = Indexes(args, args.size());
+        const CVariant* element = array->At(indexes.Span());
         if (!element)
             ThrowError(9);
         return *element;
@@ -54,8 +63,8 @@ CVariant IndexValue(TFrame& frame, const CVariant& value, CArgs& args) {
 void StoreIndexed(TFrame& frame, CVariant& target, CArgs& args, const CVariant& value, bool isSet) {
     if (target.IsArray()) {
         CSafeArray& array = target.MutableArray();
-        const std::vector<int32_t> indexes = Indexes(args, args.size() - 1);
-        CVariant* element = array.At(indexes);
+        const TIndexes indexes = Indexes(args, args.size() - 1);
+        CVariant* element = array.At(indexes.Span());
         if (!element)
             ThrowError(9);
         if (isSet && !value.IsObject())
@@ -117,6 +126,8 @@ CVariant* CNameExpr::Ref(TFrame& frame) const {
 }
 
 CVariant CNameExpr::Eval(TFrame& frame) const {
+    if (ref.kind == ERef::Local && args.empty())
+        return *frame.cells[ref.index];
     return Call(frame, false);
 }
 
@@ -182,6 +193,10 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
 }
 
 void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
+    if (ref.kind == ERef::Local && args.empty() && !value.IsObject() && !isSet) {
+        *frame.cells[ref.index] = std::move(value);
+        return;
+    }
     switch (ref.kind) {
     case ERef::Member: {
         CArgs values(args.size() + 1);
@@ -197,9 +212,18 @@ void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
         frame.rt.CallObject(*ref.item, ref.dispid, isSet ? kInvokePutRef : kInvokePut, values);
         return;
     }
+    case ERef::Item: {
+        // `Item(key) = value` stores through the default member of the named item.
+        if (args.empty())
+            ThrowError(501);
+        CArgs values(args.size() + 1);
+        EvalArgs(args, frame, values);
+        values[args.size()].value = std::move(value);
+        frame.rt.CallObject(*ref.item, kDispIdValue, isSet ? kInvokePutRef : kInvokePut, values);
+        return;
+    }
     case ERef::Builtin:
     case ERef::Constant:
-    case ERef::Item:
         ThrowError(501);
     case ERef::Global:
         if (ref.global->isConst || ref.global->proc)
@@ -315,6 +339,14 @@ CVariant CBinary::Eval(TFrame& frame) const {
             return integer(x - y);
         case EBinary::Multiply:
             return integer(x * y);
+        case EBinary::Mod:
+            if (y == 0)
+                ThrowError(11);
+            return integer(x % y);
+        case EBinary::IntDivide:
+            if (y == 0)
+                ThrowError(11);
+            return integer(x / y);
         case EBinary::Equal:
             return CVariant(x == y);
         case EBinary::NotEqual:

@@ -181,32 +181,41 @@ void InitArrays(const std::vector<TInit>& inits, TFrame& frame) {
     }
 }
 
-// The local cells of one call: their storage, and the pointers through which the code reaches them.
+// The local slots of one call: their storage, and the pointers through which the code reaches them.
+// Only the slots in use are made.
 class CSlots {
 public:
-    explicit CSlots(size_t count) {
+    explicit CSlots(size_t count) : m_count(count) {
         if (count > kInlineSlots) {
-            m_heapValues = std::make_unique<CVariant[]>(count);
-            m_heapPointers = std::make_unique<CVariant*[]>(count);
-            m_values = m_heapValues.get();
-            m_pointers = m_heapPointers.get();
+            m_values = static_cast<CVariant*>(::operator new(count * sizeof(CVariant)));
+            m_pointers = static_cast<CVariant**>(::operator new(count * sizeof(CVariant*)));
         } else {
-            m_values = m_inlineValues.data();
-            m_pointers = m_inlinePointers.data();
+            m_values = reinterpret_cast<CVariant*>(m_inlineValues);
+            m_pointers = m_inlinePointers;
         }
         for (size_t i = 0; i < count; ++i)
-            m_pointers[i] = &m_values[i];
+            m_pointers[i] = new (&m_values[i]) CVariant();
     }
+    ~CSlots() {
+        for (size_t i = 0; i < m_count; ++i)
+            m_values[i].~CVariant();
+        if (m_count > kInlineSlots) {
+            ::operator delete(m_values);
+            ::operator delete(m_pointers);
+        }
+    }
+    CSlots(const CSlots&) = delete;
+    CSlots& operator=(const CSlots&) = delete;
+
     CVariant& Value(size_t i) { return m_values[i]; }
     CVariant** Pointers() { return m_pointers; }
 
 private:
-    std::array<CVariant, kInlineSlots> m_inlineValues;
-    std::array<CVariant*, kInlineSlots> m_inlinePointers;
-    std::unique_ptr<CVariant[]> m_heapValues;
-    std::unique_ptr<CVariant*[]> m_heapPointers;
+    size_t m_count;
     CVariant* m_values;
     CVariant** m_pointers;
+    alignas(CVariant) unsigned char m_inlineValues[kInlineSlots * sizeof(CVariant)];
+    CVariant* m_inlinePointers[kInlineSlots];
 };
 
 struct TDepthGuard {

@@ -3,7 +3,7 @@
 #include "script/vbscript/Builtins.h"
 #include "script/vbscript/Operators.h"
 
-#include <QString>
+#include <QChar>
 
 using namespace builtin;
 
@@ -162,6 +162,8 @@ CVariant Replace(TFrame&, CArgs& args) {
             break;
         result.append(rest.substr(at, found - at));
         result += to;
+        if (result.size() > kMaxStringLength)
+            ThrowError(14);
         at = found + from.size();
         ++done;
     }
@@ -238,10 +240,11 @@ CVariant Filter(TFrame&, CArgs& args) {
 CVariant Case(CArgs& args, bool upper) {
     if (IsNull(args, 0))
         return CVariant::Null();
-    const u16 text = Text(args, 0);
-    QString q = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-    q = upper ? q.toUpper() : q.toLower();
-    return CVariant(u16(reinterpret_cast<const char16_t*>(q.utf16()), static_cast<size_t>(q.size())));
+    // Unit by unit, so that the length stays: "ß" has no single upper case.
+    u16 text = Text(args, 0);
+    for (char16_t& c : text)
+        c = static_cast<char16_t>(upper ? QChar::toUpper(c) : QChar::toLower(c));
+    return CVariant(std::move(text));
 }
 
 CVariant LCase(TFrame&, CArgs& args) {
@@ -274,8 +277,16 @@ CVariant RTrim(TFrame&, CArgs& args) {
     return TrimSides(args, false, true);
 }
 
+// The length of a string to make.
+size_t Made(const CArgs& args, size_t i) {
+    const auto count = static_cast<size_t>(Count(args, i));
+    if (count > kMaxStringLength)
+        ThrowError(14);
+    return count;
+}
+
 CVariant Space(TFrame&, CArgs& args) {
-    return CVariant(u16(static_cast<size_t>(Count(args, 0)), u' '));
+    return CVariant(u16(Made(args, 0), u' '));
 }
 
 char16_t CharOfCode(int32_t code) {
@@ -287,7 +298,7 @@ char16_t CharOfCode(int32_t code) {
 }
 
 CVariant String(TFrame&, CArgs& args) {
-    const int32_t count = Count(args, 0);
+    const size_t count = Made(args, 0);
     if (IsNull(args, 1))
         return CVariant::Null();
     const CVariant character = Plain(args, 1);
@@ -299,7 +310,7 @@ CVariant String(TFrame&, CArgs& args) {
     } else {
         c = CharOfCode(character.ToLong() & 0xFF);
     }
-    return CVariant(u16(static_cast<size_t>(count), c));
+    return CVariant(u16(count, c));
 }
 
 CVariant StrComp(TFrame&, CArgs& args) {

@@ -209,7 +209,7 @@ std::u16string FormatLongDate(double date) {
 std::u16string FormatDate(double date) {
     const double day = std::trunc(date);
     const bool hasTime = date != day;
-    if (day == 0 && hasTime)
+    if (day == 0)
         return FormatLongTime(date);
     if (!hasTime)
         return FormatShortDate(date);

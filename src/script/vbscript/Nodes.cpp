@@ -403,6 +403,8 @@ EFlow CAppend::Exec(TFrame& frame) const {
             storage = target->Ref(frame);
             if (storage && storage->IsString()) {
                 std::u16string& text = storage->MutableString();
+                if (text.size() + next.StringValue().size() > kMaxStringLength)
+                    ThrowError(14);
                 if (next.IsString())
                     text += next.StringValue();
                 else
@@ -493,6 +495,9 @@ EFlow CFor::Exec(TFrame& frame) const {
             if (i > INT32_MAX || i < INT32_MIN)
                 ThrowError(6);
         }
+        // The counter keeps the value that ended the loop.
+        *counter->Ref(frame) =
+            longs || i < -32768 || i > 32767 ? CVariant(static_cast<int32_t>(i)) : CVariant(static_cast<int16_t>(i));
         return EFlow::Normal;
     }
     const double last = end.ToDouble(), by = stride.ToDouble();
@@ -508,6 +513,7 @@ EFlow CFor::Exec(TFrame& frame) const {
         frame.rt.Poll();
         value = Arith(EArith::Add, *counter->Ref(frame), increment);
     }
+    *counter->Ref(frame) = value;
     return EFlow::Normal;
 }
 

@@ -285,6 +285,8 @@ CVariant Concat(const CVariant& left, const CVariant& right) {
     if (a.IsNull() && b.IsNull())
         return CVariant::Null();
     std::u16string text = a.IsNull() ? std::u16string() : a.ToString();
+    if (text.size() + (b.IsString() ? b.StringValue().size() : 0) > kMaxStringLength)
+        Fail(14);
     if (!b.IsNull()) {
         if (b.IsString())
             text += b.StringValue();
@@ -453,9 +455,7 @@ int Compare(const CVariant& left, const CVariant& right, TCompareHints hints) {
         int r = 0;
         if (numberLiteral) {
             const auto parsed = ParseNumber(text.StringValue());
-            if (!parsed)
-                Fail(13);
-            r = Order(*parsed, number.ToDouble());
+            r = parsed ? Order(*parsed, number.ToDouble()) : 1;
         } else if (textLiteral) {
             r = CompareStrings(text.StringValue(), number.ToString(), hints.textCompare);
         } else {

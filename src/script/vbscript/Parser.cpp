@@ -1179,7 +1179,10 @@ private:
 
     void ResolveName(CNameExpr& node, const TScope& scope) {
         const std::u16string key = FoldName(node.name);
-        if (const auto local = scope.locals.find(key); local != scope.locals.end()) {
+        // Inside a function its name with arguments is a call of itself, without them its result.
+        const bool recursiveCall = !node.args.empty();
+        if (const auto local = scope.locals.find(key);
+            local != scope.locals.end() && !(local->second == 0 && recursiveCall && scope.proc && !scope.global)) {
             node.ref = {ERef::Local, local->second};
             return;
         }

@@ -66,9 +66,11 @@ public:
         return FindMember(kMembers, name, id);
     }
 
-    HResult Invoke(TDispId id, uint32_t kind, std::span<CVariant>, CVariant& result, TExcepInfo&) override {
+    HResult Invoke(TDispId id, uint32_t kind, std::span<CVariant> args, CVariant& result, TExcepInfo&) override {
         if (kind & (kInvokePut | kInvokePutRef))
             return hr::kMemberNotFound;
+        if (!args.empty())
+            return hr::kBadParamCount;
         switch (id) {
         case kValue:
             result = CVariant(value);

@@ -253,6 +253,17 @@ CVariant CRuntime::CallObject(CDispatch& object, TDispId id, uint32_t kind, CArg
     {
         TDepthGuard guard(*this);
         code = object.Invoke(id, kind, values, result, excep);
+        if (code == hr::kBadParamCount && !values.empty() && (kind & kInvokeGet)) {
+            // `m.SubMatches(0)`: the member takes no arguments, so they index what it gives.
+            std::vector<CVariant> none;
+            CVariant inner;
+            TExcepInfo innerExcep;
+            if (!hr::Failed(object.Invoke(id, kind, none, inner, innerExcep)) && inner.IsObject() &&
+                inner.ObjectPtr()) {
+                result = CVariant();
+                code = inner.ObjectPtr()->Invoke(kDispIdValue, kInvokeGet | kInvokeMethod, values, result, excep);
+            }
+        }
     }
     if (hr::Failed(code))
         ThrowObjectError(code, excep);
@@ -267,8 +278,10 @@ CInstance::CInstance(std::shared_ptr<TClass> cls, std::weak_ptr<CRuntime> runtim
     : fields(static_cast<size_t>(cls->fieldCount)), m_class(std::move(cls)), m_runtime(std::move(runtime)) {}
 
 CInstance::~CInstance() {
-    if (!m_class->terminate || terminated)
+    if (!m_class->terminate || terminated) {
+        ReleaseDeferred(std::move(fields));
         return;
+    }
     terminated = true;
     const auto runtime = m_runtime.lock();
     if (!runtime)

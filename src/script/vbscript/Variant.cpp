@@ -272,11 +272,43 @@ double CVariant::ToDate() const {
     return value;
 }
 
-CSafeArray::CSafeArray(std::vector<TBound> bounds) : m_bounds(std::move(bounds)) {
+namespace {
+
+size_t ElementCount(const std::vector<CSafeArray::TBound>& bounds) {
     size_t count = 1;
-    for (const TBound& bound : m_bounds)
+    for (const CSafeArray::TBound& bound : bounds) {
         count *= static_cast<size_t>(std::max(bound.count, 0));
-    m_elements.resize(m_bounds.empty() ? 0 : count);
+        if (count > kMaxArrayElements)
+            Fail(7);
+    }
+    return bounds.empty() ? 0 : count;
+}
+
+struct TGraveyard {
+    std::vector<std::vector<CVariant>> pending;
+    bool draining = false;
+};
+
+} // namespace
+
+void ReleaseDeferred(std::vector<CVariant>&& values) {
+    if (values.empty())
+        return;
+    thread_local TGraveyard graveyard;
+    graveyard.pending.push_back(std::move(values));
+    if (graveyard.draining)
+        return;
+    graveyard.draining = true;
+    while (!graveyard.pending.empty()) {
+        std::vector<CVariant> batch = std::move(graveyard.pending.back());
+        graveyard.pending.pop_back();
+        batch.clear(); // what this frees queues its own elements here instead of recursing
+    }
+    graveyard.draining = false;
+}
+
+CSafeArray::CSafeArray(std::vector<TBound> bounds) : m_bounds(std::move(bounds)) {
+    m_elements.resize(ElementCount(m_bounds));
 }
 
 std::shared_ptr<CSafeArray> CSafeArray::FromValues(std::vector<CVariant> values) {
@@ -311,10 +343,7 @@ bool CSafeArray::Resize(std::vector<TBound> bounds, bool preserve) {
         for (size_t d = 0; d + 1 < bounds.size(); ++d)
             if (bounds[d].count != m_bounds[d].count || bounds[d].lower != m_bounds[d].lower)
                 return false;
-        size_t count = 1;
-        for (const TBound& bound : bounds)
-            count *= static_cast<size_t>(std::max(bound.count, 0));
-        m_elements.resize(count);
+        m_elements.resize(ElementCount(bounds));
         m_bounds = std::move(bounds);
         return true;
     }

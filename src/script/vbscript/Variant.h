@@ -142,6 +142,13 @@ private:
     friend class CVariantAccess;
 };
 
+/// The longest string and the largest array that a script may make (errors 14 and 7 beyond).
+constexpr size_t kMaxStringLength = size_t{1} << 27;
+constexpr size_t kMaxArrayElements = size_t{1} << 24;
+
+/// Destroys values without recursion, however deeply arrays and objects nest within each other.
+void ReleaseDeferred(std::vector<CVariant>&& values);
+
 /// An array of variants with one or more dimensions, each counted from 0 (or the lower bound it was given).
 class CSafeArray {
 public:
@@ -152,6 +159,11 @@ public:
 
     CSafeArray() = default;
     explicit CSafeArray(std::vector<TBound> bounds);
+    CSafeArray(const CSafeArray&) = default;
+    CSafeArray& operator=(const CSafeArray&) = default;
+    CSafeArray(CSafeArray&&) = default;
+    CSafeArray& operator=(CSafeArray&&) = default;
+    ~CSafeArray() { ReleaseDeferred(std::move(m_elements)); }
     static std::shared_ptr<CSafeArray> FromValues(std::vector<CVariant> values);
 
     size_t Dimensions() const { return m_bounds.size(); }

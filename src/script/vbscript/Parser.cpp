@@ -904,8 +904,11 @@ private:
             auto* concat = dynamic_cast<CBinary*>(value.get());
             if (name && !name->hasParens && concat && concat->Op() == EBinary::Concat) {
                 auto* left = dynamic_cast<const CNameExpr*>(&concat->Left());
-                if (left && !left->hasParens && NamesEqual(left->name, name->name))
+                if (left && !left->hasParens && NamesEqual(left->name, name->name)) {
+                    // The left operand goes with the concatenation, so it must not be resolved later.
+                    std::erase(m_scope->names, left);
                     return new CAppend(std::move(target), concat->TakeRight());
+                }
             }
         }
         return new CAssign(std::move(target), std::move(value), isSet);

@@ -48,7 +48,7 @@ constexpr auto kSleepSlice = std::chrono::milliseconds(50);
 /// WScript.Arguments: the words after the script's name, counted from 0.
 class CArgumentList final : public CScriptObject {
 public:
-    explicit CArgumentList(std::vector<std::string> words) : CScriptObject(u"IArguments2", kArgumentMembers) {
+    explicit CArgumentList(const std::vector<std::string>& words) : CScriptObject(u"IArguments2", kArgumentMembers) {
         for (const std::string& word : words)
             m_words.push_back(CVariant::FromUtf8(word));
     }
@@ -92,10 +92,11 @@ void WriteOut(std::string_view text) {
 
 } // namespace
 
-CScriptHost::CScriptHost(const std::filesystem::path& script, std::vector<std::string> words, CScriptEngine& engine)
+CScriptHost::CScriptHost(const std::filesystem::path& script, const std::vector<std::string>& words,
+                         CScriptEngine& engine)
     : CScriptObject(u"WScript", kMembers, {kArguments}),
       m_script(std::filesystem::absolute(script)),
-      m_arguments(std::make_shared<CArgumentList>(std::move(words))),
+      m_arguments(std::make_shared<CArgumentList>(words)),
       m_output(std::make_shared<CTextStream>(CDescriptor(dup(STDOUT_FILENO)))),
       m_errorOutput(std::make_shared<CTextStream>(CDescriptor(dup(STDERR_FILENO)))),
       m_engine(engine) {}

@@ -12,7 +12,7 @@ class CScriptEngine;
 /// and Quit.
 class CScriptHost final : public CScriptObject {
 public:
-    CScriptHost(const std::filesystem::path& script, std::vector<std::string> words, CScriptEngine& engine);
+    CScriptHost(const std::filesystem::path& script, const std::vector<std::string>& words, CScriptEngine& engine);
 
     /// The exit code that the script gave to Quit.
     std::optional<int> QuitCode() const { return m_quitCode; }

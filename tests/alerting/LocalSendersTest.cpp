@@ -1,8 +1,8 @@
 #include "alerting/ExeSender.h"
-#include "alerting/SenderWorld.h"
 #include "alerting/SmsSender.h"
 #include "alerting/SoundSender.h"
 #include "alerting/WinPopupSender.h"
+#include "alerting/fixture/SenderWorld.h"
 #include "platform/Files.h"
 #include "support/Waiting.h"
 

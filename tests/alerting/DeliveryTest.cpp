@@ -34,7 +34,7 @@ protected:
         for (const char* folder : {"outgoing", "sent", "failed"})
             fs::create_directories(Folder() / folder);
         TGatewaySettings{{{"smsd", Folder() / "outgoing"}}, Folder() / "sent", Folder() / "failed"}.Save();
-        SetScriptAnswer("Status=1\nMessage=sent\n");
+        SetScriptAnswer(1, "sent");
 
         m_service = &AddService();
         SetAttribute(*m_service, "alert/condition", "basediv", "12");

@@ -1,12 +1,12 @@
 ' smscall.vbs: sends one SMS for the "SMS Korea" notifications of Quorvane Network Monitor.
 '
-' The station runs it with vbsrun once for each phone number, with eight arguments:
-'   Arguments(0)  a sequence number
-'   Arguments(1)  the user id of the SMS service account   (Notification Settings, SMS Korea, "ID")
-'   Arguments(2)  the sender's name                        ("Sender")
-'   Arguments(3)  the recipient's phone number
-'   Arguments(4)  the message, with its variables replaced
-'   Arguments(5), Arguments(6), Arguments(7)  the three parts of the sender's number
+' The station runs it in its script module once for each phone number, with eight words:
+'   Arguments(1)  a sequence number
+'   Arguments(2)  the user id of the SMS service account   (Notification Settings, SMS Korea, "ID")
+'   Arguments(3)  the sender's name                        ("Sender")
+'   Arguments(4)  the recipient's phone number
+'   Arguments(5)  the message, with its variables replaced
+'   Arguments(6), Arguments(7), Arguments(8)  the three parts of the sender's number
 '
 ' It answers through Results:
 '   Results.Status   1 or 79: the service accepted the message
@@ -22,8 +22,8 @@
 '   Set http = CreateObject("MSXML2.ServerXMLHTTP")
 '   http.Open "POST", "https://sms.example.com/send", False
 '   http.SetRequestHeader "Content-Type", "application/x-www-form-urlencoded"
-'   http.Send "id=" & Escape(Arguments(1)) & "&from=" & Escape(Arguments(5) & Arguments(6) & Arguments(7)) & _
-'             "&to=" & Escape(Arguments(3)) & "&text=" & Escape(Arguments(4))
+'   http.Send "id=" & Escape(Arguments(2)) & "&from=" & Escape(Arguments(6) & Arguments(7) & Arguments(8)) & _
+'             "&to=" & Escape(Arguments(4)) & "&text=" & Escape(Arguments(5))
 '   If http.Status = 200 Then
 '       Results.Status = 1
 '       Results.Message = "Sent as message " & http.ResponseText

@@ -1,13 +1,12 @@
 #include "alerting/SmsSender.h"
 
 #include "base/Text.h"
-#include "platform/Process.h"
+#include "script/evo/Evo.h"
 
 std::atomic<uint32_t> CSmsSender::s_sequence = 0;
 
 namespace {
 
-constexpr std::chrono::seconds kScriptTime{60};
 constexpr const char* kTestText = "Quorvane SMS TEST";
 
 } // namespace
@@ -61,55 +60,31 @@ void CSmsSender::Deliver(const CXmlNode& method, const TAlert& alert) {
 }
 
 bool CSmsSender::SendSms(const std::string& phone, const std::string& text, std::string& answer) {
-    if (LooksLikeOption(phone)) {
-        answer = tr("A phone number may not begin with \"-\".").toStdString();
-        return false;
-    }
     const auto options = Options();
-    const std::string sequence = std::to_string(++s_sequence);
-    const TCommand command{
-        .program = Context().programFolder / "vbsrun",
-        .arguments = {(Context().programFolder / "smscall.vbs").string(), sequence, options->sms_id,
-                      options->sms_sender, phone, text, options->sms_phone1, options->sms_phone2, options->sms_phone3},
-    };
-    TProcessResult run;
-    try {
-        run = RunProcess(command, CDeadline(kScriptTime));
-    } catch (const std::exception& error) {
-        answer = error.what();
+    CEvo script;
+    // The words go over as a list, so that no quote in a reply can shift them.
+    const HResult run = script.Start(Context().programFolder / "smscall.vbs",
+                                     {std::to_string(++s_sequence), options->sms_id, options->sms_sender, phone, text,
+                                      options->sms_phone1, options->sms_phone2, options->sms_phone3});
+    script.Stop();
+    if (run != hr::kOk) {
+        const TScriptFault& fault = script.Fault();
+        answer = fmt::format("File:{}, Line:{}, Error:{:08x}, Desc:{}", fault.source, fault.line,
+                             static_cast<uint32_t>(fault.code), fault.description);
         return false;
     }
-    if (run.exitCode != 0) {
-        // The script did not run, or raised an error: vbsrun says where.
-        answer = std::string(Trim(run.errorOutput.empty() ? run.output : run.errorOutput));
-        return false;
-    }
-    const TAnswer script = ParseAnswer(run.output);
-    answer = script.message;
-    if (script.status == kFailed) {
+    const TScriptResults& results = script.Results();
+    answer = results.message;
+    if (results.status == kFailed) {
         if (++m_failureCount == kPauseAfter)
             m_pauseStart = Context().clock->Steady();
-    } else if (script.status == kAccepted || script.status == kAcceptedToo) {
+    } else if (results.status == kAccepted || results.status == kAcceptedToo) {
         m_failureCount = 0;
         return true;
-    } else if (std::ranges::find(kNoCredit, script.status) != std::end(kNoCredit)) {
+    } else if (std::ranges::find(kNoCredit, results.status) != std::end(kNoCredit)) {
         m_exhaustedAccounts.push_back(options->sms_id);
     }
     return false;
-}
-
-// The script leaves its answer in Results.Status and Results.Message, which vbsrun prints as the lines
-// "Status=..." and "Message=...". A status that the script never set is 0.
-CSmsSender::TAnswer CSmsSender::ParseAnswer(std::string_view output) {
-    TAnswer answer;
-    for (const std::string& line : Split(output, '\n')) {
-        const std::string_view text = Trim(line, "\r");
-        if (text.starts_with("Status="))
-            answer.status = LeadingInt(text.substr(7));
-        else if (text.starts_with("Message="))
-            answer.message = text.substr(8);
-    }
-    return answer;
 }
 
 bool CSmsSender::IsExhausted(const std::string& account) const {

@@ -5,8 +5,9 @@
 #include <atomic>
 
 /// Sends the alert text to mobile phones through an SMS service account: for each `account` it runs the script
-/// smscall.vbs of the program folder with `vbsrun`, and reads the script's answer. Accounts that ran out of
-/// credit are not tried again until monitoring starts anew, and ten failures in a row pause it for ten seconds.
+/// smscall.vbs of the program folder in the script module, and reads the script's answer from its Results. Accounts
+/// that ran out of credit are not tried again until monitoring starts anew, and ten failures in a row pause it for ten
+/// seconds.
 class CSmsSender : public CAlertSender {
     Q_DECLARE_TR_FUNCTIONS(CSmsSender)
 
@@ -35,13 +36,6 @@ protected:
     void Deliver(const CXmlNode& method, const TAlert& alert) override;
 
 private:
-    /// Where the script's answer stands in what vbsrun prints.
-    struct TAnswer {
-        int status = 0;
-        std::string message;
-    };
-    static TAnswer ParseAnswer(std::string_view output);
-
     bool IsExhausted(const std::string& account) const;
 
     std::vector<std::string> m_exhaustedAccounts;

@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -55,8 +56,11 @@ CSheet::CSheet(const QString& title, QWidget* parent, Style style) : QDialog(par
         m_bar->setWrapping(false);
         m_bar->setWordWrap(true);
         m_bar->setIconSize({kIconSize, kIconSize});
-        m_bar->setGridSize({kIconSize * 4, kIconSize * 2 + fontMetrics().height() * 2});
-        m_bar->setFixedWidth(kIconSize * 4 + m_bar->frameWidth() * 2 + 4);
+        const QSize cell(kIconSize * 4, kIconSize + fontMetrics().height() * 2 + kIconSize / 2);
+        m_bar->setGridSize(cell);
+        m_bar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_bar->setFixedWidth(cell.width() + m_bar->frameWidth() * 2 + m_bar->verticalScrollBar()->sizeHint().width());
+        m_bar->setMinimumHeight(cell.height() * 5);
         m_tabs->tabBar()->hide();
         m_tabs->setDocumentMode(true);
         connect(m_bar, &QListWidget::currentRowChanged, m_tabs, &QTabWidget::setCurrentIndex);
@@ -114,6 +118,8 @@ void CSheet::Insert(CSheetPage* page) {
     m_tabs->addTab(page, page->windowTitle());
     if (m_bar)
         m_bar->addItem(new QListWidgetItem(page->windowTitle()));
+    if (m_bar)
+        m_bar->item(m_bar->count() - 1)->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
 CFormDialog::CFormDialog(const QString& title, QWidget* parent, const THelpTopic& topic)

@@ -1,6 +1,6 @@
 #include "alerting/AlertLogDb.h"
 
-#include "alerting/SenderWorld.h"
+#include "alerting/fixture/SenderWorld.h"
 #include "platform/Language.h"
 #include "support/Sandbox.h"
 #include "support/Windows.h"

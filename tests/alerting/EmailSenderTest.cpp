@@ -1,6 +1,6 @@
 #include "alerting/EmailSender.h"
 
-#include "alerting/SenderWorld.h"
+#include "alerting/fixture/SenderWorld.h"
 #include "mail/Courier.h"
 #include "support/MailServer.h"
 #include "support/Notices.h"

@@ -1,8 +1,8 @@
 #include "alerting/ExeSender.h"
-#include "alerting/SenderWorld.h"
 #include "alerting/SmsSender.h"
 #include "alerting/SoundSender.h"
 #include "alerting/WinPopupSender.h"
+#include "alerting/fixture/SenderWorld.h"
 #include "platform/Files.h"
 #include "support/Waiting.h"
 
@@ -62,16 +62,18 @@ TEST_F(LocalSenders, TestAProgramWithTheSampleValues) {
 }
 
 TEST_F(LocalSenders, RunAScriptThroughVbsrun) {
+    const fs::path record = Folder() / "vbs-runs";
+    const fs::path script = WriteVbsRecorder(record);
     CVbsSender sender(Context());
-    sender.Send(Group(fmt::format(R"(<method id="5" do="1" filepath="/alerts/on down.vbs" parameter="{}"></method>)",
+    sender.Send(Group(fmt::format(R"(<method id="5" do="1" filepath="{}" parameter="{}"></method>)", script.string(),
                                   kDefaultParameters)),
                 HostileAlert());
-    const auto runs = WaitForRuns(ProgramFolder() / "runs", 1);
-    ASSERT_THAT(runs, SizeIs(1));
-    EXPECT_THAT(runs[0], SizeIs(10));
-    EXPECT_EQ(runs[0][0], "/alerts/on down.vbs");
-    EXPECT_EQ(runs[0][7], HostileAlert().result.message);
-    EXPECT_THAT(RowTexts(), ElementsAre("Success. FileName:/alerts/on down.vbs Down alert"));
+    ASSERT_TRUE(WaitUntil([&] { return !RecordedRuns(record).empty(); }));
+    EXPECT_THAT(RecordedRuns(record),
+                ElementsAre(ElementsAre("Production", "10.0.0.1", "HTTP/home", "Protocol error", "12", "403",
+                                        HostileAlert().result.message, "10.0.0.1", "Down alert")));
+    EXPECT_THAT(RowTexts(), ElementsAre("Success. FileName:" + script.string() + " Down alert"));
+    EXPECT_FALSE(fs::exists("x"));
 }
 
 TEST_F(LocalSenders, PlayTheBeepOrAWaveFile) {
@@ -141,31 +143,40 @@ protected:
 };
 
 TEST_F(SmsSender, RunsTheScriptWithEightArguments) {
-    SetScriptAnswer("Status=79\nMessage=queued as 7\n");
+    SetScriptAnswer(79, "queued as 7");
     SendTo({"01012345678"}, HostileAlert());
-    ASSERT_THAT(Runs(), SizeIs(1));
-    EXPECT_THAT(Runs()[0], ElementsAre((ProgramFolder() / "smscall.vbs").string(), "1", "station", "Ops", "01012345678",
-                                       "Production " + HostileAlert().result.message, "010", "", "5678"));
+    EXPECT_THAT(Runs(), ElementsAre(ElementsAre("1", "station", "Ops", "01012345678",
+                                                "Production " + HostileAlert().result.message, "010", "", "5678")));
     EXPECT_THAT(RowTexts(), ElementsAre("Success. Phone:01012345678 queued as 7 Down alert"));
     EXPECT_FALSE(fs::exists("x"));
 }
 
 TEST_F(SmsSender, JudgesTheScriptsAnswer) {
-    const std::tuple<const char*, int, const char*> cases[] = {
-        {"Status=1\nMessage=sent\n", 0, "Success. Phone:1 sent Down alert"},
-        {"Message=nothing set\n", 0, "Failure. Phone:1 nothing set Down alert"},
-        {"Status=-1\nMessage=busy\n", 0, "Failure. Phone:1 busy Down alert"},
-        {"smscall.vbs line 4: Type mismatch\n", 3, "Failure. Phone:1 smscall.vbs line 4: Type mismatch Down alert"},
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {1, "sent", "Success. Phone:1 sent Down alert"},
+        {0, "nothing set", "Failure. Phone:1 nothing set Down alert"},
+        {-1, "busy", "Failure. Phone:1 busy Down alert"},
     };
-    for (const auto& [answer, exitCode, row] : cases) {
-        SetScriptAnswer(answer, exitCode);
+    for (const auto& [status, message, row] : cases) {
+        SetScriptAnswer(status, message);
         SendTo({"1"});
-        EXPECT_EQ(RowTexts().back(), row) << answer;
+        EXPECT_EQ(RowTexts().back(), row) << status;
     }
+    SetScriptError();
+    SendTo({"1"});
+    EXPECT_THAT(RowTexts().back(),
+                testing::StartsWith("Failure. Phone:1 File:" + (ProgramFolder() / "smscall.vbs").string() +
+                                    ", Line:1, Error:"));
+    EXPECT_EQ(Rows().back().alertret, 1);
+}
+
+TEST_F(SmsSender, SaysThatTheDeliveredScriptHasNoService) {
+    SendTo({"1"});
+    EXPECT_THAT(RowTexts(), ElementsAre("Failure. Phone:1 No SMS service configured Down alert"));
 }
 
 TEST_F(SmsSender, SkipsAnAccountWithoutCreditUntilMonitoringStarts) {
-    SetScriptAnswer("Status=68\nMessage=no coins\n");
+    SetScriptAnswer(68, "no coins");
     SendTo({"1"});
     SendTo({"2", "3"});
     EXPECT_THAT(Runs(), SizeIs(1));
@@ -177,7 +188,7 @@ TEST_F(SmsSender, SkipsAnAccountWithoutCreditUntilMonitoringStarts) {
 }
 
 TEST_F(SmsSender, PausesForTenSecondsAfterTenFailures) {
-    SetScriptAnswer("Status=-1\nMessage=busy\n");
+    SetScriptAnswer(-1, "busy");
     for (int i = 0; i < 10; ++i)
         SendTo({"1"});
     SendTo({"2"});
@@ -192,16 +203,15 @@ TEST_F(SmsSender, PausesForTenSecondsAfterTenFailures) {
     EXPECT_THAT(Runs(), SizeIs(11));
 }
 
-TEST_F(SmsSender, TestsOnItsOwnAndRefusesAnOption) {
-    SetScriptAnswer("Status=68\nMessage=no coins\n");
+TEST_F(SmsSender, TestsOnItsOwn) {
+    SetScriptAnswer(68, "no coins");
     SendTo({"1"});
     CSmsSender tester(Context());
     std::string answer;
-    SetScriptAnswer("Status=1\nMessage=ok\n");
+    SetScriptAnswer(1, "ok");
     EXPECT_TRUE(tester.TestSend("5", answer));
     EXPECT_EQ(answer, "ok");
-    EXPECT_EQ(Runs().back()[5], "Quorvane SMS TEST");
-    EXPECT_FALSE(tester.TestSend("-x", answer));
+    EXPECT_EQ(Runs().back()[4], "Quorvane SMS TEST");
     SendTo({"2"});
     EXPECT_EQ(RowTexts().back(), "Id:station Phone:2 Not enough coins");
 }

@@ -1,6 +1,6 @@
 #include "alerting/MessageExpander.h"
 
-#include "alerting/SenderWorld.h"
+#include "alerting/fixture/SenderWorld.h"
 
 #include <gmock/gmock.h>
 

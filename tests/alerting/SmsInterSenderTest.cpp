@@ -1,6 +1,6 @@
 #include "alerting/SmsInterSender.h"
 
-#include "alerting/SenderWorld.h"
+#include "alerting/fixture/SenderWorld.h"
 #include "alerting/gateway/SmsGateway.h"
 #include "platform/Files.h"
 #include "support/Waiting.h"

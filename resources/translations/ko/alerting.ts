@@ -76,10 +76,6 @@
         <source>Sending notification message has been failed %1 times contiuously. So do not send this notification message.</source>
         <translation>알림 메시지 전송이 연속 %1번 실패했습니다. 그래서 이 알림 메시지를 보내지 않습니다.</translation>
     </message>
-    <message>
-        <source>A phone number may not begin with &quot;-&quot;.</source>
-        <translation>전화번호는 &quot;-&quot;로 시작할 수 없습니다.</translation>
-    </message>
 </context>
 <context>
     <name>CSoundSender</name>

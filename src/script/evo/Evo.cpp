@@ -242,6 +242,12 @@ HResult CEvo::Start(const std::filesystem::path& evoFile, std::optional<std::str
     return hr::kFalse;
 }
 
+HResult CEvo::Start(const std::filesystem::path& evoFile, std::vector<std::string> words) {
+    if (!m_running)
+        m_arguments->words = std::move(words);
+    return Start(evoFile, std::nullopt);
+}
+
 HResult CEvo::Stop() {
     if (m_running) {
         m_fault = {kEngineRunning, "Hlv.Evo", 0, hr::kUnexpected};

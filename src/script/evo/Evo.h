@@ -53,6 +53,9 @@ public:
     /// separated by blanks, and double quotes hold blanks; without it the words of the last run stay.
     HResult Start(const std::filesystem::path& evoFile, std::optional<std::string_view> argStr);
 
+    /// The same with the words as they are: none is split or loses its quotes, whatever it holds.
+    HResult Start(const std::filesystem::path& evoFile, std::vector<std::string> words);
+
     /// Lets go of the engine of the last run.
     HResult Stop();
 

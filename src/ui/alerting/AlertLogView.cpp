@@ -81,12 +81,17 @@ CAlertLogView::CAlertLogView(std::shared_ptr<CAlertLogDb> log, QWidget* parent)
     layout->addWidget(tools);
     layout->addWidget(m_list);
     CHelpLauncher::Attach(this, THelpTopic{"ui_notilog.htm"});
+}
 
+void CAlertLogView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
     // The window shows at once, and fills a moment later.
-    QTimer::singleShot(0, this, &CAlertLogView::Refresh);
+    if (!std::exchange(m_loaded, true))
+        QTimer::singleShot(0, this, &CAlertLogView::Refresh);
 }
 
 void CAlertLogView::Refresh() {
+    m_loaded = true;
     const CWaitCursor wait;
     m_model->removeRows(0, m_model->rowCount());
     try {

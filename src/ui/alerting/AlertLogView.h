@@ -25,6 +25,9 @@ public:
     /// Without a dialog, for the tests and the Export command.
     void ExportTo(const QString& file);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Fill(const std::vector<TAlertLogRow>& rows);
     std::vector<int> SelectedIds() const;
@@ -33,4 +36,5 @@ private:
     QStandardItemModel* m_model;
     QTreeView* m_list;
     QAction* m_delete;
+    bool m_loaded = false;
 };

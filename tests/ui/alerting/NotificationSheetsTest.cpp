@@ -210,3 +210,24 @@ TEST(AddNumberDlg, AcceptsOnlyANumberThatIsTyped) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NotificationSheets, FitInBothLanguages) {
+    CNotificationNode* group =
+        Doc().AddNotificationGroup({"Operators", R"(<notifications desc="Night"><method name="email" id="1" do="1">)"
+                                                 R"(<address value="ops@test"></address></method></notifications>)"});
+    InBothLanguages([&] {
+        m_user.OnDialog([](QDialog& sheet) { ExpectFits(sheet, "notification-group"); });
+        EditNotificationGroup(Context(), group);
+        for (int method = 0; method < kMethodCount; ++method) {
+            m_user.OnDialog(
+                [method](QDialog& sheet) { ExpectFits(sheet, fmt::format("notification-{}", kMethodNames[method])); });
+            EditNotification(Context(), nullptr, method);
+        }
+        CAddNumberDlg number;
+        ExpectFits(number, "add-number");
+    });
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "ui/common/CheckTree.h"
 #include "ui/common/ImageListStore.h"
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/ProgressDialog.h"
 #include "widgets/Wizard.h"
 
@@ -254,6 +255,7 @@ void RunApplyAllWizard(CStationDoc& doc, CServiceNode& source, QWidget* parent) 
 
     CWizard wizard(TCommonTexts::tr("Apply Wizard"), THelpTopic{"man_svcapplyall.htm"}, parent);
     wizard.setObjectName("applyAllWizard");
+    wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/copy-properties").pixmap(40));
     auto* properties = new CPropertiesPage(texts);
     auto* targets = new CTargetsPage(doc);
     wizard.addPage(properties);

@@ -4,6 +4,7 @@
 #include "core/model/StationDoc.h"
 #include "ui/common/WaitCursor.h"
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/Wizard.h"
 
 #include <QHeaderView>
@@ -141,6 +142,7 @@ public:
                   parent),
           m_page(new CDetectionPage(doc, device)) {
         setObjectName("detectionWizard");
+        setPixmap(LogoPixmap, Picture("wizards/scan-services").pixmap(40));
         addPage(m_page);
     }
 
@@ -237,6 +239,7 @@ CServiceNode* RunNewServiceWizard(CStationDoc& doc, CDeviceNode& device, QWidget
     CWizard wizard(QCoreApplication::translate("CNewService1", "New Service"), THelpTopic{"man_svcadddel.htm#new"},
                    parent);
     wizard.setObjectName("newServiceWizard");
+    wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/new-service").pixmap(40));
     auto* page = new CTypePage(doc.Plugins());
     wizard.addPage(page);
     wizard.setButtonText(QWizard::FinishButton, QCoreApplication::translate("CNewService1", "Add Service"));

@@ -5,6 +5,7 @@
 #include "support/Sandbox.h"
 #include "ui/dialogs/ConfigPorting.h"
 #include "ui/dialogs/DeleteLogWizard.h"
+#include "ui/dialogs/PropertySheets.h"
 
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -225,6 +226,7 @@ TEST_F(Sheets, EveryWindowFitsInBothLanguages) {
             {Command::ServerProperties, device}, {Command::NewService, device},
             {Command::Options, nullptr},         {Command::DeleteLog, nullptr},
             {Command::CopyProperties, service},  {Command::NewServer, &device->Group()},
+            {Command::ScanServices, device},
         };
         for (const auto& [command, node] : windows) {
             const std::string name = Frame().Commands().Action(command)->objectName().toStdString();
@@ -242,6 +244,8 @@ TEST_F(Sheets, EveryWindowFitsInBothLanguages) {
             });
             App().Commands().Run(command, {node});
         }
+        User().OnDialog([](QDialog& picker) { ExpectFits(picker, "icon-picker"); });
+        PickServerIcon(3, &Frame());
     });
 }
 

@@ -293,6 +293,9 @@ public:
         m_scan->Start();
     }
 
+    /// Back while the scan runs ends it first.
+    void cleanupPage() override { StopAndWait(); }
+
     bool isComplete() const override { return !IsScanning(); }
 
     bool validatePage() override {

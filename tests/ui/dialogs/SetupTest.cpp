@@ -70,6 +70,15 @@ TEST(Discovery, ChoosesRangesAndProbeTimeOuts) {
         EXPECT_EQ(CDiscoveryScan::ProbeTimeout(rtt).count(), timeout) << rtt;
 }
 
+TEST(Discovery, AnEmptyRangeFinishesAtOnce) {
+    CDiscoveryScan scan({}, {}, {}, nullptr);
+    bool finished = false;
+    QObject::connect(&scan, &CDiscoveryScan::Finished, [&] { finished = true; });
+    scan.Start();
+    EXPECT_TRUE(WaitUntil([&] { return finished; }, 1s));
+    EXPECT_FALSE(scan.IsRunning());
+}
+
 TEST_F(Setup, TheNewServerWizardFindsTheHostsOfARangeAndTheirServicesOnce) {
     for (const char* address : {"10.20.30.5/32", "10.20.30.6/32"})
         RunTool("ip", {"addr", "add", address, "dev", "lo"});

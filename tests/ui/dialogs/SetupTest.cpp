@@ -99,6 +99,23 @@ TEST_F(Setup, TheNewServerWizardFindsTheHostsOfARangeAndTheirServicesOnce) {
     EXPECT_EQ(Doc().Services().size(), 4u);
 }
 
+TEST_F(Setup, TheNewServerWizardRefusesARangeThatRunsBackwardsOrBeyond255) {
+    CServerGroupNode& group = Doc().AddServerGroup("Lab");
+    for (const char* end : {"3", "300", ""}) {
+        User().OnDialog([&](QDialog& dialog) {
+            auto& wizard = dynamic_cast<QWizard&>(dialog);
+            Click(wizard, "method1");
+            Type(wizard, "start", "10.0.0.5");
+            Type(wizard, "end", end);
+            wizard.next();
+            EXPECT_EQ(wizard.currentId(), wizard.startId()) << end;
+        });
+        App().Commands().Run(Command::NewServer, {&group});
+    }
+    EXPECT_THAT(User().TakeMessages(), Each(Eq("Invalid IP boundaries.")));
+    EXPECT_EQ(Env().LastIp1(), "") << "a refused range is not remembered";
+}
+
 TEST_F(Setup, StopEndsTheScanOfASilentSubnetAtOnce) {
     RunTool("ip", {"route", "add", "10.99.0.0/24", "dev", "lo"});
     CServerGroupNode& group = Doc().AddServerGroup("Lab");

@@ -7,6 +7,7 @@
 #include "ui/dialogs/DeleteLogWizard.h"
 #include "ui/dialogs/PropertySheets.h"
 
+#include <QColorDialog>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QWizard>

@@ -49,6 +49,7 @@ QWidget* BindPath(const char* name, std::string& value, bool folder, const QStri
         if (!chosen.isEmpty())
             edit->setText(chosen);
     });
+    browse->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return SideBySide({edit, browse});
 }
 

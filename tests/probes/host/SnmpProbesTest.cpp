@@ -1,4 +1,6 @@
 #include "base/Text.h"
+#include "platform/Clock.h"
+#include "platform/StopSignal.h"
 #include "probes/host/snmp/common/SnmpSession.h"
 #include "probes/support/LoadedProbe.h"
 #include "support/Daemons.h"
@@ -6,6 +8,10 @@
 
 #include <QDoubleSpinBox>
 #include <QListWidget>
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include <thread>
 
@@ -36,6 +42,79 @@ override .1.3.6.1.4.1.99999.3.0 octet_str "1234 processes"
 override .1.3.6.1.4.1.99999.4.0 octet_str "5000000000"
 override .1.3.6.1.4.1.99999.5.0 uinteger 4294967295
 )";
+
+/// A broken agent on UDP port 161 that answers every request with one and the same binding.
+class CStuckAgent {
+public:
+    explicit CStuckAgent(std::vector<uint32_t> oid) : m_oid(std::move(oid)) {
+        m_socket = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address{AF_INET, htons(161), {htonl(INADDR_LOOPBACK)}, {}};
+        EXPECT_EQ(bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        m_thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+    }
+    ~CStuckAgent() {
+        m_thread.request_stop();
+        m_thread.join();
+        close(m_socket);
+    }
+
+    int Requests() const { return m_requests; }
+
+private:
+    static std::string Tlv(char tag, const std::string& content) {
+        return std::string{tag, static_cast<char>(content.size())} + content;
+    }
+
+    /// The content of the next element, which it steps over; `into` enters a constructed one instead.
+    static std::string_view Next(std::string_view& message, bool into = false) {
+        const size_t length = static_cast<uint8_t>(message[1]);
+        const size_t header = length < 0x80 ? 2 : 2 + (length & 0x7F);
+        const size_t size = length < 0x80 ? length : static_cast<uint8_t>(message[header - 1]);
+        const std::string_view content = message.substr(header, size);
+        message.remove_prefix(into ? header : header + size);
+        return content;
+    }
+
+    std::string Answer(std::string_view request) const {
+        Next(request, true);
+        Next(request);
+        const std::string community(Next(request));
+        Next(request, true);
+        const std::string id(Next(request));
+        std::string oid{static_cast<char>(m_oid[0] * 40 + m_oid[1])};
+        for (size_t i = 2; i < m_oid.size(); ++i) {
+            std::string part{static_cast<char>(m_oid[i] & 0x7F)};
+            for (uint32_t rest = m_oid[i] >> 7; rest; rest >>= 7)
+                part.insert(part.begin(), static_cast<char>(0x80 | (rest & 0x7F)));
+            oid += part;
+        }
+        const std::string binding = Tlv(0x30, Tlv(0x06, oid) + Tlv(0x04, "Load-1"));
+        const std::string pdu =
+            Tlv(0x02, id) + Tlv(0x02, std::string(1, 0)) + Tlv(0x02, std::string(1, 0)) + Tlv(0x30, binding);
+        return Tlv(0x30, Tlv(0x02, std::string(1, 0)) + Tlv(0x04, community) + Tlv(static_cast<char>(0xA2), pdu));
+    }
+
+    void Serve(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            pollfd ready{m_socket, POLLIN, 0};
+            if (poll(&ready, 1, 50) != 1)
+                continue;
+            char buffer[1500];
+            sockaddr_in peer{};
+            socklen_t peerSize = sizeof peer;
+            const ssize_t size =
+                recvfrom(m_socket, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&peer), &peerSize);
+            ++m_requests;
+            const std::string answer = Answer({buffer, static_cast<size_t>(size)});
+            sendto(m_socket, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&peer), peerSize);
+        }
+    }
+
+    std::vector<uint32_t> m_oid;
+    int m_socket;
+    std::atomic<int> m_requests = 0;
+    std::jthread m_thread;
+};
 
 struct TCase {
     const char* plugin;
@@ -174,6 +253,26 @@ TEST(SnmpProbes, FailWhenTheAgentCannotBeAsked) {
             EXPECT_EQ(invalid->GetResponseText(), "Invalid IP address.");
         }
     }
+}
+
+TEST(SnmpProbes, GiveUpAWalkThatDoesNotGoOn) {
+    const CStuckAgent agent({1, 3, 6, 1, 4, 1, 2021, 10, 1, 2, 1});
+    EXPECT_THAT(CLoadedProbe("unixloadprobe", kPublic, "<query load=Load-1>").Poll(),
+                IsResult(EXT_STATUS_FAILED, "ERR", "The agent answered with an identifier that does not increase."));
+    EXPECT_EQ(agent.Requests(), 2);
+}
+
+TEST(SnmpProbes, EndWhenMonitoringStops) {
+    const CLoadedProbe probe("unixloadprobe", kPublic, "<query load=Load-1>");
+    std::thread stop([] {
+        std::this_thread::sleep_for(300ms);
+        MonitoringStop().Raise();
+    });
+    const CStopwatch watch;
+    EXPECT_THAT(probe.Poll({200s, 60s}), IsResult(EXT_STATUS_FAILED, "ERR", "The request was stopped."));
+    EXPECT_LT(watch.Elapsed(), 10s);
+    stop.join();
+    MonitoringStop().Reset();
 }
 
 TEST(SnmpProbes, SealTheCommunityAndStandInTheDefault) {

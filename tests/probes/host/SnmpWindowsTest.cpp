@@ -81,6 +81,32 @@ TEST(SnmpPages, PickTheItemFromTheAgent) {
     EXPECT_EQ(load.Stored("isp/query", "threshold"), "2.50");
 }
 
+TEST(SnmpPages, ShowThePickerAndTheChooserInBothLanguages) {
+    const CSnmpAgent agent("load 12 10 5\n");
+    CUser user;
+    InBothLanguages([&] {
+        const CLoadedProbe load("unixloadprobe", kPublic, "<query load=Load-5>");
+        load.Configure(user, [&](QDialog& sheet) {
+            user.OnDialog([](QDialog& picker) {
+                ASSERT_TRUE(WaitUntil([&] { return Child<QListWidget>(picker, "values").count() == 3; }));
+                ExpectFits(picker, "tablePicker");
+            });
+            Click(sheet, "search");
+        });
+        // A name that is not in the list stays, with its identifier, when nothing is selected.
+        const CLoadedProbe memory("unixmemprobe", kPublic, "<query oid=.1.3.6.1.4.1.2021.4.99.0 oidname=memX>");
+        EXPECT_TRUE(memory.Configure(user, [&](QDialog& sheet) {
+            user.OnDialog([](QDialog& chooser) {
+                ExpectFits(chooser, "itemChooser");
+                chooser.accept();
+            });
+            Click(sheet, "search");
+        }));
+        EXPECT_EQ(memory.Stored("isp/query", "oidname"), "memX");
+        EXPECT_EQ(memory.Stored("isp/query", "oid"), ".1.3.6.1.4.1.2021.4.99.0");
+    });
+}
+
 TEST(SnmpPages, TellWhyThePickerFoundNothing) {
     const CSnmpAgent agent;
     CUser user;

@@ -38,8 +38,11 @@ TEST(SnmpUtil, GetsWalksAndGoesOn) {
     CUser user;
     TSnmpUtilSettings settings = TSnmpUtilSettings::Load();
     settings.community = "public";
+    InBothLanguages([&] {
+        CSnmpUtilDlg shown(settings);
+        ExpectFits(shown, "snmpUtil");
+    });
     CSnmpUtilDlg window(settings);
-    InBothLanguages([&] { ExpectFits(window, "snmpUtil"); });
 
     window.Execute();
     EXPECT_THAT(Column(window, 0), ElementsAre("1.3.6.1.2.1.1.1.0"));

@@ -71,10 +71,12 @@ CTablePickerDlg::CTablePickerDlg(QWidget* parent, TPickerColumn column, TSnmpTar
     layout->addWidget(m_label);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
-    connect(m_list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (!item)
+    // Only what the user selects counts: the view also makes an item current when it takes the focus.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto selected = m_list->selectedItems();
+        if (selected.isEmpty())
             return;
-        m_choice = item->text().toStdString();
+        m_choice = selected.front()->text().toStdString();
         m_select->setEnabled(true);
     });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
@@ -140,7 +142,10 @@ CItemChooserDlg::CItemChooserDlg(QWidget* parent, std::vector<TManagedItem> item
             Take(list->count() - 1);
         }
     }
-    connect(list, &QListWidget::currentRowChanged, this, &CItemChooserDlg::Take);
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+        if (const auto selected = list->selectedItems(); !selected.isEmpty())
+            Take(list->row(selected.front()));
+    });
 }
 
 void CItemChooserDlg::Take(int row) {

@@ -127,7 +127,7 @@ testing::Matcher<TPollOutcome> IsValue(int status, const char* code, const std::
 }
 
 TEST(UnixProbes, JudgeTheRowsAndFiguresOfTheAgent) {
-    const CSnmpAgent agent(kFixedValues);
+    const CSnmpDaemon agent(kFixedValues);
     const TCase cases[] = {
         {"unixdiskprobe", "diskpath=/ maxusage=90",
          IsValue(EXT_STATUS_FAILED, "ERR", "Disk(/) usage(91%) is over limit[90%].", 91)},
@@ -178,18 +178,18 @@ TEST(UnixDiskProbe, SeesADiskFillUp) {
     const std::string path = small.Path().string();
     const CLoadedProbe probe("unixdiskprobe", kPublic, fmt::format("<query diskpath={} maxusage=90>", path));
     {
-        const CSnmpAgent agent("disk " + path + "\n");
+        const CSnmpDaemon agent("disk " + path + "\n");
         EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_OK, "OK"));
     }
     // The agent keeps what it has read for a while.
     small.Fill();
-    const CSnmpAgent agent("disk " + path + "\n");
+    const CSnmpDaemon agent("disk " + path + "\n");
     EXPECT_THAT(probe.Poll(),
                 IsValue(EXT_STATUS_FAILED, "ERR", fmt::format("Disk({}) usage(100%) is over limit[90%].", path), 100));
 }
 
 TEST(UnixProbes, KeepOnlyTheFailuresOfTheAgentAsResponse) {
-    const CSnmpAgent agent(kFixedValues);
+    const CSnmpDaemon agent(kFixedValues);
     const CLoadedProbe disk("unixdiskprobe", kPublic, "<query diskpath=/ maxusage=90>");
     EXPECT_THAT(disk.Poll(), IsResult(EXT_STATUS_FAILED, "ERR"));
     EXPECT_EQ(disk->GetResponseText(), "");
@@ -199,7 +199,7 @@ TEST(UnixProbes, KeepOnlyTheFailuresOfTheAgentAsResponse) {
 }
 
 TEST(SnmpProbe, ReadsAndComparesOneObject) {
-    const CSnmpAgent agent(kFixedValues);
+    const CSnmpDaemon agent(kFixedValues);
     const auto query = [](const char* oid, const char* comparison = "") {
         return fmt::format("<query oid={} {}>", oid, comparison);
     };
@@ -234,7 +234,7 @@ TEST(SnmpProbes, FailWhenTheAgentCannotBeAsked) {
     const std::string load = "<query load=Load-1>";
     const std::string object = "<query oid=1.3.6.1.2.1.1.1>";
     {
-        const CSnmpAgent agent("load 12 10 5\n");
+        const CSnmpDaemon agent("load 12 10 5\n");
         // Version 1 agents do not answer a community that they do not know.
         EXPECT_THAT(CLoadedProbe("unixloadprobe", "community=wrong", load).Poll(kShortLimits),
                     IsResult(EXT_STATUS_FAILED, "ERR", "Timeout"));
@@ -276,7 +276,7 @@ TEST(SnmpProbes, EndWhenMonitoringStops) {
 }
 
 TEST(SnmpProbes, SealTheCommunityAndStandInTheDefault) {
-    const CSnmpAgent agent("rocommunity quimby 127.0.0.1\n");
+    const CSnmpDaemon agent("rocommunity quimby 127.0.0.1\n");
     const CLoadedProbe probe("snmpprobe", "community=\"\"", "<query oid=1.3.6.1.2.1.1.5>");
     EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_OK, "OK"));
     EXPECT_THAT(probe.Stored("isp/server", "community"), StartsWith("sealed1:"));
@@ -292,19 +292,23 @@ TEST(SnmpProbes, SealTheCommunityAndStandInTheDefault) {
 }
 
 TEST(SnmpProbes, AnswerFromManyThreadsAtOnce) {
-    const CSnmpAgent agent("load 12 10 5\n");
+    const CSnmpDaemon agent("load 12 10 5\n");
     constexpr int kThreads = 100;
     constexpr int kPollsEach = 20;
+    // As in the station: the plug-ins are loaded first, and no request has been made before the workers start.
+    std::vector<CLoadedProbe> probes;
+    for (int i = 0; i < kThreads; ++i) {
+        probes.emplace_back(i % 2 ? "unixloadprobe" : "snmpprobe", kPublic,
+                            i % 2 ? "<query load=Load-5>" : "<query oid=1.3.6.1.2.1.1.3>");
+    }
     std::atomic<int> passed = 0;
     std::vector<std::string> failures(kThreads);
     {
         std::vector<std::jthread> workers;
         for (int i = 0; i < kThreads; ++i) {
             workers.emplace_back([&, i] {
-                const CLoadedProbe probe(i % 2 ? "unixloadprobe" : "snmpprobe", kPublic,
-                                         i % 2 ? "<query load=Load-5>" : "<query oid=1.3.6.1.2.1.1.3>");
                 for (int poll = 0; poll < kPollsEach; ++poll) {
-                    const TPollOutcome outcome = probe.Poll();
+                    const TPollOutcome outcome = probes[i].Poll();
                     if (outcome.status == EXT_STATUS_OK)
                         ++passed;
                     else

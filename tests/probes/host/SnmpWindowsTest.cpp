@@ -46,7 +46,7 @@ TEST(SnmpPages, RefuseAnEmptyCommunityAndObject) {
 TEST(SnmpPages, PickTheItemFromTheAgent) {
     const CSmallDisk small;
     const std::string mounted = small.Path().string();
-    const CSnmpAgent agent("disk " + mounted + "\ndisk /\nload 12 10 5\n");
+    const CSnmpDaemon agent("disk " + mounted + "\ndisk /\nload 12 10 5\n");
     CUser user;
     const CLoadedProbe disk("unixdiskprobe", kPublic, "<query diskpath=" + mounted + ">");
     EXPECT_TRUE(disk.Configure(user, [&](QDialog& sheet) {
@@ -82,7 +82,7 @@ TEST(SnmpPages, PickTheItemFromTheAgent) {
 }
 
 TEST(SnmpPages, ShowThePickerAndTheChooserInBothLanguages) {
-    const CSnmpAgent agent("load 12 10 5\n");
+    const CSnmpDaemon agent("load 12 10 5\n");
     CUser user;
     InBothLanguages([&] {
         const CLoadedProbe load("unixloadprobe", kPublic, "<query load=Load-5>");
@@ -108,7 +108,7 @@ TEST(SnmpPages, ShowThePickerAndTheChooserInBothLanguages) {
 }
 
 TEST(SnmpPages, TellWhyThePickerFoundNothing) {
-    const CSnmpAgent agent;
+    const CSnmpDaemon agent;
     CUser user;
     for (const char* host : {"127.0.0.1", "300.1.1.1"}) {
         std::vector<std::string> messages;

@@ -34,7 +34,7 @@ TEST(SnmpUtil, StartsWithItsDefaults) {
 }
 
 TEST(SnmpUtil, GetsWalksAndGoesOn) {
-    const CSnmpAgent agent("load 12 10 5\noverride .1.3.6.1.2.1.1.1.0 octet_str \"Quorvane test agent\"\n");
+    const CSnmpDaemon agent("load 12 10 5\noverride .1.3.6.1.2.1.1.1.0 octet_str \"Quorvane test agent\"\n");
     CUser user;
     TSnmpUtilSettings settings = TSnmpUtilSettings::Load();
     settings.community = "public";

@@ -38,6 +38,18 @@ TEST(SnmpPages, RefuseAnEmptyCommunityAndObject) {
     EXPECT_EQ(probe.Stored("isp/query", "oid"), "1.3.6.1.2.1.1.3");
     EXPECT_THAT(probe->GetConfig(), testing::Not(testing::HasSubstr("secret")));
 
+    // The viewer fills in the identifier and the names of the node.
+    EXPECT_TRUE(probe.Configure(user, [&](QDialog& sheet) {
+        user.OnDialog([](QDialog& dialog) {
+            auto& viewer = dynamic_cast<CMibViewerDlg&>(dialog);
+            viewer.Show(viewer.FindItem(nullptr, "sysDescr", true, 1));
+            viewer.accept();
+        });
+        Click(sheet, "mibView");
+    }));
+    EXPECT_EQ(probe.Stored("isp/query", "oid"), "1.3.6.1.2.1.1.1");
+    EXPECT_EQ(probe.Stored("isp/query", "fullpath"), "iso.org.dod.internet.mgmt.mib-2.system.sysDescr");
+
     const CLoadedProbe disk("unixdiskprobe", kPublic);
     EXPECT_FALSE(disk.Configure(user, [](QDialog&) {}));
     EXPECT_THAT(user.TakeMessages(), testing::ElementsAre("A disk path is required."));

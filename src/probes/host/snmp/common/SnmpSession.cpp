@@ -1,5 +1,6 @@
 #include "probes/host/snmp/common/SnmpSession.h"
 
+#include "base/Text.h"
 #include "platform/Address.h"
 #include "platform/Errors.h"
 #include "platform/StopSignal.h"
@@ -40,8 +41,13 @@ std::string FormatValue(const netsnmp_variable_list& variable) {
     case ASN_COUNTER64:
         return std::to_string((static_cast<uint64_t>(variable.val.counter64->high) << 32) |
                               variable.val.counter64->low);
-    case ASN_OCTET_STR:
-        return {reinterpret_cast<const char*>(variable.val.string), variable.val_len};
+    case ASN_OCTET_STR: {
+        // Texts as they are; addresses and other binary strings in hexadecimal.
+        const std::string text(reinterpret_cast<const char*>(variable.val.string), variable.val_len);
+        const bool binary = std::ranges::any_of(
+            text, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n'; });
+        return binary || ToValidUtf8(text) != text ? Hex(variable.val.string, variable.val_len) : text;
+    }
     case ASN_IPADDRESS:
         if (variable.val_len == 4)
             return fmt::format("{}.{}.{}.{}", variable.val.string[0], variable.val.string[1], variable.val.string[2],

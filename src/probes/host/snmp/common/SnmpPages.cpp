@@ -1,6 +1,7 @@
 #include "probes/host/snmp/common/SnmpPages.h"
 
 #include "base/Text.h"
+#include "platform/Errors.h"
 #include "widgets/Messages.h"
 #include "widgets/ProgressDialog.h"
 
@@ -45,14 +46,12 @@ QLineEdit* CSnmpPage::AddItemRow(const QString& label, const std::string& item, 
     return edit;
 }
 
-TSnmpTarget PickerTarget(const std::string& host, const CSecret& community) {
-    return {host, community.Reveal(), kPickerTimeout, kPickerRetries};
-}
-
-CTablePickerDlg::CTablePickerDlg(QWidget* parent, TPickerColumn column, TSnmpTarget target, std::string choice)
+CTablePickerDlg::CTablePickerDlg(QWidget* parent, TPickerColumn column, std::string host, const CSecret& community,
+                                 std::string choice)
     : QDialog(parent),
       m_column(std::move(column)),
-      m_target(std::move(target)),
+      m_host(std::move(host)),
+      m_community(community),
       m_choice(std::move(choice)),
       m_label(MakeNote(m_column.walking)),
       m_list(new QListWidget) {
@@ -94,11 +93,18 @@ void CTablePickerDlg::showEvent(QShowEvent* event) {
 }
 
 bool CTablePickerDlg::WalkColumn() {
+    TSnmpTarget target{m_host, {}, kPickerTimeout, kPickerRetries};
+    try {
+        target.community = m_community.Reveal();
+    } catch (const CSystemError& error) {
+        ShowError(this, ToQString(ErrorText(error.Code())));
+        return false;
+    }
     std::vector<std::string> values;
     std::optional<TSnmpFailure> failure;
     RunWithProgress(this, m_column.walking, [&](CProgress&) {
         try {
-            CSnmpAgent agent(m_target);
+            CSnmpAgent agent(target);
             agent.Walk(m_column.oid, [&](const TSnmpBinding& binding) { values.push_back(binding.value); });
         } catch (const TSnmpFailure& error) {
             failure = error;

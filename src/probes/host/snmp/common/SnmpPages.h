@@ -62,7 +62,8 @@ class CTablePickerDlg : public QDialog {
 
 public:
     /// `choice` is the current item, and the selected one after OK.
-    CTablePickerDlg(QWidget* parent, TPickerColumn column, TSnmpTarget target, std::string choice);
+    CTablePickerDlg(QWidget* parent, TPickerColumn column, std::string host, const CSecret& community,
+                    std::string choice);
 
     const std::string& Choice() const { return m_choice; }
 
@@ -75,15 +76,13 @@ protected:
 private:
     bool m_walked = false;
     TPickerColumn m_column;
-    TSnmpTarget m_target;
+    std::string m_host;
+    const CSecret& m_community;
     std::string m_choice;
     QLabel* m_label;
     QListWidget* m_list;
     QPushButton* m_select;
 };
-
-/// The target of a window's request: the picker's ten seconds and one retry.
-TSnmpTarget PickerTarget(const std::string& host, const CSecret& community);
 
 /// A fixed object that a probe can watch.
 struct TManagedItem {

@@ -18,7 +18,7 @@ public:
             const TPickerColumn column{
                 tr("Select a path"), "1.3.6.1.4.1.2021.9.1.2", tr("Getting the list of disk path..."),
                 tr("List of path where the disk is mounted :"), THelpTopic{"svc_unixdisk.htm#adv"}};
-            CTablePickerDlg picker(this, column, PickerTarget(host, m_settings.community), m_settings.path);
+            CTablePickerDlg picker(this, column, host, m_settings.community, m_settings.path);
             if (picker.exec() == QDialog::Accepted) {
                 m_settings.path = picker.Choice();
                 m_path->setText(ToQString(m_settings.path));

@@ -21,7 +21,7 @@ public:
             const TPickerColumn column{tr("Select a load average"), "1.3.6.1.4.1.2021.10.1.2",
                                        tr("Getting the list of load average..."), tr("List of load average :"),
                                        THelpTopic{"svc_unixload.htm#adv"}};
-            CTablePickerDlg picker(this, column, PickerTarget(host, m_settings.community), m_settings.item);
+            CTablePickerDlg picker(this, column, host, m_settings.community, m_settings.item);
             if (picker.exec() == QDialog::Accepted) {
                 m_settings.item = picker.Choice();
                 m_item->setText(ToQString(m_settings.item));

@@ -18,7 +18,7 @@ public:
             const TPickerColumn column{tr("Select a process"), "1.3.6.1.4.1.2021.2.1.2",
                                        tr("Getting the list of process..."), tr("List of process :"),
                                        THelpTopic{"svc_unixproc.htm#adv"}};
-            CTablePickerDlg picker(this, column, PickerTarget(host, m_settings.community), m_settings.process);
+            CTablePickerDlg picker(this, column, host, m_settings.community, m_settings.process);
             if (picker.exec() == QDialog::Accepted) {
                 m_settings.process = picker.Choice();
                 m_process->setText(ToQString(m_settings.process));

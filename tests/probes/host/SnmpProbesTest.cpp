@@ -41,6 +41,8 @@ override .1.3.6.1.4.1.99999.2.0 octet_str "UP"
 override .1.3.6.1.4.1.99999.3.0 octet_str "1234 processes"
 override .1.3.6.1.4.1.99999.4.0 octet_str "5000000000"
 override .1.3.6.1.4.1.99999.5.0 uinteger 4294967295
+override .1.3.6.1.4.1.99999.6.0 octet_str ")" +
+                                 std::string(300, 'x') + R"("
 )";
 
 /// A broken agent on UDP port 161 that answers every request with one and the same binding.
@@ -221,6 +223,8 @@ TEST(SnmpProbe, ReadsAndComparesOneObject) {
         {query("1.3.6.1.4.1.99999.5"), IsValue(EXT_STATUS_OK, "OK", "4294967295", INT_MAX)},
         {query("1.3.6.1.4.1.99999.5", "comp=yes comptype=7 threshold=1000"),
          IsValue(EXT_STATUS_FAILED, "ERR", "4294967295 (Condition :  1000)", INT_MAX)},
+        // What the agent says is cut to the message's size.
+        {query("1.3.6.1.4.1.99999.6"), IsResult(EXT_STATUS_OK, "OK", std::string(255, 'x'))},
         // A table cell cannot be read: ".0" is appended.
         {query("1.3.6.1.2.1.2.2.1.10.1"),
          IsResult(EXT_STATUS_FAILED, "ERR", "(noSuchName) There is no such variable name in this MIB.")},

@@ -23,3 +23,17 @@ public:
               Protocol::Udp);
     }
 };
+
+/// snmpd on UDP port 161 of 127.0.0.1, which grants the community "public" read access. `lines` are further lines
+/// of its configuration, such as `override` lines that fix values.
+class CSnmpDaemon : public CServer {
+public:
+    explicit CSnmpDaemon(const std::string& lines = {}) {
+        const std::string settings = "rocommunity public 127.0.0.1\ndontLogTCPWrappersConnects yes\n" + lines;
+        Start({"/usr/sbin/snmpd",
+               {"-f", "-Le", "-C", "-c", WriteFile("snmpd.conf", settings), "udp:127.0.0.1:161"},
+               {},
+               {{"SNMP_PERSISTENT_DIR", Folder().string()}, {"MIBS", ""}}},
+              161, Protocol::Udp);
+    }
+};

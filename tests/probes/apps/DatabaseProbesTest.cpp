@@ -8,6 +8,8 @@
 #include "probes/support/LoadedProbe.h"
 #include "support/Daemons.h"
 
+#include <future>
+
 namespace {
 
 using testing::AnyOf;
@@ -151,6 +153,30 @@ TEST(OracleProbe, PollsThroughAnOdbcDriver) {
     const CLoadedProbe down = probe("");
     EXPECT_THAT(down.Poll(), IsResult(EXT_STATUS_ERROR, "EXCEPTION", HasSubstr("connect")));
     EXPECT_EQ(down->GetResponseText(), down.Poll().message);
+}
+
+TEST(DatabaseProbes, EndWhenMonitoringStops) {
+    CMariaDb mariaDb;
+    const std::string query = Query("select sleep(100)", "0");
+    const CLoadedProbe probes[] = {
+        CLoadedProbe("mysqlprobe", "", "<mysql uid=ops pwd=secret database=shop></mysql>" + query),
+        CLoadedProbe(
+            "oracleprobe", "",
+            "<conn str=\"DRIVER={MariaDB Unicode};SERVER=127.0.0.1;DATABASE=shop;UID=ops;PWD=secret\"></conn>" + query),
+    };
+    std::vector<std::future<TPollOutcome>> polls;
+    for (const CLoadedProbe& probe : probes)
+        polls.push_back(std::async(std::launch::async, [&] { return probe.Poll({200s, 300s}); }));
+    EXPECT_TRUE(WaitUntil([&] {
+        return mariaDb.Run("SELECT COUNT(*) FROM information_schema.processlist WHERE info LIKE 'select sleep%'") ==
+               "2\n";
+    }));
+    const CStopwatch watch;
+    MonitoringStop().Raise();
+    for (auto& poll : polls)
+        EXPECT_THAT(poll.get(), IsResult(EXT_STATUS_ERROR, "995"));
+    MonitoringStop().Reset();
+    EXPECT_LT(watch.Elapsed(), 20s);
 }
 
 TEST(ConnectionStringProbes, SayWhenTheDriverIsMissing) {

@@ -248,7 +248,7 @@ TEST_F(MsSqlProbe, EndsAtTheTimeOutWhenTheServerIsSilent) {
     const CScriptedPeer silent(CScriptedPeer::Silent(), 1433);
     const CStopwatch watch;
     EXPECT_THAT(Probe("").Poll({2s, 60s}), IsResult(EXT_STATUS_ERROR, "EXCEPTION"));
-    EXPECT_LT(watch.Elapsed(), 10s);
+    EXPECT_LT(watch.Elapsed(), 4s);
 }
 
 TEST(DatabaseProbes, PagesFit) {

@@ -14,7 +14,7 @@ constexpr size_t kMaxFieldBytes = 64 << 10;
 
 /// Whole seconds, at least one: a driver reads 0 as no limit.
 SQLULEN Seconds(std::chrono::milliseconds remaining) {
-    return std::max<SQLULEN>(1, static_cast<SQLULEN>(std::chrono::ceil<std::chrono::seconds>(remaining).count()));
+    return std::max<SQLULEN>(1, static_cast<SQLULEN>(std::chrono::floor<std::chrono::seconds>(remaining).count()));
 }
 
 TOdbcError Diagnose(SQLSMALLINT type, SQLHANDLE handle) {

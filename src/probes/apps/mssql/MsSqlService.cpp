@@ -13,7 +13,7 @@ constexpr int kDefaultDatabaseSpaceLimit = 1024;
 
 // A server that is not pinned to one version makes the driver try one after another, each under the whole
 // login time-out.
-constexpr const char* kDriver = "DRIVER={FreeTDS};TDS_Version=7.4;";
+constexpr const char* kDriver = "DRIVER={FreeTDS};TDS_Version=7.4;ClientCharset=UTF-8;";
 
 constexpr const char* kDefaultPort = "1433";
 constexpr size_t kLogSpaceName = 0;

@@ -231,6 +231,8 @@ TEST_F(MsSqlProbe, WatchesTheSpaceOfItsDatabase) {
     EXPECT_THAT(Probe("<logspace check=true>", "catalog=other uid=ops").Poll(),
                 IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("other")));
     EXPECT_THAT(Probe("").Poll({20s, 0s}), IsResult(EXT_STATUS_RTT_EXCEEDED, "OK"));
+    EXPECT_THAT(Probe("", "catalog=shop uid=intruder").Poll(),
+                IsResult(EXT_STATUS_ERROR, "EXCEPTION", HasSubstr("Login failed for user 'intruder'.")));
     ExpectSealed(Probe(""), "secret");
 }
 

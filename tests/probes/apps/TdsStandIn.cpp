@@ -1,14 +1,19 @@
 #include "probes/apps/TdsStandIn.h"
 
+#include <fmt/format.h>
+
 #include <cstring>
 
 namespace {
 
 enum PacketType : uint8_t { kBatch = 0x01, kLogin = 0x10, kAttention = 0x06, kPrelogin = 0x12, kReply = 0x04 };
-enum Token : uint8_t { kColumns = 0x81, kLoginAck = 0xAD, kRow = 0xD1, kDone = 0xFD };
+enum Token : uint8_t { kColumns = 0x81, kError = 0xAA, kLoginAck = 0xAD, kRow = 0xD1, kDone = 0xFD };
 enum Type : uint8_t { kInt4 = 0x38, kFloat = 0x6D, kNVarChar = 0xE7 };
 
+constexpr uint16_t kDoneError = 0x0002;
 constexpr uint16_t kDoneCount = 0x0010;
+constexpr size_t kUserNameOffset = 40;
+constexpr int kLoginFailed = 18456;
 constexpr uint16_t kDoneAttention = 0x0020;
 constexpr size_t kHeaderSize = 8;
 
@@ -55,6 +60,32 @@ std::string LoginAck() {
     std::string token{static_cast<char>(kLoginAck)};
     Little(token, body.size(), 2);
     return Packet(token + body + Done());
+}
+
+std::string LoginFailed(std::string_view user) {
+    const std::string text = fmt::format("Login failed for user '{}'.", user);
+    std::string body;
+    Little(body, kLoginFailed, 4);
+    body += {1, 14};
+    Little(body, text.size(), 2);
+    body += Ucs2(text) + ShortText("standin") + ShortText("") + std::string(4, '\0');
+    std::string token{static_cast<char>(kError)};
+    Little(token, body.size(), 2);
+    return Packet(token + body + Done(kDoneError));
+}
+
+/// The user name of a login message, in ASCII.
+std::string UserName(std::string_view login) {
+    if (login.size() < kUserNameOffset + 4)
+        return {};
+    const auto word = [&](size_t at) {
+        return static_cast<uint8_t>(login[at]) | static_cast<uint8_t>(login[at + 1]) << 8;
+    };
+    std::string name;
+    for (size_t at = word(kUserNameOffset), end = at + 2 * word(kUserNameOffset + 2); at < end && at < login.size();
+         at += 2)
+        name += login[at];
+    return name;
 }
 
 struct TColumn {
@@ -149,7 +180,7 @@ CScriptedPeer::Script TdsStandIn(TTdsReplies replies) {
             if (type == kPrelogin)
                 client.Send(Prelogin());
             else if (type == kLogin)
-                client.Send(LoginAck());
+                client.Send(UserName(message) == replies.refusedUser ? LoginFailed(UserName(message)) : LoginAck());
             else if (type == kBatch)
                 client.Send(Answer(BatchText(message), replies));
             else if (type == kAttention)

@@ -12,9 +12,10 @@ namespace {
 
 constexpr size_t kMaxFieldBytes = 64 << 10;
 
-/// Whole seconds, at least one: a driver reads 0 as no limit.
-SQLULEN Seconds(std::chrono::milliseconds remaining) {
-    return std::max<SQLULEN>(1, static_cast<SQLULEN>(std::chrono::floor<std::chrono::seconds>(remaining).count()));
+/// Whole seconds, at least one since a driver reads 0 as no limit, as ODBC passes a number attribute.
+SQLPOINTER Seconds(std::chrono::milliseconds remaining) {
+    const auto seconds = std::max<SQLULEN>(1, std::chrono::floor<std::chrono::seconds>(remaining).count());
+    return reinterpret_cast<SQLPOINTER>(seconds); // NOLINT(performance-no-int-to-ptr)
 }
 
 TOdbcError Diagnose(SQLSMALLINT type, SQLHANDLE handle) {
@@ -65,7 +66,7 @@ COdbcConnection::COdbcConnection(const std::string& connectionString, const CDea
           SQL_HANDLE_ENV, m_environment);
     Check(SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection), SQL_HANDLE_ENV, m_environment);
 
-    const auto seconds = reinterpret_cast<SQLPOINTER>(Seconds(deadline.Remaining()));
+    const SQLPOINTER seconds = Seconds(deadline.Remaining());
     SQLSetConnectAttr(m_connection, SQL_ATTR_LOGIN_TIMEOUT, seconds, 0);
     SQLSetConnectAttr(m_connection, SQL_ATTR_CONNECTION_TIMEOUT, seconds, 0);
     deadline.Check();
@@ -101,8 +102,7 @@ void COdbcConnection::Rows(const std::string& statement, const std::function<boo
     m_deadline.Check();
     TStatement query;
     Check(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &query.handle), SQL_HANDLE_DBC, m_connection);
-    SQLSetStmtAttr(query.handle, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(Seconds(m_deadline.Remaining())),
-                   0);
+    SQLSetStmtAttr(query.handle, SQL_ATTR_QUERY_TIMEOUT, Seconds(m_deadline.Remaining()), 0);
     const CCancelWatch watch(query.handle, m_deadline);
     std::string text = statement;
     Check(SQLExecDirect(query.handle, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS), SQL_HANDLE_STMT, query.handle);

@@ -1,6 +1,8 @@
 #include "probes/apps/database/ConnectionString.h"
 #include "probes/apps/database/ConnectionStringService.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr const char* kKeptPort = "3306";

@@ -7,6 +7,7 @@
 #include "probes/apps/database/QueryRules.h"
 #include "probes/support/LoadedProbe.h"
 #include "support/Daemons.h"
+#include "support/Windows.h"
 
 #include <future>
 
@@ -251,6 +252,32 @@ TEST_F(MsSqlProbe, EndsAtTheTimeOutWhenTheServerIsSilent) {
     const CStopwatch watch;
     EXPECT_THAT(Probe("").Poll({2s, 60s}), IsResult(EXT_STATUS_ERROR, "EXCEPTION"));
     EXPECT_LT(watch.Elapsed(), 4s);
+}
+
+TEST(DatabaseProbes, PagesRefuseWhatIsMissingAndSealWhatIsTyped) {
+    const CLoadedProbe mssql("mssqlprobe");
+    CUser user;
+    EXPECT_TRUE(mssql.Configure(user, [](QDialog& sheet) {
+        sheet.accept();
+        Type(sheet, "catalog", "shop");
+        sheet.accept();
+        Type(sheet, "login", "ops");
+        Type(sheet, "password", "pw;x");
+        Click(sheet, "checkLogSpace");
+    }));
+    EXPECT_THAT(user.TakeMessages(),
+                testing::ElementsAre("Please enter the valid Database name.", "Please enter the valid Login ID."));
+    EXPECT_EQ(CSecret::FromStored(mssql.Stored("isp/mssql", "pwd")).Reveal(), "pw;x");
+    EXPECT_EQ(mssql.Stored("isp/logspace", "check"), "true");
+
+    const CLoadedProbe oracle("oracleprobe", "", "<conn str=\"DSN=a\">");
+    EXPECT_TRUE(oracle.Configure(user, [](QDialog& sheet) {
+        Type(sheet, "connection", "");
+        sheet.accept();
+        Type(sheet, "connection", "DSN=b");
+    }));
+    EXPECT_THAT(user.TakeMessages(), testing::ElementsAre("Connection string is required."));
+    EXPECT_EQ(CSecret::FromStored(oracle.Stored("isp/conn", "str")).Reveal(), "DSN=b");
 }
 
 TEST(DatabaseProbes, PagesFit) {

@@ -48,44 +48,40 @@ private:
     std::jthread m_watch;
 };
 
-/// A statement handle that is freed, its cursor with it, when it goes.
-struct TStatement {
-    SQLHSTMT handle = SQL_NULL_HSTMT;
-    ~TStatement() {
-        if (handle != SQL_NULL_HSTMT)
-            SQLFreeHandle(SQL_HANDLE_STMT, handle);
-    }
-};
-
 } // namespace
 
+COdbcConnection::THandle::~THandle() {
+    if (handle)
+        SQLFreeHandle(type, handle);
+}
+
 COdbcConnection::COdbcConnection(const std::string& connectionString, const CDeadline& deadline)
-    : m_deadline(deadline) {
-    Check(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_environment), SQL_HANDLE_ENV, SQL_NULL_HANDLE);
-    Check(SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
-          SQL_HANDLE_ENV, m_environment);
-    Check(SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection), SQL_HANDLE_ENV, m_environment);
+    : m_deadline(deadline), m_environment{SQL_HANDLE_ENV}, m_connection{SQL_HANDLE_DBC} {
+    Check(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_environment.handle), SQL_HANDLE_ENV, SQL_NULL_HANDLE);
+    Check(SQLSetEnvAttr(m_environment.handle, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
+          SQL_HANDLE_ENV, m_environment.handle);
+    Check(SQLAllocHandle(SQL_HANDLE_DBC, m_environment.handle, &m_connection.handle), SQL_HANDLE_ENV,
+          m_environment.handle);
 
     const SQLPOINTER seconds = Seconds(deadline.Remaining());
-    SQLSetConnectAttr(m_connection, SQL_ATTR_LOGIN_TIMEOUT, seconds, 0);
-    SQLSetConnectAttr(m_connection, SQL_ATTR_CONNECTION_TIMEOUT, seconds, 0);
+    SQLSetConnectAttr(m_connection.handle, SQL_ATTR_LOGIN_TIMEOUT, seconds, 0);
+    SQLSetConnectAttr(m_connection.handle, SQL_ATTR_CONNECTION_TIMEOUT, seconds, 0);
     deadline.Check();
     std::string text = connectionString;
     SQLSMALLINT length = 0;
-    const SQLRETURN result = SQLDriverConnect(m_connection, nullptr, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS,
-                                              nullptr, 0, &length, SQL_DRIVER_NOPROMPT);
-    Check(result, SQL_HANDLE_DBC, m_connection);
-    m_connected = true;
-    deadline.Check();
+    Check(SQLDriverConnect(m_connection.handle, nullptr, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS, nullptr, 0,
+                           &length, SQL_DRIVER_NOPROMPT),
+          SQL_HANDLE_DBC, m_connection.handle);
+    try {
+        deadline.Check();
+    } catch (...) {
+        SQLDisconnect(m_connection.handle);
+        throw;
+    }
 }
 
 COdbcConnection::~COdbcConnection() {
-    if (m_connected)
-        SQLDisconnect(m_connection);
-    if (m_connection)
-        SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
-    if (m_environment)
-        SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
+    SQLDisconnect(m_connection.handle);
 }
 
 void COdbcConnection::Check(SQLRETURN result, SQLSMALLINT type, SQLHANDLE handle) const {
@@ -100,8 +96,8 @@ void COdbcConnection::Check(SQLRETURN result, SQLSMALLINT type, SQLHANDLE handle
 
 void COdbcConnection::Rows(const std::string& statement, const std::function<bool(const OdbcRow&)>& row) {
     m_deadline.Check();
-    TStatement query;
-    Check(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &query.handle), SQL_HANDLE_DBC, m_connection);
+    THandle query{SQL_HANDLE_STMT};
+    Check(SQLAllocHandle(SQL_HANDLE_STMT, m_connection.handle, &query.handle), SQL_HANDLE_DBC, m_connection.handle);
     SQLSetStmtAttr(query.handle, SQL_ATTR_QUERY_TIMEOUT, Seconds(m_deadline.Remaining()), 0);
     const CCancelWatch watch(query.handle, m_deadline);
     std::string text = statement;

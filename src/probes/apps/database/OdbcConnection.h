@@ -31,11 +31,17 @@ public:
 private:
     using Handle = void*;
 
+    /// Freed when it goes, also when the constructor throws.
+    struct THandle {
+        short type;
+        Handle handle = nullptr;
+        ~THandle();
+    };
+
     void Check(short result, short type, Handle handle) const;
     OdbcRow ReadRow(Handle statement, short columns);
 
     const CDeadline& m_deadline;
-    Handle m_environment = nullptr;
-    Handle m_connection = nullptr;
-    bool m_connected = false;
+    THandle m_environment;
+    THandle m_connection;
 };

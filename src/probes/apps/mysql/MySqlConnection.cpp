@@ -57,8 +57,10 @@ std::optional<MySqlRow> CMySqlResult::NextRow() {
 }
 
 CMySqlConnection::CMySqlConnection(const CDeadline& deadline) : m_deadline(deadline), m_handle(mysql_init(nullptr)) {
-    if (!m_handle || mysql_options(m_handle, MYSQL_OPT_NONBLOCK, nullptr) != 0)
-        throw TMySqlError{CR_OUT_OF_MEMORY, "The client library could not be set up."};
+    if (m_handle && mysql_options(m_handle, MYSQL_OPT_NONBLOCK, nullptr) == 0)
+        return;
+    mysql_close(m_handle);
+    throw TMySqlError{CR_OUT_OF_MEMORY, "The client library could not be set up."};
 }
 
 CMySqlConnection::~CMySqlConnection() {

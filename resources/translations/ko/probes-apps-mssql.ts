@@ -119,5 +119,9 @@
         <source>Monitor Microsoft SQL server.</source>
         <translation>Microsoft SQL 서버를 감시합니다.</translation>
     </message>
+    <message>
+        <source>The server %1 has no instance %2.</source>
+        <translation>서버 %1에 인스턴스 %2이(가) 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "base/Text.h"
+#include "platform/Address.h"
 #include "platform/Clock.h"
 #include "platform/Secret.h"
 #include "probes/apps/TdsStandIn.h"
@@ -9,7 +10,10 @@
 #include "support/Daemons.h"
 #include "support/Windows.h"
 
+#include <sys/socket.h>
+
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -245,6 +249,48 @@ TEST_F(MsSqlProbe, PassesEachSettingWhole) {
     EXPECT_THAT(other.Received(), HasSubstr(login));
     EXPECT_THAT(Probe("", "catalog=shop uid=ops pwd=\"a};UID=sa\"").Poll(),
                 IsResult(EXT_STATUS_ERROR, "EXCEPTION", HasSubstr("};")));
+}
+
+/// The browser service of a SQL Server host, which knows the instances OTHER and SHOP, and keeps silent about
+/// any other.
+class CBrowserStandIn {
+public:
+    explicit CBrowserStandIn(int shopPort) : m_socket(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+        const sockaddr_in address = TAddress::Parse("127.0.0.1")->WithPort(1434);
+        EXPECT_EQ(bind(m_socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const std::string instances = fmt::format("ServerName;DB;InstanceName;OTHER;IsClustered;No;tcp;1;;"
+                                                  "ServerName;DB;InstanceName;SHOP;IsClustered;No;tcp;{};;",
+                                                  shopPort);
+        m_thread = std::jthread([this, instances](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                pollfd question{m_socket.Get(), POLLIN, 0};
+                if (poll(&question, 1, 50) <= 0)
+                    continue;
+                char text[256] = {};
+                sockaddr_in client{};
+                socklen_t size = sizeof client;
+                recvfrom(m_socket.Get(), text, sizeof text - 1, 0, reinterpret_cast<sockaddr*>(&client), &size);
+                if (EqualsNoCase(text + 1, "shop")) {
+                    const std::string answer = std::string{5, static_cast<char>(instances.size()), 0} + instances;
+                    sendto(m_socket.Get(), answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&client), size);
+                }
+            }
+        });
+    }
+
+private:
+    CDescriptor m_socket;
+    std::jthread m_thread;
+};
+
+TEST_F(MsSqlProbe, FindsANamedInstance) {
+    const CBrowserStandIn browser(2001);
+    const CScriptedPeer shop(TdsStandIn({}), 2001);
+    EXPECT_THAT(Probe("", R"(datasource="127.0.0.1\Shop" catalog=shop uid=ops)").Poll(), IsResult(EXT_STATUS_OK, "OK"));
+    const CStopwatch watch;
+    EXPECT_THAT(Probe("", R"(datasource="127.0.0.1\gone" catalog=shop uid=ops)").Poll({2s, 60s}),
+                IsResult(EXT_STATUS_ERROR, "EXCEPTION"));
+    EXPECT_LT(watch.Elapsed(), 4s);
 }
 
 TEST_F(MsSqlProbe, EndsAtTheTimeOutWhenTheServerIsSilent) {

@@ -22,7 +22,7 @@ void CConnectionStringService::AddPages(CSheet& sheet, TConnectionStringSettings
     sheet.AddPage<CQueryPage>(draft.query, m_probe.queryTopic);
 }
 
-std::string CConnectionStringService::ConnectionString() const {
+std::string CConnectionStringService::ConnectionString(const CDeadline& /*deadline*/) const {
     return ToOdbcConnectionString(m_settings.connection.Reveal());
 }
 

@@ -32,7 +32,7 @@ protected:
 
 private:
     void AddPages(CSheet& sheet, TConnectionStringSettings& draft) override;
-    std::string ConnectionString() const override;
+    std::string ConnectionString(const CDeadline& deadline) const override;
     std::vector<OdbcCheck> Checks() const override;
     const char* TypeName() const override { return m_probe.typeName; }
     int DetectionPort() const override { return m_probe.detectionPort; }

@@ -51,13 +51,13 @@ void FailCheck(TPollOutcome& outcome, int status, std::string message, const cha
     outcome.message = std::move(message);
 }
 
-std::optional<std::string> PollThroughOdbc(const std::function<std::string()>& connectionString,
+std::optional<std::string> PollThroughOdbc(const std::function<std::string(const CDeadline&)>& connectionString,
                                            std::span<const OdbcCheck> checks, const char* typeName,
                                            const TPollLimits& limits, TPollOutcome& outcome) {
     const CStopwatch watch;
     try {
         const CDeadline deadline(DatabaseTimeout(limits));
-        COdbcConnection connection(connectionString(), deadline);
+        COdbcConnection connection(connectionString(deadline), deadline);
         outcome = {EXT_STATUS_OK, 0, kOk, {}};
         for (const OdbcCheck& check : checks) {
             if (!check(connection, outcome))

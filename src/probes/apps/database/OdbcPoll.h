@@ -18,7 +18,7 @@ using OdbcCheck = std::function<bool(COdbcConnection& connection, TPollOutcome& 
 /// and a driver's failure in a check other than the query, is EXT_STATUS_ERROR; when a check fails, the response time
 /// is 0. Returns the driver's text when it ended the poll, which becomes the response text. `typeName` names the server
 /// in the text for a missing driver.
-std::optional<std::string> PollThroughOdbc(const std::function<std::string()>& connectionString,
+std::optional<std::string> PollThroughOdbc(const std::function<std::string(const CDeadline&)>& connectionString,
                                            std::span<const OdbcCheck> checks, const char* typeName,
                                            const TPollLimits& limits, TPollOutcome& outcome);
 

@@ -8,15 +8,17 @@
 template <typename TSettings>
 class COdbcService : public CProbeService<TSettings> {
 protected:
-    /// May throw a TOdbcError for a setting that cannot be passed to the driver.
-    virtual std::string ConnectionString() const = 0;
+    /// May throw a TOdbcError for a setting that cannot be passed to the driver. What it asks of the network ends
+    /// at the poll's deadline.
+    virtual std::string ConnectionString(const CDeadline& deadline) const = 0;
     virtual std::vector<OdbcCheck> Checks() const = 0;
     virtual const char* TypeName() const = 0;
     virtual int DetectionPort() const = 0;
 
     void Check(const TPollLimits& limits, TPollOutcome& outcome) override {
         const std::vector<OdbcCheck> checks = Checks();
-        if (auto text = PollThroughOdbc([this] { return ConnectionString(); }, checks, TypeName(), limits, outcome))
+        if (auto text = PollThroughOdbc([this](const CDeadline& deadline) { return ConnectionString(deadline); },
+                                        checks, TypeName(), limits, outcome))
             this->SetResponseText(std::move(*text));
         if (outcome.status == EXT_STATUS_OK)
             this->ExceedsThreshold(limits, outcome);

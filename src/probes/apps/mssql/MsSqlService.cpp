@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "probes/apps/database/ConnectionString.h"
+#include "probes/apps/mssql/InstancePort.h"
 
 #include <charconv>
 #include <cmath>
@@ -66,17 +67,19 @@ std::vector<TInfoRow> CMsSqlService::GetServiceInfo() const {
                      fmt::format("{}MB", settings.databaseSpaceLimit))};
 }
 
-std::string CMsSqlService::ConnectionString() const {
+// The port of a named instance is looked up here, since the driver's own look-up outlasts any time-out.
+std::string CMsSqlService::ConnectionString(const CDeadline& deadline) const {
     const std::string& server = m_settings.dataSource.empty() ? Host() : m_settings.dataSource;
     const size_t comma = server.find(',');
-    std::string text = kDriver + OdbcItem("SERVER", Trim(server.substr(0, comma)));
-    // A named instance tells its port itself.
+    const size_t backslash = server.find('\\');
+    std::string host(Trim(server.substr(0, std::min(comma, backslash))));
+    std::string port = kDefaultPort;
     if (comma != std::string::npos)
-        text += OdbcItem("PORT", Trim(server.substr(comma + 1)));
-    else if (server.find('\\') == std::string::npos)
-        text += OdbcItem("PORT", kDefaultPort);
-    return text + OdbcItem("DATABASE", m_settings.catalog) + OdbcItem("UID", m_settings.login) +
-           OdbcItem("PWD", m_settings.password.Reveal());
+        port = Trim(server.substr(comma + 1));
+    else if (backslash != std::string::npos)
+        port = std::to_string(LookUpInstancePort(host, Trim(server.substr(backslash + 1)), deadline));
+    return kDriver + OdbcItem("SERVER", host) + OdbcItem("PORT", port) + OdbcItem("DATABASE", m_settings.catalog) +
+           OdbcItem("UID", m_settings.login) + OdbcItem("PWD", m_settings.password.Reveal());
 }
 
 std::vector<OdbcCheck> CMsSqlService::Checks() const {

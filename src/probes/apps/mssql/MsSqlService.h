@@ -29,7 +29,7 @@ public:
 private:
     void ExchangeSettings(CSettingsExchange& isp) override;
     void AddPages(CSheet& sheet, TMsSqlSettings& draft) override;
-    std::string ConnectionString() const override;
+    std::string ConnectionString(const CDeadline& deadline) const override;
     std::vector<OdbcCheck> Checks() const override;
     const char* TypeName() const override { return Type().name; }
     int DetectionPort() const override { return 1433; }

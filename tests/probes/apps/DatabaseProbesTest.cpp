@@ -106,8 +106,11 @@ TEST_F(MySqlProbe, ChecksTheServer) {
     EXPECT_THAT(slow, IsResult(EXT_STATUS_RTT_EXCEEDED, "0", "RTT exceeded threshold value."));
     EXPECT_GE(slow.rtt, 200);
 
+    EXPECT_TRUE(Probe("")->Detect(20s));
+
     m_mariaDb.Stop();
     EXPECT_THAT(Probe("").Poll(), IsResult(EXT_STATUS_FAILED, AnyOf("2002", "2003")));
+    EXPECT_FALSE(Probe("")->Detect(20s));
 }
 
 TEST_F(MySqlProbe, KeepsThePasswordSealed) {
@@ -239,6 +242,9 @@ TEST_F(MsSqlProbe, WatchesTheSpaceOfItsDatabase) {
     EXPECT_THAT(Probe("", "catalog=shop uid=intruder").Poll(),
                 IsResult(EXT_STATUS_ERROR, "EXCEPTION", HasSubstr("Login failed for user 'intruder'.")));
     ExpectSealed(Probe(""), "secret");
+    EXPECT_THAT(Probe("<logspace check=true>")->GetServiceInfo(),
+                testing::Contains(TInfoRow{"Monitor transaction log space", "ON<br>80%"}));
+    EXPECT_TRUE(Probe("")->Detect(20s));
 }
 
 TEST_F(MsSqlProbe, PassesEachSettingWhole) {

@@ -95,6 +95,7 @@ TEST_F(MySqlProbe, ChecksTheServer) {
         {"<dbspace check=true space=1>",
          IsResult(EXT_STATUS_CHANGED, "ERR", "The value of database space used was over the threshold value.")},
         {Query("select 2", "1") + "<dbspace check=true space=1>", IsResult(EXT_STATUS_FAILED, "ERR", kNoMatch)},
+        {Query("select seq from seq_1_to_300000", "1") + "<dbspace check=true space=3>", IsResult(EXT_STATUS_OK, "0")},
     };
     for (const auto& [isp, result] : cases)
         EXPECT_THAT(Probe(isp).Poll(), result) << isp;

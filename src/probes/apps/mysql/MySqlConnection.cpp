@@ -45,9 +45,13 @@ std::optional<MySqlRow> CMySqlResult::NextRow() {
     const MYSQL_ROW fields = m_result ? mysql_fetch_row(m_result.get()) : nullptr;
     if (!fields)
         return std::nullopt;
-    const unsigned long* lengths = mysql_fetch_lengths(m_result.get());
+    return ReadRow(m_result.get(), fields);
+}
+
+MySqlRow CMySqlResult::ReadRow(MYSQL_RES* result, MYSQL_ROW fields) {
+    const unsigned long* lengths = mysql_fetch_lengths(result);
     MySqlRow row;
-    for (unsigned column = 0; column < mysql_num_fields(m_result.get()); ++column) {
+    for (unsigned column = 0; column < mysql_num_fields(result); ++column) {
         if (fields[column])
             row.emplace_back(ToValidUtf8({fields[column], lengths[column]}));
         else
@@ -65,9 +69,15 @@ CMySqlConnection::CMySqlConnection(const CDeadline& deadline) : m_deadline(deadl
 
 CMySqlConnection::~CMySqlConnection() {
     // A connection that broke off mid-exchange is cut, so that closing it never waits.
-    if (!m_healthy && mysql_get_socket(m_handle) >= 0)
-        shutdown(mysql_get_socket(m_handle), SHUT_RDWR);
+    if (!m_healthy)
+        Cut();
     mysql_close(m_handle);
+}
+
+void CMySqlConnection::Cut() {
+    m_healthy = false;
+    if (mysql_get_socket(m_handle) >= 0)
+        shutdown(mysql_get_socket(m_handle), SHUT_RDWR);
 }
 
 template <typename TContinue>
@@ -106,12 +116,44 @@ void CMySqlConnection::SelectDatabase(const std::string& database) {
         Fail();
 }
 
-CMySqlResult CMySqlConnection::Query(const std::string& statement) {
+void CMySqlConnection::Send(const std::string& statement) {
     int result = 0;
     Await(mysql_real_query_start(&result, m_handle, statement.data(), statement.size()),
           [&](int happened) { return mysql_real_query_cont(&result, m_handle, happened); });
     if (result != 0)
         Fail();
+}
+
+std::optional<MySqlRow> CMySqlConnection::FirstRow(const std::string& statement) {
+    Send(statement);
+    MYSQL_RES* result = mysql_use_result(m_handle);
+    if (!result) {
+        if (mysql_errno(m_handle) != 0)
+            Fail();
+        return std::nullopt;
+    }
+    try {
+        MYSQL_ROW fields = nullptr;
+        Await(mysql_fetch_row_start(&fields, result),
+              [&](int happened) { return mysql_fetch_row_cont(&fields, result, happened); });
+        std::optional<MySqlRow> first;
+        if (fields)
+            first = CMySqlResult::ReadRow(result, fields);
+        else if (mysql_errno(m_handle) != 0)
+            Fail();
+        // Reads what is left of the result, within the deadline.
+        Await(mysql_free_result_start(result), [&](int happened) { return mysql_free_result_cont(result, happened); });
+        return first;
+    } catch (...) {
+        // Once the connection is cut, freeing reads nothing more.
+        Cut();
+        mysql_free_result(result);
+        throw;
+    }
+}
+
+CMySqlResult CMySqlConnection::Query(const std::string& statement) {
+    Send(statement);
     MYSQL_RES* stored = nullptr;
     Await(mysql_store_result_start(&stored, m_handle),
           [&](int happened) { return mysql_store_result_cont(&stored, m_handle, happened); });

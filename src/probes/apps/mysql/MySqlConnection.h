@@ -25,6 +25,9 @@ class CMySqlResult {
 public:
     explicit CMySqlResult(st_mysql_res* result);
 
+    /// The fields of a row that has been fetched.
+    static MySqlRow ReadRow(st_mysql_res* result, char** fields);
+
     /// The index of a column by its name, whatever the case.
     std::optional<size_t> Column(std::string_view name) const;
     std::optional<MySqlRow> NextRow();
@@ -47,9 +50,16 @@ public:
 
     void Connect(const std::string& host, const std::string& user, const std::string& password);
     void SelectDatabase(const std::string& database);
+    /// Every row of the result, which the client holds: for results of a known, small size.
     CMySqlResult Query(const std::string& statement);
 
+    /// The first row of the result, which the client does not keep: the rest is read and dropped.
+    std::optional<MySqlRow> FirstRow(const std::string& statement);
+
 private:
+    void Send(const std::string& statement);
+    void Cut();
+
     template <typename TContinue>
     int Await(int status, const TContinue& next);
     [[noreturn]] void Fail() const;

@@ -91,8 +91,7 @@ bool CMySqlService::CheckQuery(CMySqlConnection& connection, TPollOutcome& outco
         FailCheck(outcome, EXT_STATUS_FAILED, TDatabaseTexts::NotSelect().toStdString());
         return false;
     }
-    CMySqlResult result = connection.Query(m_settings.query.text);
-    const std::optional<MySqlRow> row = result.NextRow();
+    const std::optional<MySqlRow> row = connection.FirstRow(m_settings.query.text);
     if (!row || !Matches(*row, ExpectedValues(m_settings.query.compare))) {
         FailCheck(outcome, EXT_STATUS_FAILED, TDatabaseTexts::NoMatch().toStdString());
         return false;

@@ -137,7 +137,8 @@ TEST(UnixProbes, JudgeTheRowsAndFiguresOfTheAgent) {
         {"unixdiskprobe", "diskpath=/ maxusage=0", IsValue(EXT_STATUS_OK, "OK", "Disk(/) usage : 91%", 91)},
         {"unixdiskprobe", "diskpath=/srv maxusage=90",
          IsValue(EXT_STATUS_FAILED, "ERR", "Can not find the specified disk.", 0)},
-        {"unixprocprobe", "process=snmpd", IsValue(EXT_STATUS_OK, "OK", "snmpd : 1", 1)},
+        // The agents of other tests may run beside this one, and the agent counts them all.
+        {"unixprocprobe", "process=snmpd", IsResult(EXT_STATUS_OK, "OK", StartsWith("snmpd : "))},
         {"unixprocprobe", "process=sshd", IsValue(EXT_STATUS_FAILED, "ERR", "sshd : No sshd process running", 0)},
         {"unixprocprobe", "process=SNMPD", IsValue(EXT_STATUS_FAILED, "ERR", "Can not find the specified process.", 0)},
         // The threshold keeps its two decimals: 2.30 is 230 hundredths, not 229.

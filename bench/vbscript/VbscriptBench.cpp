@@ -51,13 +51,12 @@ struct TCase {
 };
 
 const TCase kCases[] = {
-    {"Arithmetic",
-     "s = 0\nFor i = 1 To 3000000\n  s = s + i * 2 Mod 7\nNext",
+    {"Arithmetic", "s = 0\nFor i = 1 To 3000000\n  s = s + i * 2 Mod 7\nNext",
      "s = 0\nfor i in range(1, 3000001):\n  s = s + i * 2 % 7"},
-    {"Calls", "s = 0\nFor i = 1 To 1000000\n  s = Add(s, i)\nNext", "s = 0\nfor i in range(1, 1000001):\n  s = add(s, i)",
-     "Function Add(a, b)\n  Add = a + b\nEnd Function\n", "def add(a, b):\n  return a + b\n"},
-    {"Concatenation",
-     "s = \"\"\nFor i = 1 To 2000000\n  s = s & \"x\"\nNext",
+    {"Calls", "s = 0\nFor i = 1 To 1000000\n  s = Add(s, i)\nNext",
+     "s = 0\nfor i in range(1, 1000001):\n  s = add(s, i)", "Function Add(a, b)\n  Add = a + b\nEnd Function\n",
+     "def add(a, b):\n  return a + b\n"},
+    {"Concatenation", "s = \"\"\nFor i = 1 To 2000000\n  s = s & \"x\"\nNext",
      "s = ''\nfor i in range(1, 2000001):\n  s = s + 'x'"},
     {"Sort",
      "Dim a(2999)\nr = 12345\nFor i = 0 To 2999\n  r = (r * 1103 + 12345) Mod 65536\n  a(i) = r\nNext\n"
@@ -97,8 +96,8 @@ double RunVbs(const std::string& text) {
 }
 
 double RunPython(const std::string& text) {
-    std::string program = "import time\nstart = time.perf_counter()\n" + text +
-                          "\nprint(time.perf_counter() - start)\n";
+    std::string program =
+        "import time\nstart = time.perf_counter()\n" + text + "\nprint(time.perf_counter() - start)\n";
     return std::stod(RunTool("python3", {"-c", program}));
 }
 

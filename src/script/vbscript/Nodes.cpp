@@ -36,8 +36,8 @@ TIndexes Indexes(const CArgs& args, size_t count) {
         const CVariant& value = args[i].Get();
         if (value.IsNull())
             ThrowError(94);
-        indexes.values[i] = value.Type() == EVarType::Integer || value.Type() == EVarType::Long ? value.LongValue()
-                                                                                                : value.ToLong();
+        indexes.values[i] =
+            value.Type() == EVarType::Integer || value.Type() == EVarType::Long ? value.LongValue() : value.ToLong();
     }
     indexes.count = count;
     return indexes;

@@ -1,6 +1,10 @@
 #include "base/Text.h"
+#include "base/XmlParser.h"
+#include "core/fixture/TestCore.h"
 #include "platform/Address.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/Secret.h"
 #include "probes/apps/TdsStandIn.h"
 #include "probes/apps/database/ConnectionString.h"
@@ -305,6 +309,35 @@ TEST_F(MsSqlProbe, EndsAtTheTimeOutWhenTheServerIsSilent) {
     const CStopwatch watch;
     EXPECT_THAT(Probe("").Poll({2s, 60s}), IsResult(EXT_STATUS_ERROR, "EXCEPTION"));
     EXPECT_LT(watch.Elapsed(), 4s);
+}
+
+TEST(DatabaseProbes, StoreNoPasswordInTheConfiguration) {
+    CTestCore core(ProgramFolder());
+    const std::string password = "s3cr3t-word";
+    const std::pair<const char*, std::string> services[] = {
+        {"MySQL", "<mysql uid=ops pwd=" + password + ">"},
+        {"MSSQL", "<mssql uid=ops pwd=" + password + ">"},
+        {"ORACLE", "<conn str=\"DSN=x;PWD=" + password + "\">"},
+    };
+    for (const auto& [type, isp] : services) {
+        CServiceNode& service = core.AddService("127.0.0.1", type);
+        CExtService& probe = *service.GetUiInstance();
+        ASSERT_TRUE(probe.SetConfig("<isp><server host=127.0.0.1></server>" + isp + "</isp>")) << type;
+        ASSERT_TRUE(service.SaveFromInstance(probe)) << type;
+        for (const TInfoRow& row : probe.GetServiceInfo())
+            EXPECT_THAT(row.value, Not(HasSubstr(password))) << type;
+    }
+    core.Restart();
+    std::string files;
+    for (const auto& entry : std::filesystem::directory_iterator(core.Env().DataFolder())) {
+        if (entry.path().filename().string().starts_with("monitor.bin"))
+            files += ReadFile(entry.path());
+    }
+    EXPECT_NE(files.find("uid="), std::string::npos) << "the settings are stored";
+    EXPECT_EQ(files.find(password), std::string::npos);
+    EXPECT_EQ(files.find("DSN=x"), std::string::npos) << "the connection string is sealed too";
+    const std::string stored = core.Doc().FindService(1)->GetUiInstance()->GetConfig();
+    EXPECT_EQ(CSecret::FromStored(ParseXml(stored)->FindPath("isp/mysql")->GetAttribute("pwd")).Reveal(), password);
 }
 
 TEST(DatabaseProbes, PagesRefuseWhatIsMissingAndSealWhatIsTyped) {

@@ -3,11 +3,10 @@
 // The interpreter's own structures: the tree that the parser builds, with every name resolved to its
 // place when the text is parsed, and the runtime that executes it.
 
+#include "platform/StopSignal.h"
 #include "script/vbscript/Dispatch.h"
 #include "script/vbscript/Engine.h"
 #include "script/vbscript/Variant.h"
-
-#include "platform/StopSignal.h"
 
 #include <array>
 #include <atomic>

@@ -904,8 +904,14 @@ private:
             auto* concat = dynamic_cast<CBinary*>(value.get());
             if (name && !name->hasParens && concat && concat->Op() == EBinary::Concat) {
                 auto* left = dynamic_cast<const CNameExpr*>(&concat->Left());
-                if (left && !left->hasParens && NamesEqual(left->name, name->name))
+                if (left && !left->hasParens && NamesEqual(left->name, name->name)) {
+                    // The left side goes with the concatenation; it must not wait for its name.
+                    auto& names = m_scope->names;
+                    const auto found = std::find(names.rbegin(), names.rend(), left);
+                    if (found != names.rend())
+                        names.erase(std::next(found).base());
                     return new CAppend(std::move(target), concat->TakeRight());
+                }
             }
         }
         return new CAssign(std::move(target), std::move(value), isSet);

@@ -915,11 +915,8 @@ private:
             if (name && !name->hasParens && concat && concat->Op() == EBinary::Concat) {
                 auto* left = dynamic_cast<const CNameExpr*>(&concat->Left());
                 if (left && !left->hasParens && NamesEqual(left->name, name->name)) {
-                    // The left side goes with the concatenation; it must not wait for its name.
-                    auto& names = m_scope->names;
-                    const auto found = std::find(names.rbegin(), names.rend(), left);
-                    if (found != names.rend())
-                        names.erase(std::next(found).base());
+                    // The left operand goes with the concatenation, so it must not be resolved later.
+                    std::erase(m_scope->names, left);
                     return new CAppend(std::move(target), concat->TakeRight());
                 }
             }

@@ -1,16 +1,21 @@
-// The interpreter against python3 doing the same work in the same run. Each side times only its work:
-// the engine around Run, python3 around its loop, so that neither pays for starting up.
+// The interpreter against python3 doing the same work in the same run. Each side times only its work, in
+// processor time: the engine around Run, python3 around its loop, so that neither pays for starting up and
+// the other work of a shared machine weighs on neither.
 
 #include "Bench.h"
 #include "script/vbscript/Engine.h"
 #include "support/Sandbox.h"
 
-#include <chrono>
+#include <ctime>
 #include <unordered_map>
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 /// A lookup table for the benchmark alone: Item(key) to read and write, Exists(key).
 class CTable final : public CDispatch {
@@ -89,10 +94,10 @@ double RunVbs(const std::string& text) {
     engine.AddNamedItem(u"Table", std::make_shared<CTable>(), false);
     if (!engine.Parse(text))
         throw std::runtime_error("syntax error: " + Utf8(engine.Error().description));
-    const auto start = TClock::now();
+    const double start = ThreadSeconds();
     if (!engine.Run())
         throw std::runtime_error("script error: " + Utf8(engine.Error().description));
-    return std::chrono::duration<double>(TClock::now() - start).count();
+    return ThreadSeconds() - start;
 }
 
 double RunPython(const std::string& text) {

@@ -125,9 +125,46 @@ CVariant* CNameExpr::Ref(TFrame& frame) const {
     return Storage(frame);
 }
 
+namespace {
+
+// The element of a one-dimensional array at an index, without the general machinery of arguments.
+CVariant* Element(CSafeArray& array, const CVariant& index) {
+    const auto& bound = array.Bounds()[0];
+    int64_t at = 0;
+    if (index.Type() == EVarType::Integer || index.Type() == EVarType::Long) {
+        at = index.LongValue();
+    } else {
+        if (index.IsNull())
+            ThrowError(94);
+        at = index.ToLong();
+    }
+    at -= bound.lower;
+    if (at < 0 || at >= bound.count)
+        ThrowError(9);
+    return &array.Elements()[static_cast<size_t>(at)];
+}
+
+bool IsVariable(ERef kind) {
+    return kind == ERef::Local || kind == ERef::Field || kind == ERef::Global;
+}
+
+} // namespace
+
 CVariant CNameExpr::Eval(TFrame& frame) const {
     if (ref.kind == ERef::Local && args.empty())
         return *frame.cells[ref.index];
+    if (args.size() == 1 && IsVariable(ref.kind) && !(ref.kind == ERef::Global && ref.global->proc)) {
+        const CVariant* storage = Storage(frame);
+        if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1 && !args[0]->IsMissing()) {
+            // The index first: evaluating it may change the array.
+            const CVariant index = args[0]->Eval(frame);
+            if (CSafeArray* array = storage->ArrayPtr(); array && array->Dimensions() == 1)
+                return *Element(*array, index);
+            CArgs values(1);
+            values[0].value = index;
+            return IndexValue(frame, *storage, values);
+        }
+    }
     return Call(frame, false);
 }
 
@@ -196,6 +233,22 @@ void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
     if (ref.kind == ERef::Local && args.empty() && !value.IsObject() && !isSet) {
         *frame.cells[ref.index] = std::move(value);
         return;
+    }
+    if (args.size() == 1 && !isSet && !value.IsObject() && IsVariable(ref.kind) &&
+        !(ref.kind == ERef::Global && (ref.global->proc || ref.global->isConst))) {
+        CVariant* storage = Storage(frame);
+        if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1 && !args[0]->IsMissing()) {
+            const CVariant index = args[0]->Eval(frame);
+            if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1) {
+                *Element(storage->MutableArray(), index) = std::move(value);
+                return;
+            }
+            CArgs values(2);
+            values[0].value = index;
+            values[1].value = std::move(value);
+            StoreIndexed(frame, *storage, values, values[1].value, false);
+            return;
+        }
     }
     switch (ref.kind) {
     case ERef::Member: {

@@ -158,6 +158,14 @@ WScript.Echo "not reached")",
     EXPECT_EQ(echo.result.errorOutput, "to errors\r\n");
     EXPECT_EQ(echo.result.exitCode, 3);
 
+    const CScriptRun objects(R"(Set d = WScript.CreateObject("Scripting.Dictionary") : d.Add 1, 2
+WScript.Echo d.Count, WScript.Arguments.Unnamed(0), WScript.StdIn.AtEndOfStream
+On Error Resume Next
+Set x = WScript.CreateObject("No.Such")
+WScript.Echo Err.Number)",
+                             {"w"});
+    EXPECT_EQ(objects.result.output, "1 w True\n429\n");
+
     const CScriptRun failing("WScript.Echo 1\nx = 1 / 0\n");
     EXPECT_EQ(failing.result.output, "1\n");
     EXPECT_THAT(failing.result.errorOutput, MatchesRegex(".*check\\.vbs:2:.*Division by zero.*11.*"));

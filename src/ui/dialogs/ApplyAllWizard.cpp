@@ -1,0 +1,265 @@
+#include "ui/dialogs/ApplyAllWizard.h"
+
+#include "base/Text.h"
+#include "core/model/Captions.h"
+#include "core/model/StationDoc.h"
+#include "ui/common/CheckTree.h"
+#include "ui/common/ImageListStore.h"
+#include "widgets/Messages.h"
+#include "widgets/ProgressDialog.h"
+#include "widgets/Wizard.h"
+
+#include <QButtonGroup>
+#include <QHeaderView>
+
+namespace {
+
+/// Targets stored as one transaction; small enough that Stop is heard at once.
+constexpr size_t kSlice = 250;
+
+QString IntervalText(int minutes) {
+    const std::pair<int, const char*> texts[] = {
+        {0, QT_TRANSLATE_NOOP("TCommonTexts", "Alert when detects DOWN")},
+        {30, QT_TRANSLATE_NOOP("TCommonTexts", "Alert at 30 minutes interval")},
+        {60, QT_TRANSLATE_NOOP("TCommonTexts", "Alert at an hour interval")},
+        {360, QT_TRANSLATE_NOOP("TCommonTexts", "Alert at 6 hour interval")},
+        {kAlertOnlyOnce, QT_TRANSLATE_NOOP("TCommonTexts", "Alert only once")},
+    };
+    for (const auto& [value, text] : texts) {
+        if (value == minutes)
+            return QCoreApplication::translate("TCommonTexts", text);
+    }
+    return {};
+}
+
+class CPropertiesPage final : public CWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(CApplyAllPage1)
+
+public:
+    explicit CPropertiesPage(const TCommonTexts& texts)
+        : CWizardPage(tr("Select property items to copy"),
+                      tr("Select property items to copy.\nYou can copy properties of [Monitoring] and [Alert] to the "
+                         "other Services.")),
+          m_list(new QTreeWidget) {
+        m_list->setObjectName("properties");
+        m_list->setRootIsDecorated(false);
+        m_list->setHeaderLabels({tr("Property"), tr("Value")});
+        m_list->header()->resizeSection(0, 160);
+        const std::pair<QString, QString> rows[] = {
+            {tr("Monitoring"), texts.monitoring},      {tr("Scheduling"), texts.schedule},
+            {tr("Notifications"), texts.notification}, {tr("Alert condition"), texts.condition},
+            {tr("Alert interval"), texts.interval},
+        };
+        for (const auto& [property, value] : rows) {
+            auto* item = new QTreeWidgetItem(m_list, {property, value});
+            item->setCheckState(0, Qt::Unchecked);
+            item->setToolTip(1, PlainToolTip(value));
+        }
+        Form().AddRow(m_list);
+        const auto checkAll = [this](Qt::CheckState state) {
+            for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+                m_list->topLevelItem(i)->setCheckState(0, state);
+        };
+        Form().AddRow(SideBySide({MakeButton("selectAll", tr("Select All"), [=] { checkAll(Qt::Checked); }),
+                                  MakeButton("deselectAll", tr("Deselect All"), [=] { checkAll(Qt::Unchecked); })}));
+    }
+
+    bool validatePage() override {
+        const auto checked = [this](int row) { return m_list->topLevelItem(row)->checkState(0) == Qt::Checked; };
+        m_groups = {checked(0), checked(1), checked(2), checked(3), checked(4)};
+        if (m_groups.poll || m_groups.schedule || m_groups.notification || m_groups.condition || m_groups.interval)
+            return true;
+        ShowInformation(this, tr("Select one or more property items to copy."));
+        return false;
+    }
+
+    TCommonGroups Groups() const { return m_groups; }
+
+private:
+    QTreeWidget* m_list;
+    TCommonGroups m_groups;
+};
+
+class CTargetsPage final : public CWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(CApplyAllPage2)
+
+public:
+    explicit CTargetsPage(CStationDoc& doc)
+        : CWizardPage(tr("Select Services"), tr("Select Services to which copy properties.")),
+          m_doc(doc),
+          m_tree(new CCheckTree) {
+        m_tree->setObjectName("targets");
+        Form().AddRadios("sort", {tr("Sort by server"), tr("Sort by service")}, m_sort);
+        Form().AddRow(m_tree);
+        connect(findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this, [this] { Fill(); });
+        Fill();
+    }
+
+    std::vector<CServiceNode*> Targets() {
+        std::vector<CServiceNode*> targets;
+        for (QTreeWidgetItem* item : m_tree->CheckedItems()) {
+            if (auto* service = Service(item))
+                targets.push_back(service);
+        }
+        return targets;
+    }
+
+    bool validatePage() override {
+        if (!Targets().empty())
+            return true;
+        ShowInformation(this, tr("Select any services."));
+        return false;
+    }
+
+private:
+    CServiceNode* Service(const QTreeWidgetItem* item) const {
+        return m_doc.FindService(item->data(0, Qt::UserRole).toInt());
+    }
+
+    /// The checks of one order are carried over to the other.
+    void Fill() {
+        std::set<int> checked;
+        for (QTreeWidgetItem* item : m_tree->CheckedItems()) {
+            if (const CServiceNode* service = Service(item); service && item->checkState(0) == Qt::Checked)
+                checked.insert(service->Id());
+        }
+        m_tree->clear();
+        const TTitleOptions styles = *m_doc.Env().Options();
+        CImageListStore& images = CImageListStore::Instance();
+        std::map<std::string, QTreeWidgetItem*, TLessNoCase> types;
+        if (m_sort == 1) {
+            for (const auto& plugin : m_doc.Plugins().Plugins())
+                types[std::string(plugin->TypeName())] =
+                    m_tree->AddItem(nullptr, ToQString(plugin->TypeName()), images.ProbeIcon(plugin.get()));
+        }
+        for (const auto& [name, group] : m_doc.ServerGroups()) {
+            QTreeWidgetItem* groupItem =
+                m_sort == 0 ? m_tree->AddItem(nullptr, ToQString(name), images.NodeIcon(group.get())) : nullptr;
+            for (const CDeviceNode* device : group->Devices()) {
+                QTreeWidgetItem* deviceItem =
+                    groupItem ? m_tree->AddItem(groupItem, ToQString(FormatDeviceCaption(styles, *device)),
+                                                images.NodeIcon(device))
+                              : nullptr;
+                std::vector<CServiceNode*> services = device->Services();
+                std::ranges::sort(services, [&](const CServiceNode* left, const CServiceNode* right) {
+                    return CompareNoCase(FormatServiceCaption(styles, *left), FormatServiceCaption(styles, *right)) < 0;
+                });
+                for (CServiceNode* service : services) {
+                    QTreeWidgetItem* parent = deviceItem;
+                    QString text = ToQString(FormatServiceCaption(styles, *service));
+                    if (!parent) {
+                        const auto type = types.find(service->Name());
+                        if (type == types.end() || !service->GetPlugin())
+                            continue;
+                        parent = GroupChild(type->second, ToQString(name));
+                        text = ToQString(device->Address()) + '/' + text;
+                    }
+                    QTreeWidgetItem* item = m_tree->AddItem(parent, text, images.NodeIcon(service));
+                    item->setData(0, Qt::UserRole, service->Id());
+                    if (checked.contains(service->Id())) {
+                        item->setCheckState(0, Qt::Checked);
+                        m_tree->expandItem(parent);
+                    }
+                }
+            }
+        }
+        for (int i = m_tree->topLevelItemCount() - 1; i >= 0; --i) {
+            if (m_sort == 1 && m_tree->topLevelItem(i)->childCount() == 0)
+                delete m_tree->takeTopLevelItem(i);
+        }
+    }
+
+    QTreeWidgetItem* GroupChild(QTreeWidgetItem* type, const QString& group) {
+        for (int i = 0; i < type->childCount(); ++i) {
+            if (type->child(i)->text(0) == group)
+                return type->child(i);
+        }
+        return m_tree->AddItem(type, group, CImageListStore::Instance().NodeIcon(nullptr));
+    }
+
+    CStationDoc& m_doc;
+    CCheckTree* m_tree;
+    int m_sort = 0;
+};
+
+} // namespace
+
+TCommonTexts::TCommonTexts(const CExtService& source) {
+    monitoring = source.IsEnabled() ? tr("Enabled") : tr("Disabled");
+    const QString day = source.GetDayType() == 0 ? tr("Everyday") : ToQString(source.GetDayOfWeek());
+    const QString time = source.GetTimeType() == 0
+                             ? tr("All the time")
+                             : ToQString(fmt::format("{:02}~{:02}", source.GetStartHour(), source.GetEndHour()));
+    schedule = day + " / " + time;
+    notification = ToQString(source.GetNotificationName());
+    const int bits = source.GetAlertConditions();
+    QStringList parts;
+    if (bits & kAlertOnEveryFailure)
+        parts << tr("DOWN alert");
+    if (bits & kAlertOnRecentFailures)
+        parts << Fill(tr("DOWN alert after Service was down (%1 of %2) times recently"), source.GetRecentFailures(),
+                      source.GetRecentResults());
+    if (bits & kAlertOnFailSequence)
+        parts << Fill(tr("DOWN alert after Service was down %1 times sequentially"), source.GetFailSequence());
+    if (bits & kAlertOnRecovery)
+        parts << tr("UP alert");
+    condition = parts.join(", ");
+    interval = IntervalText(source.GetAlertInterval());
+}
+
+int ApplyCommonSettings(CStationDoc& doc, const std::string& sourceSettings, TCommonGroups groups,
+                        std::span<CServiceNode* const> targets, QWidget* parent) {
+    // The model belongs to this thread, so the worker hands each slice back to it and waits.
+    std::atomic<int> changed = 0;
+    const std::vector<int> ids = [&] {
+        std::vector<int> list;
+        for (const CServiceNode* target : targets)
+            list.push_back(target->Id());
+        return list;
+    }();
+    QObject context;
+    RunWithProgress(parent, TCommonTexts::tr("Copying properties..."), [&](CProgress& progress) {
+        for (size_t from = 0; from < ids.size() && !progress.IsStopped(); from += kSlice) {
+            const size_t to = std::min(ids.size(), from + kSlice);
+            QMetaObject::invokeMethod(
+                &context,
+                [&] {
+                    std::vector<CServiceNode*> slice;
+                    for (size_t i = from; i < to; ++i) {
+                        if (CServiceNode* service = doc.FindService(ids[i]))
+                            slice.push_back(service);
+                    }
+                    if (!slice.empty()) {
+                        progress.SetText(Fill(TCommonTexts::tr("To : %1/%2/%3..."), slice.front()->Device().GroupName(),
+                                              slice.front()->Device().NameOrAddress(),
+                                              slice.front()->GetDisplayName()));
+                    }
+                    const auto apply = [&](CExtService& object) { object.ApplyCommonSettings(sourceSettings, groups); };
+                    if (doc.EditServices(slice, apply))
+                        changed += static_cast<int>(slice.size());
+                },
+                Qt::BlockingQueuedConnection);
+            progress.SetCount(static_cast<int64_t>(to), static_cast<int64_t>(ids.size()));
+        }
+    });
+    return changed;
+}
+
+void RunApplyAllWizard(CStationDoc& doc, CServiceNode& source, QWidget* parent) {
+    CExtService* object = source.GetUiInstance();
+    if (!object)
+        return;
+    const TCommonTexts texts(*object);
+    const std::string settings = source.ConfigText();
+
+    CWizard wizard(TCommonTexts::tr("Apply Wizard"), THelpTopic{"man_svcapplyall.htm"}, parent);
+    wizard.setObjectName("applyAllWizard");
+    auto* properties = new CPropertiesPage(texts);
+    auto* targets = new CTargetsPage(doc);
+    wizard.addPage(properties);
+    wizard.addPage(targets);
+    if (wizard.exec() != QDialog::Accepted)
+        return;
+    const std::vector<CServiceNode*> chosen = targets->Targets();
+    ApplyCommonSettings(doc, settings, properties->Groups(), chosen, parent);
+}

@@ -1,0 +1,157 @@
+#include "base/Text.h"
+#include "base/XmlParser.h"
+#include "station/fixture/TestStation.h"
+#include "support/Daemons.h"
+#include "support/Nginx.h"
+#include "support/Sandbox.h"
+#include "ui/dialogs/ApplyAllWizard.h"
+#include "ui/dialogs/DiscoveryScan.h"
+
+#include <QWizard>
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+class Setup : public Test, public CTestStation {
+protected:
+    Setup() : CTestStation(ProgramFolder()) {}
+
+    /// Runs the new-server wizard on the group over a.b.c.first to last, and finishes it when the scan has ended,
+    /// unless `whileScanning` says otherwise. Returns how long the scan took.
+    std::chrono::milliseconds AddServers(CServerGroupNode& group, const std::string& first, int last,
+                                         const std::function<void(QWizard&)>& whileScanning = {}) {
+        std::chrono::milliseconds took{};
+        User().OnDialog([&](QDialog& dialog) {
+            auto& wizard = dynamic_cast<QWizard&>(dialog);
+            Click(wizard, "method1");
+            Type(wizard, "start", ToQString(first));
+            Type(wizard, "end", QString::number(last));
+            wizard.next();
+            wizard.next();
+            const CStopwatch watch;
+            if (whileScanning)
+                whileScanning(wizard);
+            EXPECT_TRUE(WaitUntil([&] { return wizard.button(QWizard::FinishButton)->isEnabled(); }, 30s));
+            took = std::chrono::duration_cast<std::chrono::milliseconds>(watch.Elapsed());
+            ExpectFits(wizard, "new-server-found");
+            Type(wizard, "name", "lab");
+            wizard.button(QWizard::FinishButton)->click();
+        });
+        App().Commands().Run(Command::NewServer, {&group});
+        return took;
+    }
+
+    std::map<std::string, std::set<std::string>> ServicesByAddress() {
+        std::map<std::string, std::set<std::string>> services;
+        for (const auto& [id, device] : Doc().Devices()) {
+            auto& types = services[device->Address()];
+            for (const CServiceNode* service : device->Services())
+                types.insert(service->Name());
+        }
+        return services;
+    }
+};
+
+TEST(Discovery, ChoosesRangesAndProbeTimeOuts) {
+    EXPECT_THAT(AddressRange("10.0.0.5", 5), ElementsAre("10.0.0.5"));
+    EXPECT_THAT(AddressRange("10.0.0.5", 3), IsEmpty());
+    EXPECT_THAT(AddressRange("10.0.0.250", 300), IsEmpty()) << "an end beyond 255 does not wrap round";
+    using Range = std::pair<std::string, int>;
+    EXPECT_EQ(SubnetRange("10.0.0.200", "255.255.255.128"), Range("10.0.0.129", 254));
+    EXPECT_EQ(SubnetRange("10.0.0.70", "255.255.255.192"), Range("10.0.0.65", 126));
+    for (const char* mask : {"255.255.255.254", "255.255.255.255"}) {
+        const auto [start, end] = SubnetRange("10.0.0.7", mask);
+        EXPECT_THAT(AddressRange(start, end), IsEmpty()) << mask;
+    }
+    const std::pair<int, int> timeouts[] = {{1, 1500}, {9, 1500}, {10, 2000}, {349, 3000}, {350, 5000}};
+    for (const auto& [rtt, timeout] : timeouts)
+        EXPECT_EQ(CDiscoveryScan::ProbeTimeout(rtt).count(), timeout) << rtt;
+}
+
+TEST_F(Setup, TheNewServerWizardFindsTheHostsOfARangeAndTheirServicesOnce) {
+    for (const char* address : {"10.20.30.5/32", "10.20.30.6/32"})
+        RunTool("ip", {"addr", "add", address, "dev", "lo"});
+    const CNginx nginx(8081, "", "server { listen 10.20.30.5:80; }");
+    const CFtpServer ftp("10.20.30.6");
+    CServerGroupNode& group = Doc().AddServerGroup("Lab");
+
+    AddServers(group, "10.20.30.1", 10);
+    const std::map<std::string, std::set<std::string>> expected{
+        {"10.20.30.5", {"HTTP", "PING"}},
+        {"10.20.30.6", {"FTP", "PING"}},
+    };
+    EXPECT_EQ(ServicesByAddress(), expected);
+    EXPECT_EQ(Doc().Devices().begin()->second->Name(), "lab  5");
+
+    AddServers(group, "10.20.30.1", 10);
+    EXPECT_EQ(ServicesByAddress(), expected) << "a second scan adds nothing";
+    EXPECT_EQ(Doc().Services().size(), 4u);
+}
+
+TEST_F(Setup, StopEndsTheScanOfASilentSubnetAtOnce) {
+    RunTool("ip", {"route", "add", "10.99.0.0/24", "dev", "lo"});
+    CServerGroupNode& group = Doc().AddServerGroup("Lab");
+    const auto took = AddServers(group, "10.99.0.1", 254, [](QWizard& wizard) {
+        QTest::qWait(300);
+        EXPECT_FALSE(wizard.button(QWizard::FinishButton)->isEnabled()) << "the scan still runs";
+        Click(wizard, "stop");
+    });
+    EXPECT_LT(took, 3s);
+    EXPECT_THAT(Doc().Devices(), IsEmpty());
+}
+
+/// Each attribute of a settings text by its element's path.
+std::map<std::string, std::string> Flatten(const std::string& settings) {
+    std::map<std::string, std::string> values;
+    std::function<void(const CXmlNode&, const std::string&)> walk = [&](const CXmlNode& node, const std::string& path) {
+        for (const TXmlAttr& attribute : node.Attributes())
+            values[path + "@" + attribute.name] = attribute.value;
+        for (int i = 0; i < node.ChildCount(); ++i) {
+            if (node.GetChild(i)->IsElement())
+                walk(*node.GetChild(i), path + "/" + ::ToLower(node.GetChild(i)->Name()));
+        }
+    };
+    walk(*ParseXml(settings), "");
+    return values;
+}
+
+TEST_F(Setup, CopyingTheAlertIntervalChangesNothingElse) {
+    CServiceNode& source = AddService("10.0.0.1", "PING");
+    SetAttribute(source, "alert/condition", "interval", "360");
+    SetAttribute(source, "alert/condition", "recentfail", "7");
+    SetAttribute(source, "poll", "fpoll", "0");
+    CServiceNode& http = AddService("10.0.0.2", "HTTP");
+    SetAttribute(http, "isp/requests/request", "url", "http://10.0.0.2/x");
+    CServiceNode& ping = AddService("10.0.0.3", "PING");
+    const std::vector<CServiceNode*> targets{&http, &ping};
+    std::vector<std::map<std::string, std::string>> before;
+    for (CServiceNode* target : targets) {
+        // As a probe's sheet stores them, with its own defaults written out.
+        ASSERT_TRUE(target->SaveConfig(target->GetUiInstance()->GetConfig()));
+        before.push_back(Flatten(target->ConfigText()));
+    }
+
+    const TCommonGroups interval{.interval = true};
+    EXPECT_EQ(ApplyCommonSettings(Doc(), source.ConfigText(), interval, targets, &Frame()), 2);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        std::map<std::string, std::string> after =
+            Flatten(Env().Database().ReadServiceConfig(targets[i]->Id()).value());
+        EXPECT_EQ(after["/alert/condition@interval"], "360");
+        after["/alert/condition@interval"] = before[i]["/alert/condition@interval"];
+        EXPECT_EQ(after, before[i]) << targets[i]->Name();
+    }
+    EXPECT_EQ(TCommonTexts(*ping.GetUiInstance()).interval, "Alert at 6 hour interval");
+}
+
+TEST_F(Setup, NamesTheConditionsOfTheSourceWithTheFailuresFirst) {
+    CServiceNode& source = AddService("10.0.0.1", "PING");
+    SetAttribute(source, "alert/condition", "basediv", "10");
+    SetAttribute(source, "alert/condition", "recentresult", "5");
+    SetAttribute(source, "alert/condition", "recentfail", "3");
+    EXPECT_EQ(TCommonTexts(*source.GetUiInstance()).condition,
+              "DOWN alert after Service was down (3 of 5) times recently, UP alert");
+}
+
+} // namespace

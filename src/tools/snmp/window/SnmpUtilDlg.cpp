@@ -59,7 +59,7 @@ void TSnmpUtilSettings::Store() const {
     profile.setValue("Retry", retries);
 }
 
-CSnmpUtilDlg::CSnmpUtilDlg(TSnmpUtilSettings settings, QWidget* parent)
+CSnmpUtilDlg::CSnmpUtilDlg(const TSnmpUtilSettings& settings, QWidget* parent)
     : QDialog(parent),
       m_address(new QComboBox),
       m_community(new QLineEdit(ToQString(settings.community))),

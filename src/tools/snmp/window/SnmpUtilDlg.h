@@ -2,6 +2,7 @@
 
 #include "probes/host/snmp/common/SnmpSession.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QComboBox;
@@ -29,7 +30,7 @@ class CSnmpUtilDlg : public QDialog {
 public:
     enum class Command { Get, GetNext, GetNext20, Walk };
 
-    explicit CSnmpUtilDlg(TSnmpUtilSettings settings, QWidget* parent = nullptr);
+    explicit CSnmpUtilDlg(const TSnmpUtilSettings& settings, QWidget* parent = nullptr);
 
     /// The settings as the controls show them, the address list in its order.
     TSnmpUtilSettings Settings() const;

@@ -6,6 +6,7 @@
 #include "support/Daemons.h"
 #include "support/Sandbox.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -195,6 +196,36 @@ TEST(MibViewer, OffersTheDeliveredNames) {
     for (const char* group : {"interfaces", "ip", "icmp", "tcp", "udp", "snmp", "host", "ucdavis", "dskPercent",
                               "prErrMessage", "memAvailSwap", "ssCpuIdle"})
         EXPECT_TRUE(viewer.FindItem(nullptr, group, true, 1)) << group;
+}
+
+TEST(MibViewer, FindsNodesOneAfterTheOther) {
+    CUser user;
+    CMibViewerDlg viewer(nullptr, CMibViewerDlg::Owner::Probe, "");
+    const auto current = [&] { return Child<QTreeWidget>(viewer, "mibTree").currentItem()->text(0).toStdString(); };
+    user.OnDialog([&](QDialog& find) {
+        Type(find, "findText", "laload");
+        Click(find, "findNext");
+        EXPECT_EQ(current(), "laLoad");
+        Click(find, "findNext");
+        EXPECT_EQ(current(), "laLoadInt");
+        Click(find, "up");
+        Click(find, "findNext");
+        EXPECT_EQ(current(), "laLoad");
+        Type(find, "findText", "no such node");
+        Click(find, "findNext");
+        EXPECT_EQ(current(), "laLoad");
+        InBothLanguages([&] { ExpectFits(find, "mibFind"); });
+    });
+    Click(viewer, "find");
+    EXPECT_THAT(user.TakeMessages(), testing::ElementsAre("Not found."));
+    EXPECT_EQ(viewer.Oid(), "1.3.6.1.4.1.2021.10.1.3");
+
+    // The search is offered again, as it was last found.
+    user.OnDialog([](QDialog& find) {
+        EXPECT_EQ(Child<QLineEdit>(find, "findText").text(), "laload");
+        EXPECT_TRUE(Child<QAbstractButton>(find, "up").isChecked());
+    });
+    Click(viewer, "find");
 }
 
 TEST(MibViewer, RefusesToEndWithoutAnObject) {

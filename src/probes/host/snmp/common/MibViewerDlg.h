@@ -2,6 +2,7 @@
 
 #include "widgets/HelpLauncher.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <filesystem>

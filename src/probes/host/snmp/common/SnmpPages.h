@@ -3,6 +3,7 @@
 #include "probes/framework/ConfigSheet.h"
 #include "probes/host/snmp/common/SnmpProbe.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;

@@ -18,17 +18,17 @@ QString OperatorText(int index) {
 bool ConditionHolds(int index, std::strong_ordering order) {
     switch (index) {
     case 0:
-        return order == 0;
+        return std::is_eq(order);
     case 1:
-        return order != 0;
+        return std::is_neq(order);
     case 2:
-        return order < 0;
+        return std::is_lt(order);
     case 3:
-        return order <= 0;
+        return std::is_lteq(order);
     case 4:
-        return order > 0;
+        return std::is_gt(order);
     case 5:
-        return order >= 0;
+        return std::is_gteq(order);
     default:
         return false;
     }

@@ -265,7 +265,7 @@ int CSnmpSession::Walk(const COid& base, const std::function<bool(const TSnmpBin
             return status;
         if (binding.syntax == kSyntaxEndOfMibView || !answered.StartsWith(base))
             return kSnmpSuccess;
-        if (answered <= current)
+        if (!(current < answered))
             return kSnmpNotIncreasing;
         if (rows == kMaxWalkRows)
             return kSnmpTooManyRows;

@@ -54,7 +54,8 @@ public:
     std::string ToString() const;
 
     bool StartsWith(const COid& base) const;
-    auto operator<=>(const COid&) const = default;
+    bool operator==(const COid&) const = default;
+    bool operator<(const COid& other) const { return m_parts < other.m_parts; }
 
 private:
     std::vector<uint32_t> m_parts;

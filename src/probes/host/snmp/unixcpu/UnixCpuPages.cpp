@@ -3,6 +3,8 @@
 #include "probes/host/snmp/unixcpu/UnixCpuService.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 
 namespace {
 

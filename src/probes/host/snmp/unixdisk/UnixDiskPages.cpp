@@ -3,6 +3,8 @@
 #include "probes/host/snmp/unixdisk/UnixDiskService.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 
 namespace {
 

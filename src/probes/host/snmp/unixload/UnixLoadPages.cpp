@@ -4,6 +4,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "probes/host/snmp/unixproc/UnixProcService.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 

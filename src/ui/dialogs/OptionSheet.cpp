@@ -6,8 +6,14 @@
 #include "widgets/Sheet.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 namespace fs = std::filesystem;

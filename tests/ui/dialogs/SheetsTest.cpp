@@ -5,6 +5,7 @@
 #include "support/Sandbox.h"
 #include "ui/dialogs/ConfigPorting.h"
 #include "ui/dialogs/DeleteLogWizard.h"
+#include "ui/dialogs/OptionSheet.h"
 #include "ui/dialogs/PropertySheets.h"
 
 #include <QColorDialog>
@@ -123,6 +124,29 @@ TEST_F(Sheets, TheOptionsRefuseAThresholdBeyondTheTimeoutAndStoreColoursInTheirO
         Command::Options, nullptr, [](QDialog& sheet) { Child<QTabWidget>(sheet).setCurrentIndex(4); }, 4);
     User().OnDialog([](QDialog& sheet) { EXPECT_EQ(Child<QTabWidget>(sheet).currentIndex(), 4); });
     Trigger(Command::Options);
+}
+
+TEST_F(Sheets, AnotherLogFolderIsToldWithThePreviousOneButTheSameFolderWrittenOtherwiseIsNot) {
+    const fs::path previous = LogFolder();
+    const fs::path other = HomeFolder() / "logs";
+    CreateFolders(other);
+    const std::pair<std::string, bool> cases[] = {
+        {previous.string() + "/", false},
+        {(previous / ".." / previous.filename()).string(), false},
+        {other.string(), true},
+    };
+    for (const auto& [typed, told] : cases) {
+        std::optional<fs::path> heard;
+        User().OnDialog([&](QDialog& sheet) {
+            Type(sheet, "logFolder", QString::fromStdString(typed));
+            sheet.accept();
+        });
+        RunOptionSheet(Doc(), 2, &Frame(), [&](const fs::path& folder) { heard = folder; });
+        EXPECT_EQ(heard.has_value(), told) << typed;
+        if (heard) {
+            EXPECT_EQ(fs::weakly_canonical(*heard), previous) << "the folder that the days are moved from";
+        }
+    }
 }
 
 TEST_F(Sheets, TheAlertOptionsNeedOneDownConditionAndKeepAnIntervalOutsideTheList) {

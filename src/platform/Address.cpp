@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "platform/Errors.h"
 
+#include <ifaddrs.h>
 #include <netdb.h>
 
 #include <algorithm>
@@ -92,4 +93,21 @@ TAddress ResolveHost(const std::string& host, const CDeadline& deadline) {
         throw;
     }
     return lookup->Result();
+}
+
+std::vector<TLocalAddress> LocalAddresses() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return {};
+    const auto value = [](const sockaddr* address) {
+        return ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
+    };
+    std::vector<TLocalAddress> addresses;
+    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
+        if (entry->ifa_addr && entry->ifa_netmask && entry->ifa_addr->sa_family == AF_INET)
+            addresses.push_back({{value(entry->ifa_addr)}, {value(entry->ifa_netmask)}});
+    }
+    freeifaddrs(list);
+    std::ranges::sort(addresses, {}, &TLocalAddress::address);
+    return addresses;
 }

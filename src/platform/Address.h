@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// An IPv4 address.
 struct TAddress {
@@ -25,3 +26,12 @@ struct TAddress {
 
 /// The first address of a host name, or the address that the text spells. Throws a CSystemError.
 TAddress ResolveHost(const std::string& host, const CDeadline& deadline);
+
+/// An address of this machine, with the mask of its network.
+struct TLocalAddress {
+    TAddress address;
+    TAddress mask;
+};
+
+/// Every IPv4 address of every network device, in ascending order.
+std::vector<TLocalAddress> LocalAddresses();

@@ -26,8 +26,13 @@ CFile CreateBeside(const fs::path& path, mode_t mode) {
 void ForEachChunk(const fs::path& path, const auto& take) {
     const CFile file(path, O_RDONLY);
     std::string chunk(kChunkSize, '\0');
-    for (int64_t offset = 0; const size_t count = file.ReadAt(offset, chunk); offset += static_cast<int64_t>(count))
+    for (int64_t offset = 0;;) {
+        const size_t count = file.ReadAt(offset, chunk);
+        if (count == 0)
+            return;
         take(std::string_view(chunk.data(), count));
+        offset += static_cast<int64_t>(count);
+    }
 }
 
 } // namespace

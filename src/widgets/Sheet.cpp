@@ -4,6 +4,8 @@
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QListWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 QDialogButtonBox* MakeDialogButtons(QDialog* dialog, std::function<THelpTopic()> topic) {
@@ -39,11 +41,33 @@ bool CSheetPage::Refuse(const QString& reason, QWidget* control) {
     return false;
 }
 
-CSheet::CSheet(const QString& title, QWidget* parent) : QDialog(parent), m_tabs(new QTabWidget) {
+CSheet::CSheet(const QString& title, QWidget* parent, Style style) : QDialog(parent), m_tabs(new QTabWidget) {
     setWindowTitle(title);
     m_tabs->setUsesScrollButtons(false);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_tabs);
+    if (style == Style::IconBar) {
+        constexpr int kIconSize = 32;
+        m_bar = new QListWidget;
+        m_bar->setObjectName("pageBar");
+        m_bar->setViewMode(QListView::IconMode);
+        m_bar->setFlow(QListView::TopToBottom);
+        m_bar->setMovement(QListView::Static);
+        m_bar->setWrapping(false);
+        m_bar->setWordWrap(true);
+        m_bar->setIconSize({kIconSize, kIconSize});
+        m_bar->setGridSize({kIconSize * 4, kIconSize * 2 + fontMetrics().height() * 2});
+        m_bar->setFixedWidth(kIconSize * 4 + m_bar->frameWidth() * 2 + 4);
+        m_tabs->tabBar()->hide();
+        m_tabs->setDocumentMode(true);
+        connect(m_bar, &QListWidget::currentRowChanged, m_tabs, &QTabWidget::setCurrentIndex);
+        connect(m_tabs, &QTabWidget::currentChanged, m_bar, [this](int index) { m_bar->setCurrentRow(index); });
+        auto* pages = new QHBoxLayout;
+        pages->addWidget(m_bar);
+        pages->addWidget(m_tabs, 1);
+        layout->addLayout(pages);
+    } else {
+        layout->addWidget(m_tabs);
+    }
     layout->addWidget(MakeDialogButtons(this, [this] { return m_pages[m_tabs->currentIndex()]->Topic(); }));
 }
 
@@ -53,6 +77,19 @@ void CSheet::SelectPage(int index) {
 
 void CSheet::SelectPage(CSheetPage* page) {
     m_tabs->setCurrentWidget(page);
+}
+
+CSheetPage* CSheet::CurrentPage() const {
+    return m_pages.empty() ? nullptr : m_pages[m_tabs->currentIndex()];
+}
+
+void CSheet::SetPageIcon(CSheetPage* page, const QIcon& icon) {
+    const int index = m_tabs->indexOf(page);
+    if (index < 0)
+        return;
+    m_tabs->setTabIcon(index, icon);
+    if (m_bar)
+        m_bar->item(index)->setIcon(icon);
 }
 
 void CSheet::accept() {
@@ -75,6 +112,8 @@ void CSheet::setVisible(bool visible) {
 void CSheet::Insert(CSheetPage* page) {
     m_pages.push_back(page);
     m_tabs->addTab(page, page->windowTitle());
+    if (m_bar)
+        m_bar->addItem(new QListWidgetItem(page->windowTitle()));
 }
 
 CFormDialog::CFormDialog(const QString& title, QWidget* parent, const THelpTopic& topic)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QDialogButtonBox;
+class QListWidget;
 class QTabWidget;
 
 /// OK and Cancel, wired to the dialog, with a Help button and F1 when there is a topic.
@@ -38,7 +39,10 @@ private:
 /// A dialog of tabbed pages with OK, Cancel and Help.
 class CSheet : public QDialog {
 public:
-    CSheet(const QString& title, QWidget* parent);
+    /// How the pages are chosen: by their tabs, or from a bar of large icons at the left.
+    enum class Style { Tabs, IconBar };
+
+    CSheet(const QString& title, QWidget* parent, Style style = Style::Tabs);
 
     template <typename TPage, typename... Arguments>
     TPage* AddPage(Arguments&&... arguments) {
@@ -49,6 +53,10 @@ public:
 
     void SelectPage(int index);
     void SelectPage(CSheetPage* page);
+    CSheetPage* CurrentPage() const;
+
+    /// The page's picture on its tab or in the bar; it may show the page's state.
+    void SetPageIcon(CSheetPage* page, const QIcon& icon);
 
     void accept() override;
     void setVisible(bool visible) override;
@@ -61,6 +69,7 @@ private:
     void Insert(CSheetPage* page);
 
     QTabWidget* m_tabs;
+    QListWidget* m_bar = nullptr;
     std::vector<CSheetPage*> m_pages;
 };
 

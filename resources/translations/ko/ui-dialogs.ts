@@ -568,6 +568,176 @@ Condition [DOWN alert] contains the others.</source>
     </message>
 </context>
 <context>
+    <name>CHtmlSchPage1</name>
+    <message>
+        <source>General information</source>
+        <translation>일반 정보</translation>
+    </message>
+    <message>
+        <source>Specify the name and description.</source>
+        <translation>이름과 설명을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Name : </source>
+        <translation>이름 : </translation>
+    </message>
+    <message>
+        <source>Description : </source>
+        <translation>설명 : </translation>
+    </message>
+    <message>
+        <source>Name is required.</source>
+        <translation>이름을 입력해야 합니다.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain any of the following characters:
+\ / : * ? &quot; &lt; &gt; |, nor &quot;..&quot; or control characters.</source>
+        <translation>이름에는 다음 문자를 쓸 수 없습니다:
+\ / : * ? &quot; &lt; &gt; |, &quot;..&quot;과 제어 문자도 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The name you specified already exists. Specify a different name.</source>
+        <translation>입력한 이름이 이미 있습니다. 다른 이름을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>HTML view wizard</source>
+        <translation>HTML 보기 마법사</translation>
+    </message>
+</context>
+<context>
+    <name>CHtmlSchPage2</name>
+    <message>
+        <source>Select Services</source>
+        <translation>서비스 선택</translation>
+    </message>
+    <message>
+        <source>Select Services you want to view.</source>
+        <translation>보려는 서비스를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Servies :</source>
+        <translation>서비스 :</translation>
+    </message>
+    <message>
+        <source>Select any services.</source>
+        <translation>서비스를 선택하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>CHtmlViewPage1</name>
+    <message>
+        <source>Web Server</source>
+        <translation>웹 서버</translation>
+    </message>
+    <message>
+        <source>Quorvane publishes the HTML views in the root folder through its own web server, which goes on serving after Quorvane ends until it is stopped.</source>
+        <translation>Quorvane은 자체 웹 서버로 루트 폴더의 HTML 보기를 게시합니다. 이 서버는 Quorvane이 끝난 뒤에도 중지할 때까지 계속 실행됩니다.</translation>
+    </message>
+    <message>
+        <source>IP :</source>
+        <translation>IP :</translation>
+    </message>
+    <message>
+        <source>Port :</source>
+        <translation>포트 :</translation>
+    </message>
+    <message>
+        <source>Root folder :</source>
+        <translation>루트 폴더 :</translation>
+    </message>
+    <message>
+        <source>Default Document : (Ex default.htm)</source>
+        <translation>기본 문서 : (예 default.htm)</translation>
+    </message>
+    <message>
+        <source>&amp;Start service</source>
+        <translation>서비스 시작(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;top service</source>
+        <translation>서비스 중지(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Start web server automatically</source>
+        <translation>웹 서버 자동 시작</translation>
+    </message>
+    <message>
+        <source>Failed to start HTTP service. For more information, refer to the Help document.</source>
+        <translation>HTTP 서비스를 시작하지 못했습니다. 자세한 내용은 도움말을 참조하십시오.</translation>
+    </message>
+    <message>
+        <source>Web server&apos;s configuration was changed. Web server will be restarted.</source>
+        <translation>웹 서버 설정이 바뀌었습니다. 웹 서버를 다시 시작합니다.</translation>
+    </message>
+    <message>
+        <source>(All Unassigned)</source>
+        <translation>(모든 주소)</translation>
+    </message>
+    <message>
+        <source>Type a port from 1 to 65535.</source>
+        <translation>1에서 65535 사이의 포트를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>The settings could not be stored.</source>
+        <translation>설정을 저장하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>HTML View</source>
+        <translation>HTML 보기</translation>
+    </message>
+</context>
+<context>
+    <name>CHtmlViewPage2</name>
+    <message>
+        <source>HTML View</source>
+        <translation>HTML 보기</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>List of HTML Views :</source>
+        <translation>HTML 보기 목록 :</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>추가(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>수정(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>HTML views are generated every monitoring interval and can be accessed on any web browser.</source>
+        <translation>HTML 보기는 모니터링 주기마다 만들어지며 어떤 웹 브라우저로든 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The HTML view could not be stored.</source>
+        <translation>HTML 보기를 저장하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove selected items?</source>
+        <translation>선택한 항목을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The HTML view could not be removed.</source>
+        <translation>HTML 보기를 삭제하지 못했습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CIconPickerDlg</name>
     <message>
         <source>Icons</source>

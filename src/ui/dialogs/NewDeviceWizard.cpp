@@ -20,37 +20,17 @@
 #include <QTreeWidget>
 
 #include <arpa/inet.h>
-#include <ifaddrs.h>
 
 namespace {
 
 enum Method : int { kSingle = 0, kRange = 1, kSubnet = 2 };
 enum Column : int { kAddressColumn, kStatusColumn, kFoundColumn };
 
-struct TLocalAddress {
-    TAddress address;
-    TAddress mask;
-};
-
 /// The machine's own networks: those whose mask reaches past the first number, so not the loopback.
-std::vector<TLocalAddress> LocalAddresses() {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0)
-        return {};
-    std::vector<TLocalAddress> addresses;
-    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
-        if (!entry->ifa_addr || !entry->ifa_netmask || entry->ifa_addr->sa_family != AF_INET)
-            continue;
-        const auto value = [](const sockaddr* address) {
-            return ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
-        };
-        const TLocalAddress local{{value(entry->ifa_addr)}, {value(entry->ifa_netmask)}};
-        if ((local.mask.value & 0x00FFFFFFu) != 0)
-            addresses.push_back(local);
-    }
-    freeifaddrs(list);
-    std::ranges::sort(addresses, {}, &TLocalAddress::address);
-    return addresses;
+std::vector<TLocalAddress> LocalNetworks() {
+    std::vector<TLocalAddress> networks = LocalAddresses();
+    std::erase_if(networks, [](const TLocalAddress& local) { return (local.mask.value & 0x00FFFFFFu) == 0; });
+    return networks;
 }
 
 /// Four numbers with dots, each taken modulo 256 as the address control did.
@@ -94,7 +74,7 @@ public:
         const bool rangeRestored = !env.LastIp1().empty() && Restore(range[0], m_start);
         if (rangeRestored)
             m_end->setText(range.size() > 1 ? ToQString(range[1]) : QString());
-        m_locals = LocalAddresses();
+        m_locals = LocalNetworks();
         for (const TLocalAddress& local : m_locals)
             m_network->addItem(ToQString(local.address.ToString()));
         if (!m_locals.empty()) {

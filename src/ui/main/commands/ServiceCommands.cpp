@@ -7,6 +7,8 @@
 
 #include <QMenu>
 
+#include <set>
+
 namespace {
 
 void Mark(QAction* action, bool marked) {

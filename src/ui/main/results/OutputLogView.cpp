@@ -46,8 +46,12 @@ void COutputLogView::SizeColumns() {
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setStretchLastSection(true);
-    for (int column = 0; const int digits : kColumnWidths)
-        setColumnWidth(column++, digits * fontMetrics().horizontalAdvance('0'));
+    // Never narrower than the caption, which is longer in some languages.
+    for (int column = 0; const int digits : kColumnWidths) {
+        setColumnWidth(column, std::max(digits * fontMetrics().horizontalAdvance('0'),
+                                        horizontalHeader()->sectionSizeHint(column)));
+        ++column;
+    }
 }
 
 void COutputLogView::Hold() {

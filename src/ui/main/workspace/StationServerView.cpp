@@ -72,6 +72,7 @@ void CStationServerView::InsertFoundServers(CServerGroupNode& group, const TFoun
 void CStationServerView::InsertFoundServices(CDeviceNode& server, const std::vector<std::string>& typeNames) {
     const CWaitCursor wait;
     std::vector<TNewService> services;
+    services.reserve(typeNames.size());
     for (const std::string& typeName : typeNames)
         services.push_back({&server, typeName});
     if (!m_context.doc.AddServices(services).empty())

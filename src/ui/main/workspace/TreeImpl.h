@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <set>
+
 class CServiceCommands;
 class CStatusLine;
 

@@ -1,0 +1,22 @@
+' On Error and Err: numbers, texts, sources, and errors that pass out of a procedure
+On Error Resume Next
+Err.Raise 13
+Echo Err.Number, Err.Description, Err.Source
+Err.Raise vbObjectError + 1, "MySource", "My text"
+Echo Err.Number, Err.Description, Err.Source
+Err.Clear
+Echo Err.Number, "[" & Err.Description & "]"
+Sub Inner() : x = 1 / 0 : Echo "not reached" : End Sub
+Inner
+Echo "after inner", Err.Number
+On Error GoTo 0
+Echo Err.Number
+Sub Guarded()
+    On Error Resume Next
+    Dim a(1)
+    a(5) = 1
+    Echo "guarded", Err.Number, Err.Description
+End Sub
+Guarded
+Err.Raise 9999
+Echo "not reached"

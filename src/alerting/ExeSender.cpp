@@ -1,0 +1,46 @@
+#include "alerting/ExeSender.h"
+
+#include "platform/Process.h"
+
+CExeSender::CExeSender(TSenderContext context)
+    : CExeSender(kMethodExe, tr("Execute Application"),
+                 tr("Quorvane alerts by executing an executable file or shell script on your system."),
+                 std::move(context)) {}
+
+CExeSender::CExeSender(int methodId, QString name, QString description, TSenderContext context)
+    : CAlertSender(methodId, std::move(name), std::move(description), std::move(context)) {}
+
+bool CExeSender::Execute(const std::string& file, const std::string& parameter, const TMessageValues& values) const {
+    if (file.empty())
+        return false;
+    try {
+        StartDetached(CommandFor(file, ExpandWords(parameter, values)));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool CExeSender::TestExecute(const std::string& file, const std::string& parameter) const {
+    return Execute(file, parameter, TMessageValues::Sample());
+}
+
+void CExeSender::Deliver(const CXmlNode& method, const TAlert& alert) {
+    const std::string& file = method.GetAttribute("filepath");
+    const bool started = Execute(file, method.GetAttribute("parameter"), TMessageValues::Of(alert));
+    WriteAlertLog(alert, !started,
+                  fmt::format("{}. FileName:{} {}", started ? "Success" : "Failure", file, KindText(alert)));
+}
+
+TCommand CExeSender::CommandFor(const std::string& file, std::vector<std::string> words) const {
+    return {.program = file, .arguments = std::move(words)};
+}
+
+CVbsSender::CVbsSender(TSenderContext context)
+    : CExeSender(kMethodVbs, tr("Execute VB script"),
+                 tr("Quorvane alerts by executing an VB script file on your system."), std::move(context)) {}
+
+TCommand CVbsSender::CommandFor(const std::string& file, std::vector<std::string> words) const {
+    words.insert(words.begin(), file);
+    return {.program = Context().programFolder / "vbsrun", .arguments = std::move(words)};
+}

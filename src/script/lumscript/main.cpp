@@ -1,0 +1,74 @@
+#include "platform/Language.h"
+#include "platform/Profile.h"
+#include "script/lum/Lum.h"
+#include "script/lumscript/CommandLine.h"
+#include "widgets/Messages.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+/// Runs a report template that drives other programs itself, and writes no page.
+class CReportRunner {
+    Q_DECLARE_TR_FUNCTIONS(LumScript)
+
+public:
+    explicit CReportRunner(bool withBoxes) : m_withBoxes(withBoxes) {}
+
+    int Run(std::span<const std::string> words) {
+        CCommandLine line;
+        const auto lumFile = line.Parse(words) ? line.GetValue("-lum") : std::nullopt;
+        const auto params = lumFile ? line.GetValue("-param") : std::nullopt;
+        if (!params) {
+            Tell(tr("Usage: lumscript -lum LumFile -param LumParam\n\t-lum LumFile   LUM file to run.\n\t-param "
+                    "LumParam  Parameters to be passed LUM file."),
+                 false);
+            return EXIT_FAILURE;
+        }
+        CLum lum;
+        HResult result = lum.Start(*lumFile, {}, *params);
+        if (!hr::Failed(result))
+            result = lum.Stop();
+        if (!hr::Failed(result))
+            return EXIT_SUCCESS;
+        Tell(tr("Error: %1").arg(QString::fromStdString(lum.ErrorInfo())), true);
+        return EXIT_FAILURE;
+    }
+
+private:
+    void Tell(const QString& text, bool error) const {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        if (!m_withBoxes)
+            return;
+        if (error)
+            ShowError(nullptr, text, "lumscript");
+        else
+            ShowInformation(nullptr, text);
+    }
+
+    bool m_withBoxes;
+};
+
+bool HasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    // Without a display there is nobody to see a box, and the runner must not fail for want of one.
+    const bool withBoxes = HasDisplay();
+    std::unique_ptr<QCoreApplication> application;
+    if (withBoxes)
+        application = std::make_unique<QApplication>(argc, argv);
+    else
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setOrganizationName(kVendorName);
+    InstallLanguage(PreferredLanguage());
+    return CReportRunner(withBoxes).Run(words);
+}

@@ -1,0 +1,383 @@
+// Conversion, mathematics and formatting of numbers.
+
+#include "script/vbscript/Builtins.h"
+#include "script/vbscript/DateTime.h"
+#include "script/vbscript/Numbers.h"
+#include "script/vbscript/Operators.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+
+using namespace builtin;
+
+namespace {
+
+using u16 = std::u16string;
+
+CVariant NotNull(CArgs& args) {
+    if (IsNull(args, 0))
+        ThrowError(94);
+    return Plain(args, 0);
+}
+
+CVariant CBool(TFrame&, CArgs& args) {
+    return CVariant(NotNull(args).ToBool());
+}
+
+CVariant CByte(TFrame&, CArgs& args) {
+    const int32_t value = NotNull(args).ToLong();
+    if (value < 0 || value > 255)
+        ThrowError(6);
+    return CVariant(static_cast<uint8_t>(value));
+}
+
+CVariant CCur(TFrame&, CArgs& args) {
+    const CVariant value = NotNull(args);
+    if (value.Type() == EVarType::Currency)
+        return value;
+    const double scaled = RoundHalfEven(value.ToDouble() * TCurrency::kScale);
+    if (!(std::fabs(scaled) < 9.2233720368547e18))
+        ThrowError(6);
+    return CVariant(TCurrency{static_cast<int64_t>(scaled)});
+}
+
+CVariant CDate(TFrame&, CArgs& args) {
+    return CVariant::Date(NotNull(args).ToDate());
+}
+
+CVariant CDbl(TFrame&, CArgs& args) {
+    return CVariant(NotNull(args).ToDouble());
+}
+
+CVariant CInt(TFrame&, CArgs& args) {
+    return CVariant(NotNull(args).ToInteger());
+}
+
+CVariant CLng(TFrame&, CArgs& args) {
+    return CVariant(NotNull(args).ToLong());
+}
+
+CVariant CSng(TFrame&, CArgs& args) {
+    const double value = NotNull(args).ToDouble();
+    if (std::fabs(value) > 3.402823466e38)
+        ThrowError(6);
+    return CVariant(static_cast<float>(value));
+}
+
+CVariant CStr(TFrame&, CArgs& args) {
+    return CVariant(NotNull(args).ToString());
+}
+
+// Hex and Oct show Integers in 16 bits and everything else in 32.
+CVariant Radix(CArgs& args, int bits) {
+    if (IsNull(args, 0))
+        return CVariant::Null();
+    const CVariant value = Plain(args, 0);
+    const bool narrow = value.Type() == EVarType::Integer || value.Type() == EVarType::Byte ||
+                        value.Type() == EVarType::Empty || value.Type() == EVarType::Boolean;
+    uint32_t number = static_cast<uint32_t>(value.ToLong());
+    if (narrow)
+        number &= 0xFFFF;
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    u16 text;
+    do {
+        text.push_back(kDigits[number & ((1u << bits) - 1)]);
+        number >>= bits;
+    } while (number);
+    std::reverse(text.begin(), text.end());
+    return CVariant(std::move(text));
+}
+
+CVariant Hex(TFrame&, CArgs& args) {
+    return Radix(args, 4);
+}
+
+CVariant Oct(TFrame&, CArgs& args) {
+    return Radix(args, 3);
+}
+
+// Fix, Int, Abs and Sgn keep the subtype of their argument.
+CVariant KeepType(const CVariant& model, double value) {
+    switch (model.Type()) {
+    case EVarType::Byte:
+    case EVarType::Integer:
+    case EVarType::Long:
+    case EVarType::Boolean:
+        return model.Type() == EVarType::Long ? CVariant(static_cast<int32_t>(value))
+                                              : CVariant(static_cast<int16_t>(value));
+    case EVarType::Single:
+        return CVariant(static_cast<float>(value));
+    case EVarType::Currency:
+        return CVariant(TCurrency{static_cast<int64_t>(value * TCurrency::kScale)});
+    case EVarType::Date:
+        return CVariant::Date(value);
+    case EVarType::Empty:
+        return CVariant(int16_t{0});
+    default:
+        return CVariant(value);
+    }
+}
+
+CVariant Fix(TFrame&, CArgs& args) {
+    if (IsNull(args, 0))
+        return CVariant::Null();
+    const CVariant value = Plain(args, 0);
+    return KeepType(value, std::trunc(value.ToDouble()));
+}
+
+CVariant Int(TFrame&, CArgs& args) {
+    if (IsNull(args, 0))
+        return CVariant::Null();
+    const CVariant value = Plain(args, 0);
+    return KeepType(value, std::floor(value.ToDouble()));
+}
+
+CVariant Abs(TFrame&, CArgs& args) {
+    if (IsNull(args, 0))
+        return CVariant::Null();
+    const CVariant value = Plain(args, 0);
+    if (value.Type() == EVarType::Integer && value.LongValue() == -32768)
+        return CVariant(int32_t{32768});
+    if (value.Type() == EVarType::Long && value.LongValue() == INT32_MIN)
+        return CVariant(2147483648.0);
+    if (value.Type() == EVarType::Currency)
+        return CVariant(TCurrency{std::llabs(value.CurrencyUnits())});
+    return KeepType(value, std::fabs(value.ToDouble()));
+}
+
+CVariant Sgn(TFrame&, CArgs& args) {
+    if (IsNull(args, 0))
+        return CVariant::Null();
+    const double value = Plain(args, 0).ToDouble();
+    return CVariant(static_cast<int16_t>(value > 0 ? 1 : value < 0 ? -1 : 0));
+}
+
+CVariant Round(TFrame&, CArgs& args) {
+    if (IsNull(args, 0))
+        return CVariant::Null();
+    const CVariant value = Plain(args, 0);
+    const int32_t digits = Long(args, 1, 0);
+    if (digits < 0)
+        ThrowError(5);
+    switch (value.Type()) {
+    case EVarType::Byte:
+    case EVarType::Integer:
+    case EVarType::Long:
+    case EVarType::Boolean:
+        return value.Type() == EVarType::Boolean ? CVariant(static_cast<int16_t>(value.BoolValue() ? -1 : 0)) : value;
+    default:
+        break;
+    }
+    const double x = value.ToDouble();
+    double rounded = x;
+    if (digits == 0) {
+        rounded = RoundHalfEven(x);
+    } else if (digits < 16) {
+        const double scale = std::pow(10.0, digits);
+        // Round the scaled value to 15 significant digits first, so that 2.675 counts as 267.5.
+        const double scaled = std::stod(fmt::format("{:.15g}", x * scale));
+        rounded = RoundHalfEven(scaled) / scale;
+    }
+    if (value.Type() == EVarType::Single)
+        return CVariant(static_cast<float>(rounded));
+    if (value.Type() == EVarType::Currency)
+        return CVariant(TCurrency{static_cast<int64_t>(RoundHalfEven(rounded * TCurrency::kScale))});
+    if (value.Type() == EVarType::Date)
+        return CVariant::Date(rounded);
+    return CVariant(rounded);
+}
+
+double Number(CArgs& args) {
+    if (IsNull(args, 0))
+        ThrowError(94);
+    return Plain(args, 0).ToDouble();
+}
+
+CVariant Checked(double value) {
+    if (std::isnan(value))
+        ThrowError(5);
+    if (std::isinf(value))
+        ThrowError(6);
+    return CVariant(value);
+}
+
+CVariant Atn(TFrame&, CArgs& args) {
+    return Checked(std::atan(Number(args)));
+}
+CVariant Cos(TFrame&, CArgs& args) {
+    return Checked(std::cos(Number(args)));
+}
+CVariant Sin(TFrame&, CArgs& args) {
+    return Checked(std::sin(Number(args)));
+}
+CVariant Tan(TFrame&, CArgs& args) {
+    return Checked(std::tan(Number(args)));
+}
+CVariant Exp(TFrame&, CArgs& args) {
+    return Checked(std::exp(Number(args)));
+}
+
+CVariant Log(TFrame&, CArgs& args) {
+    const double x = Number(args);
+    if (x <= 0)
+        ThrowError(5);
+    return Checked(std::log(x));
+}
+
+CVariant Sqr(TFrame&, CArgs& args) {
+    const double x = Number(args);
+    if (x < 0)
+        ThrowError(5);
+    return Checked(std::sqrt(x));
+}
+
+// Rnd's own sequence, so that Randomize with a number repeats it.
+float NextRnd(CRuntime& rt) {
+    rt.rndSeed = (rt.rndSeed * 0x43FD43FDu + 0xC39EC3u) & 0xFFFFFFu;
+    return static_cast<float>(rt.rndSeed) / 16777216.0f;
+}
+
+CVariant Rnd(TFrame& frame, CArgs& args) {
+    CRuntime& rt = frame.rt;
+    if (Given(args, 0)) {
+        const double x = Number(args);
+        if (x == 0)
+            return CVariant(rt.lastRnd);
+        if (x < 0) {
+            const float single = static_cast<float>(x);
+            uint32_t bits = 0;
+            std::memcpy(&bits, &single, sizeof bits);
+            rt.rndSeed = (bits + (bits >> 24)) & 0xFFFFFFu;
+        }
+    }
+    rt.lastRnd = NextRnd(rt);
+    return CVariant(rt.lastRnd);
+}
+
+CVariant Randomize(TFrame& frame, CArgs& args) {
+    double seed = 0;
+    if (Given(args, 0)) {
+        seed = Number(args);
+    } else {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        seed = static_cast<double>(now.tv_sec % 86400) + now.tv_nsec / 1e9;
+    }
+    uint64_t bits = 0;
+    std::memcpy(&bits, &seed, sizeof bits);
+    const auto high = static_cast<uint32_t>(bits >> 32);
+    frame.rt.rndSeed = (frame.rt.rndSeed & 0xFF) | (((high & 0xFFFF) ^ (high >> 16)) << 8);
+    frame.rt.rndSeed &= 0xFFFFFFu;
+    return {};
+}
+
+// FormatNumber and its kin: digits after the point (-1 gives 2), a leading zero, parentheses for
+// negative numbers, and groups of three digits, as the US English settings have them.
+struct TNumberFormat {
+    int digits = 2;
+    bool leadingZero = true;
+    bool parentheses = false;
+    bool groups = true;
+};
+
+TNumberFormat ReadFormat(CArgs& args, size_t first, bool parenthesesDefault) {
+    TNumberFormat format;
+    format.parentheses = parenthesesDefault;
+    const int32_t digits = Long(args, first, -1);
+    if (digits < -1 || digits > 255)
+        ThrowError(5);
+    if (digits >= 0)
+        format.digits = digits;
+    auto tristate = [&](size_t i, bool& target) {
+        if (Given(args, i)) {
+            const int32_t value = Arg(args, i).ToLong();
+            if (value != -2)
+                target = value != 0;
+        }
+    };
+    tristate(first + 1, format.leadingZero);
+    tristate(first + 2, format.parentheses);
+    tristate(first + 3, format.groups);
+    return format;
+}
+
+u16 FormatFixed(double value, const TNumberFormat& format, std::u16string_view prefix, std::u16string_view suffix) {
+    const bool negative = value < 0 && RoundHalfEven(std::fabs(value) * std::pow(10.0, format.digits)) != 0;
+    std::string digits = fmt::format("{:.{}f}", std::fabs(value), format.digits);
+    std::string whole = digits.substr(0, digits.find('.'));
+    const std::string fraction = digits.find('.') == std::string::npos ? "" : digits.substr(digits.find('.'));
+    if (whole == "0" && !format.leadingZero && format.digits > 0)
+        whole.clear();
+    if (format.groups) {
+        std::string grouped;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            if (i > 0 && (whole.size() - i) % 3 == 0)
+                grouped += ',';
+            grouped += whole[i];
+        }
+        whole = std::move(grouped);
+    }
+    u16 text = u16(prefix) + Utf16(whole + fraction) + u16(suffix);
+    if (negative)
+        return format.parentheses ? u"(" + text + u")" : u"-" + text;
+    return text;
+}
+
+CVariant FormatNumber(TFrame&, CArgs& args) {
+    if (IsNull(args, 0))
+        ThrowError(13);
+    return CVariant(FormatFixed(Plain(args, 0).ToDouble(), ReadFormat(args, 1, false), u"", u""));
+}
+
+CVariant FormatCurrency(TFrame&, CArgs& args) {
+    if (IsNull(args, 0))
+        ThrowError(13);
+    return CVariant(FormatFixed(Plain(args, 0).ToDouble(), ReadFormat(args, 1, true), u"$", u""));
+}
+
+CVariant FormatPercent(TFrame&, CArgs& args) {
+    if (IsNull(args, 0))
+        ThrowError(13);
+    return CVariant(FormatFixed(Plain(args, 0).ToDouble() * 100, ReadFormat(args, 1, false), u"", u"%"));
+}
+
+constexpr TBuiltin kBuiltins[] = {
+    {u"cbool", 1, 1, CBool},
+    {u"cbyte", 1, 1, CByte},
+    {u"ccur", 1, 1, CCur},
+    {u"cdate", 1, 1, CDate},
+    {u"cdbl", 1, 1, CDbl},
+    {u"cint", 1, 1, CInt},
+    {u"clng", 1, 1, CLng},
+    {u"csng", 1, 1, CSng},
+    {u"cstr", 1, 1, CStr},
+    {u"hex", 1, 1, Hex},
+    {u"oct", 1, 1, Oct},
+    {u"fix", 1, 1, Fix},
+    {u"int", 1, 1, Int},
+    {u"abs", 1, 1, Abs},
+    {u"sgn", 1, 1, Sgn},
+    {u"round", 1, 2, Round},
+    {u"atn", 1, 1, Atn},
+    {u"cos", 1, 1, Cos},
+    {u"sin", 1, 1, Sin},
+    {u"tan", 1, 1, Tan},
+    {u"exp", 1, 1, Exp},
+    {u"log", 1, 1, Log},
+    {u"sqr", 1, 1, Sqr},
+    {u"rnd", 0, 1, Rnd},
+    {u"randomize", 0, 1, Randomize},
+    {u"formatnumber", 1, 5, FormatNumber},
+    {u"formatcurrency", 1, 5, FormatCurrency},
+    {u"formatpercent", 1, 5, FormatPercent},
+};
+
+} // namespace
+
+std::span<const TBuiltin> ConversionBuiltins() {
+    return kBuiltins;
+}

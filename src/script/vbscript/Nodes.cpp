@@ -1,0 +1,628 @@
+#include "script/vbscript/Nodes.h"
+
+#include "script/vbscript/Builtins.h"
+
+#include <cmath>
+
+namespace {
+
+void EvalArgs(const std::vector<PExpr>& exprs, TFrame& frame, CArgs& args) {
+    for (size_t i = 0; i < exprs.size(); ++i) {
+        const CExpr& expr = *exprs[i];
+        if (CVariant* ref = expr.Ref(frame))
+            args[i].ref = ref;
+        else
+            args[i].value = expr.Eval(frame);
+    }
+}
+
+void EvalValues(const std::vector<PExpr>& exprs, TFrame& frame, CArgs& args) {
+    for (size_t i = 0; i < exprs.size(); ++i)
+        args[i].value = exprs[i]->Eval(frame);
+}
+
+std::vector<int32_t> Indexes(const CArgs& args, size_t count) {
+    std::vector<int32_t> indexes;
+    indexes.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const CVariant& value = args[i].Get();
+        if (value.IsNull())
+            ThrowError(94);
+        indexes.push_back(value.ToLong());
+    }
+    return indexes;
+}
+
+// `value(args)`: an element of an array, or the default member of an object.
+CVariant IndexValue(TFrame& frame, const CVariant& value, CArgs& args) {
+    if (value.IsArray()) {
+        const auto& array = value.ArrayValue();
+        const std::vector<int32_t> indexes = Indexes(args, args.size());
+        const CVariant* element = array->At(indexes);
+        if (!element)
+            ThrowError(9);
+        return *element;
+    }
+    if (value.IsObject()) {
+        if (!value.ObjectValue())
+            ThrowError(91);
+        return frame.rt.CallObject(*value.ObjectValue(), kDispIdValue, kInvokeGet | kInvokeMethod, args);
+    }
+    ThrowError(13);
+}
+
+void StoreIndexed(TFrame& frame, CVariant& target, CArgs& args, const CVariant& value, bool isSet) {
+    if (target.IsArray()) {
+        CSafeArray& array = target.MutableArray();
+        const std::vector<int32_t> indexes = Indexes(args, args.size() - 1);
+        CVariant* element = array.At(indexes);
+        if (!element)
+            ThrowError(9);
+        if (isSet && !value.IsObject())
+            ThrowError(424);
+        *element = isSet ? value : ValueForLet(value);
+        return;
+    }
+    if (target.IsObject()) {
+        if (!target.ObjectValue())
+            ThrowError(91);
+        frame.rt.CallObject(*target.ObjectValue(), kDispIdValue, isSet ? kInvokePutRef : kInvokePut, args);
+        return;
+    }
+    ThrowError(13);
+}
+
+void Store(CVariant& target, CVariant value, bool isSet) {
+    if (isSet) {
+        if (!value.IsObject())
+            ThrowError(424);
+        target = std::move(value);
+    } else {
+        target = ValueForLet(std::move(value));
+    }
+}
+
+CInstance* AsInstance(CDispatch* object) {
+    return dynamic_cast<CInstance*>(object);
+}
+
+} // namespace
+
+CVariant* CNameExpr::Storage(TFrame& frame) const {
+    switch (ref.kind) {
+    case ERef::Local:
+        return frame.cells[ref.index];
+    case ERef::Global: {
+        TGlobal& global = *ref.global;
+        if (global.proc)
+            return nullptr;
+        if (!global.declared) {
+            if (frame.rt.optionExplicit)
+                ThrowError(500);
+            global.declared = true;
+        }
+        return &global.value;
+    }
+    case ERef::Field:
+        return &frame.me->fields[static_cast<size_t>(ref.index)];
+    default:
+        return nullptr;
+    }
+}
+
+CVariant* CNameExpr::Ref(TFrame& frame) const {
+    if (hasParens || !args.empty())
+        return nullptr;
+    return Storage(frame);
+}
+
+CVariant CNameExpr::Eval(TFrame& frame) const {
+    return Call(frame, false);
+}
+
+void CNameExpr::Perform(TFrame& frame) const {
+    Call(frame, true);
+}
+
+CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
+    switch (ref.kind) {
+    case ERef::Builtin: {
+        const TBuiltin& builtin = *ref.builtin;
+        if (static_cast<int>(args.size()) < builtin.minArgs || static_cast<int>(args.size()) > builtin.maxArgs)
+            ThrowError(450);
+        CArgs values(args.size());
+        EvalValues(args, frame, values);
+        return builtin.call(frame, values);
+    }
+    case ERef::Constant:
+        if (!args.empty())
+            ThrowError(13);
+        return *ref.constant;
+    case ERef::Member: {
+        CArgs values(args.size());
+        EvalArgs(args, frame, values);
+        return frame.rt.CallMember(*frame.me, ref.index, kInvokeGet | kInvokeMethod, values, &frame);
+    }
+    case ERef::ItemMember: {
+        CArgs values(args.size());
+        EvalArgs(args, frame, values);
+        return frame.rt.CallObject(*ref.item, ref.dispid, kInvokeGet | kInvokeMethod, values);
+    }
+    case ERef::Item: {
+        CVariant object(ref.item->shared_from_this());
+        if (args.empty() && !hasParens)
+            return object;
+        CArgs values(args.size());
+        EvalArgs(args, frame, values);
+        return IndexValue(frame, object, values);
+    }
+    case ERef::Global:
+        if (const PProc& proc = ref.global->proc) {
+            if (proc->kind == EProcKind::Sub && !asStatement && false)
+                ThrowError(13);
+            CArgs values(args.size());
+            EvalArgs(args, frame, values);
+            return frame.rt.CallProc(*proc, nullptr, values);
+        }
+        [[fallthrough]];
+    default: {
+        const CVariant* storage = Storage(frame);
+        if (args.empty()) {
+            if (asStatement && storage->IsObject() && storage->ObjectValue()) {
+                CArgs none(0);
+                return frame.rt.CallObject(*storage->ObjectValue(), kDispIdValue, kInvokeMethod | kInvokeGet, none);
+            }
+            return *storage;
+        }
+        CArgs values(args.size());
+        EvalArgs(args, frame, values);
+        return IndexValue(frame, *storage, values);
+    }
+    }
+}
+
+void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
+    switch (ref.kind) {
+    case ERef::Member: {
+        CArgs values(args.size() + 1);
+        EvalArgs(args, frame, values);
+        values[args.size()].value = std::move(value);
+        frame.rt.CallMember(*frame.me, ref.index, isSet ? kInvokePutRef : kInvokePut, values, &frame);
+        return;
+    }
+    case ERef::ItemMember: {
+        CArgs values(args.size() + 1);
+        EvalArgs(args, frame, values);
+        values[args.size()].value = std::move(value);
+        frame.rt.CallObject(*ref.item, ref.dispid, isSet ? kInvokePutRef : kInvokePut, values);
+        return;
+    }
+    case ERef::Builtin:
+    case ERef::Constant:
+    case ERef::Item:
+        ThrowError(501);
+    case ERef::Global:
+        if (ref.global->isConst || ref.global->proc)
+            ThrowError(501);
+        [[fallthrough]];
+    default: {
+        CVariant* storage = Storage(frame);
+        if (args.empty()) {
+            Store(*storage, std::move(value), isSet);
+            return;
+        }
+        CArgs values(args.size() + 1);
+        EvalArgs(args, frame, values);
+        values[args.size()].value = std::move(value);
+        StoreIndexed(frame, *storage, values, values[args.size()].value, isSet);
+    }
+    }
+}
+
+CVariant CMemberExpr::Call(TFrame& frame, uint32_t kind, std::optional<CVariant> put, bool isSet) const {
+    CVariant target = object->Eval(frame);
+    if (!target.IsObject())
+        ThrowError(424);
+    CDispatch* dispatch = target.ObjectValue().get();
+    if (!dispatch)
+        ThrowError(424);
+    CArgs values(args.size() + (put ? 1 : 0));
+    EvalArgs(args, frame, values);
+    if (put)
+        values[args.size()].value = std::move(*put);
+    (void)isSet;
+    if (CInstance* instance = AsInstance(dispatch)) {
+        if (m_cachedClass != instance->Class().get()) {
+            const int member = instance->Class()->Find(name);
+            if (member < 0)
+                ThrowError(438);
+            m_cachedClass = instance->Class().get();
+            m_cachedMember = member;
+        }
+        return frame.rt.CallMember(*instance, m_cachedMember, kind, values, &frame);
+    }
+    const TDispId id = frame.rt.IdOfName(*dispatch, name);
+    return frame.rt.CallObject(*dispatch, id, kind, values);
+}
+
+CVariant CMemberExpr::Eval(TFrame& frame) const {
+    return Call(frame, kInvokeGet | kInvokeMethod, std::nullopt, false);
+}
+
+CVariant* CMemberExpr::Ref(TFrame&) const {
+    return nullptr;
+}
+
+void CMemberExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
+    Call(frame, isSet ? kInvokePutRef : kInvokePut, std::move(value), isSet);
+}
+
+CVariant CIndexExpr::Eval(TFrame& frame) const {
+    const CVariant value = target->Eval(frame);
+    CArgs values(args.size());
+    EvalArgs(args, frame, values);
+    return IndexValue(frame, value, values);
+}
+
+void CIndexExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
+    CVariant object = target->Eval(frame);
+    if (!object.IsObject())
+        ThrowError(501);
+    CArgs values(args.size() + 1);
+    EvalArgs(args, frame, values);
+    values[args.size()].value = std::move(value);
+    StoreIndexed(frame, object, values, values[args.size()].value, isSet);
+}
+
+CVariant CMe::Eval(TFrame& frame) const {
+    return CVariant(frame.me->shared_from_this());
+}
+
+CVariant CNew::Eval(TFrame& frame) const {
+    if (const auto cls = frame.rt.FindClass(m_name))
+        return CVariant(std::static_pointer_cast<CDispatch>(frame.rt.NewInstance(cls)));
+    if (auto object = NewBuiltinObject(m_name))
+        return CVariant(std::move(object));
+    ThrowError(506);
+}
+
+namespace {
+
+bool IsSmallInteger(EVarType type) {
+    return type == EVarType::Integer || type == EVarType::Long;
+}
+
+} // namespace
+
+CVariant CBinary::Eval(TFrame& frame) const {
+    const CVariant a = m_left->Eval(frame);
+    const CVariant b = m_right->Eval(frame);
+    // The common cases of loops and counters, without the general rules.
+    if (IsSmallInteger(a.Type()) && IsSmallInteger(b.Type())) {
+        const int64_t x = a.LongValue(), y = b.LongValue();
+        const bool longs = a.Type() == EVarType::Long || b.Type() == EVarType::Long;
+        auto integer = [&](int64_t r) {
+            if (!longs && r >= -32768 && r <= 32767)
+                return CVariant(static_cast<int16_t>(r));
+            if (r >= INT32_MIN && r <= INT32_MAX)
+                return CVariant(static_cast<int32_t>(r));
+            return CVariant(static_cast<double>(r));
+        };
+        switch (m_op) {
+        case EBinary::Add:
+            return integer(x + y);
+        case EBinary::Subtract:
+            return integer(x - y);
+        case EBinary::Multiply:
+            return integer(x * y);
+        case EBinary::Equal:
+            return CVariant(x == y);
+        case EBinary::NotEqual:
+            return CVariant(x != y);
+        case EBinary::Less:
+            return CVariant(x < y);
+        case EBinary::Greater:
+            return CVariant(x > y);
+        case EBinary::LessEqual:
+            return CVariant(x <= y);
+        case EBinary::GreaterEqual:
+            return CVariant(x >= y);
+        default:
+            break;
+        }
+    }
+    switch (m_op) {
+    case EBinary::Add:
+        return Arith(EArith::Add, a, b);
+    case EBinary::Subtract:
+        return Arith(EArith::Subtract, a, b);
+    case EBinary::Multiply:
+        return Arith(EArith::Multiply, a, b);
+    case EBinary::Divide:
+        return Divide(a, b);
+    case EBinary::IntDivide:
+        return IntDivide(a, b);
+    case EBinary::Mod:
+        return Modulo(a, b);
+    case EBinary::Power:
+        return Power(a, b);
+    case EBinary::Concat:
+        return Concat(a, b);
+    case EBinary::And:
+        return Logic(ELogic::And, a, b);
+    case EBinary::Or:
+        return Logic(ELogic::Or, a, b);
+    case EBinary::Xor:
+        return Logic(ELogic::Xor, a, b);
+    case EBinary::Eqv:
+        return Logic(ELogic::Eqv, a, b);
+    case EBinary::Imp:
+        return Logic(ELogic::Imp, a, b);
+    case EBinary::Is:
+        if (!a.IsObject() || !b.IsObject())
+            ThrowError(424);
+        return CVariant(a.ObjectValue() == b.ObjectValue());
+    default: {
+        const int order = Compare(a, b, m_hints);
+        if (order == kCompareNull)
+            return CVariant::Null();
+        switch (m_op) {
+        case EBinary::Equal:
+            return CVariant(order == 0);
+        case EBinary::NotEqual:
+            return CVariant(order != 0);
+        case EBinary::Less:
+            return CVariant(order < 0);
+        case EBinary::Greater:
+            return CVariant(order > 0);
+        case EBinary::LessEqual:
+            return CVariant(order <= 0);
+        default:
+            return CVariant(order >= 0);
+        }
+    }
+    }
+}
+
+CVariant CUnary::Eval(TFrame& frame) const {
+    const CVariant value = m_operand->Eval(frame);
+    return m_not ? Not(value) : Negate(value);
+}
+
+EFlow CAssign::Exec(TFrame& frame) const {
+    target->Assign(frame, value->Eval(frame), isSet);
+    return EFlow::Normal;
+}
+
+EFlow CAppend::Exec(TFrame& frame) const {
+    CVariant* storage = target->Ref(frame);
+    if (storage && storage->IsString()) {
+        const CVariant next = piece->Eval(frame);
+        if (!next.IsNull() && !next.IsObject() && !next.IsArray()) {
+            // Evaluated first: the piece may itself read the variable.
+            storage = target->Ref(frame);
+            if (storage && storage->IsString()) {
+                std::u16string& text = storage->MutableString();
+                if (text.size() + next.StringValue().size() > kMaxStringLength)
+                    ThrowError(14);
+                if (next.IsString())
+                    text += next.StringValue();
+                else
+                    text += next.ToString();
+                return EFlow::Normal;
+            }
+        }
+        target->Assign(frame, Concat(target->Eval(frame), next), false);
+        return EFlow::Normal;
+    }
+    const CVariant left = target->Eval(frame);
+    target->Assign(frame, Concat(left, piece->Eval(frame)), false);
+    return EFlow::Normal;
+}
+
+namespace {
+
+bool Condition(const CVariant& value) {
+    if (value.IsNull())
+        return false;
+    if (value.Type() == EVarType::Boolean)
+        return value.BoolValue();
+    return value.ToBool();
+}
+
+} // namespace
+
+EFlow CIf::Exec(TFrame& frame) const {
+    for (size_t i = 0; i < conditions.size(); ++i)
+        if (Condition(conditions[i]->Eval(frame)))
+            return ExecBlock(blocks[i], frame);
+    if (blocks.size() > conditions.size())
+        return ExecBlock(blocks.back(), frame);
+    return EFlow::Normal;
+}
+
+EFlow CSelect::Exec(TFrame& frame) const {
+    const CVariant value = subject->Eval(frame);
+    for (size_t i = 0; i < cases.size(); ++i)
+        for (const PExpr& candidate : cases[i]) {
+            TCompareHints hints;
+            hints.rightLiteral = candidate->IsLiteral();
+            if (Compare(value, candidate->Eval(frame), hints) == 0)
+                return ExecBlock(blocks[i], frame);
+        }
+    if (otherwise)
+        return ExecBlock(*otherwise, frame);
+    return EFlow::Normal;
+}
+
+namespace {
+
+// How a loop's body ended, as seen from the loop: whether to go on, and what to pass outward.
+bool LeavesLoop(EFlow flow, EFlow own, EFlow& passOn) {
+    if (flow == EFlow::Normal)
+        return false;
+    passOn = flow == own ? EFlow::Normal : flow;
+    return true;
+}
+
+} // namespace
+
+EFlow CFor::Exec(TFrame& frame) const {
+    CVariant* counterRef = counter->Ref(frame);
+    if (!counterRef)
+        ThrowError(92);
+    const CVariant start = from->Eval(frame);
+    const CVariant end = to->Eval(frame);
+    const CVariant stride = step ? step->Eval(frame) : CVariant(int16_t{1});
+    if (start.IsNull() || end.IsNull() || stride.IsNull())
+        ThrowError(94);
+    EFlow passOn = EFlow::Normal;
+    if (IsSmallInteger(start.Type()) && IsSmallInteger(end.Type()) && IsSmallInteger(stride.Type())) {
+        const bool longs =
+            start.Type() == EVarType::Long || end.Type() == EVarType::Long || stride.Type() == EVarType::Long;
+        const int64_t last = end.LongValue(), by = stride.LongValue();
+        int64_t i = start.LongValue();
+        while (by >= 0 ? i <= last : i >= last) {
+            CVariant* slot = counter->Ref(frame);
+            *slot = longs || i < -32768 || i > 32767 ? CVariant(static_cast<int32_t>(i))
+                                                     : CVariant(static_cast<int16_t>(i));
+            if (LeavesLoop(ExecBlock(body, frame), EFlow::ExitFor, passOn))
+                return passOn;
+            frame.rt.Poll();
+            slot = counter->Ref(frame);
+            const CVariant& now = *slot;
+            i = (IsSmallInteger(now.Type()) ? now.LongValue() : static_cast<int64_t>(now.ToDouble())) + by;
+            if (i > INT32_MAX || i < INT32_MIN)
+                ThrowError(6);
+        }
+        // The counter keeps the value that ended the loop.
+        *counter->Ref(frame) =
+            longs || i < -32768 || i > 32767 ? CVariant(static_cast<int32_t>(i)) : CVariant(static_cast<int16_t>(i));
+        return EFlow::Normal;
+    }
+    const double last = end.ToDouble(), by = stride.ToDouble();
+    CVariant value = Arith(EArith::Add, start, CVariant(int16_t{0}));
+    const CVariant increment = Arith(EArith::Add, stride, CVariant(int16_t{0}));
+    for (;;) {
+        const double now = value.ToDouble();
+        if (by >= 0 ? now > last : now < last)
+            break;
+        *counter->Ref(frame) = value;
+        if (LeavesLoop(ExecBlock(body, frame), EFlow::ExitFor, passOn))
+            return passOn;
+        frame.rt.Poll();
+        value = Arith(EArith::Add, *counter->Ref(frame), increment);
+    }
+    *counter->Ref(frame) = value;
+    return EFlow::Normal;
+}
+
+EFlow CForEach::Exec(TFrame& frame) const {
+    const CVariant source = collection->Eval(frame);
+    EFlow passOn = EFlow::Normal;
+    auto visit = [&](const CVariant& value) {
+        CVariant* slot = element->Ref(frame);
+        if (!slot)
+            ThrowError(92);
+        *slot = value;
+        if (LeavesLoop(ExecBlock(body, frame), EFlow::ExitFor, passOn))
+            return false;
+        frame.rt.Poll();
+        return true;
+    };
+    if (source.IsArray()) {
+        const auto array = source.ArrayValue(); // a snapshot: the body may change the variable
+        for (size_t i = 0; i < array->Elements().size(); ++i)
+            if (!visit(array->Elements()[i]))
+                return passOn;
+        return EFlow::Normal;
+    }
+    if (!source.IsObject() || !source.ObjectValue())
+        ThrowError(source.IsObject() ? 424 : 451);
+    const auto enumerator = source.ObjectValue()->NewEnum();
+    if (!enumerator)
+        ThrowError(451);
+    CVariant value;
+    while (enumerator->Next(value)) {
+        if (!visit(value))
+            return passOn;
+        value = CVariant();
+    }
+    return EFlow::Normal;
+}
+
+EFlow CDo::Exec(TFrame& frame) const {
+    EFlow passOn = EFlow::Normal;
+    auto holds = [&] {
+        const bool value = Condition(condition->Eval(frame));
+        return until ? !value : value;
+    };
+    for (;;) {
+        if (condition && !testAtEnd && !holds())
+            break;
+        if (LeavesLoop(ExecBlock(body, frame), EFlow::ExitDo, passOn))
+            return passOn;
+        frame.rt.Poll();
+        if (condition && testAtEnd && !holds())
+            break;
+    }
+    return EFlow::Normal;
+}
+
+EFlow CReDim::Exec(TFrame& frame) const {
+    for (const TItem& item : items) {
+        CVariant* storage = item.target->Ref(frame);
+        if (!storage)
+            ThrowError(13);
+        std::vector<CSafeArray::TBound> bounds;
+        for (const PExpr& bound : item.bounds) {
+            const int32_t upper = bound->Eval(frame).ToLong();
+            if (upper < -1)
+                ThrowError(9);
+            bounds.push_back({0, upper + 1});
+        }
+        if (storage->IsArray()) {
+            CSafeArray& array = storage->MutableArray();
+            if (array.IsFixed() || array.Locks())
+                ThrowError(10);
+            if (!preserve || array.Dimensions() == 0) {
+                *storage = CVariant(std::make_shared<CSafeArray>(std::move(bounds)));
+                continue;
+            }
+            if (!array.Resize(std::move(bounds), true))
+                ThrowError(9);
+            continue;
+        }
+        *storage = CVariant(std::make_shared<CSafeArray>(std::move(bounds)));
+    }
+    return EFlow::Normal;
+}
+
+EFlow CErase::Exec(TFrame& frame) const {
+    for (const PExpr& target : targets) {
+        CVariant* storage = target->Ref(frame);
+        if (!storage || !storage->IsArray())
+            ThrowError(13);
+        CSafeArray& array = storage->MutableArray();
+        if (array.IsFixed()) {
+            for (CVariant& element : array.Elements())
+                element = CVariant();
+        } else {
+            *storage = CVariant(std::make_shared<CSafeArray>());
+        }
+    }
+    return EFlow::Normal;
+}
+
+EFlow COnError::Exec(TFrame& frame) const {
+    frame.resumeNext = m_resumeNext;
+    frame.rt.err = {};
+    return EFlow::Normal;
+}
+
+EFlow CWith::Exec(TFrame& frame) const {
+    *frame.cells[slot] = object->Eval(frame);
+    const EFlow flow = ExecBlock(body, frame);
+    *frame.cells[slot] = CVariant();
+    return flow;
+}

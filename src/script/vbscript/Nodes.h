@@ -1,0 +1,279 @@
+#pragma once
+
+// The nodes of the tree. Expressions evaluate to variants; statements run and say how control leaves them.
+
+#include "script/vbscript/Interp.h"
+#include "script/vbscript/Operators.h"
+
+#include <optional>
+
+class CLiteral final : public CExpr {
+public:
+    explicit CLiteral(CVariant value) : m_value(std::move(value)) {}
+    CVariant Eval(TFrame&) const override { return m_value; }
+    bool IsLiteral() const override { return true; }
+    const CVariant& Value() const { return m_value; }
+
+private:
+    CVariant m_value;
+};
+
+/// An argument left out: `f a, , c`.
+class CMissing final : public CExpr {
+public:
+    CVariant Eval(TFrame&) const override { return CVariant::Missing(); }
+    bool IsMissing() const override { return true; }
+};
+
+/// An expression in parentheses: never a variable, so it passes by value.
+class CParen final : public CExpr {
+public:
+    explicit CParen(PExpr inner) : m_inner(std::move(inner)) {}
+    CVariant Eval(TFrame& frame) const override { return m_inner->Eval(frame); }
+
+private:
+    PExpr m_inner;
+};
+
+/// A bare name, perhaps with arguments: a variable, an array element, a procedure call, a member of a
+/// named item or of the class whose code this is.
+class CNameExpr final : public CExpr {
+public:
+    CNameExpr(std::u16string text, std::vector<PExpr> arguments, bool parens)
+        : name(std::move(text)), args(std::move(arguments)), hasParens(parens) {}
+    CVariant Eval(TFrame& frame) const override;
+    CVariant* Ref(TFrame& frame) const override;
+    void Assign(TFrame& frame, CVariant value, bool isSet) const override;
+    void Perform(TFrame& frame) const override;
+
+    std::u16string name;
+    std::vector<PExpr> args;
+    bool hasParens;
+    TRef ref;
+
+private:
+    CVariant* Storage(TFrame& frame) const;
+    CVariant Call(TFrame& frame, bool asStatement) const;
+};
+
+/// `object.Name` or `object.Name(args)`; a null object means the object of the enclosing With.
+class CMemberExpr final : public CExpr {
+public:
+    CMemberExpr(PExpr target, std::u16string text, std::vector<PExpr> arguments, bool parens)
+        : object(std::move(target)), name(std::move(text)), args(std::move(arguments)), hasParens(parens) {}
+    CVariant Eval(TFrame& frame) const override;
+    CVariant* Ref(TFrame& frame) const override;
+    void Assign(TFrame& frame, CVariant value, bool isSet) const override;
+
+    PExpr object;
+    std::u16string name;
+    std::vector<PExpr> args;
+    bool hasParens;
+
+private:
+    CVariant Call(TFrame& frame, uint32_t kind, std::optional<CVariant> put, bool isSet) const;
+    // The member of a script class, found once per class.
+    mutable const TClass* m_cachedClass = nullptr;
+    mutable int m_cachedMember = -1;
+};
+
+/// `expr(args)` where expr is no bare name: `f(1)(2)`, `obj.Items()(0)`.
+class CIndexExpr final : public CExpr {
+public:
+    CIndexExpr(PExpr indexed, std::vector<PExpr> arguments) : target(std::move(indexed)), args(std::move(arguments)) {}
+    CVariant Eval(TFrame& frame) const override;
+    void Assign(TFrame& frame, CVariant value, bool isSet) const override;
+
+    PExpr target;
+    std::vector<PExpr> args;
+};
+
+/// The object of the enclosing With, kept in a slot of the frame.
+class CWithObject final : public CExpr {
+public:
+    explicit CWithObject(int slot) : m_slot(slot) {}
+    CVariant Eval(TFrame& frame) const override { return *frame.cells[m_slot]; }
+
+private:
+    int m_slot;
+};
+
+class CMe final : public CExpr {
+public:
+    CVariant Eval(TFrame& frame) const override;
+};
+
+class CNew final : public CExpr {
+public:
+    explicit CNew(std::u16string name) : m_name(std::move(name)) {}
+    CVariant Eval(TFrame& frame) const override;
+
+private:
+    std::u16string m_name;
+};
+
+enum class EBinary : uint8_t {
+    Imp,
+    Eqv,
+    Xor,
+    Or,
+    And,
+    Equal,
+    NotEqual,
+    Less,
+    Greater,
+    LessEqual,
+    GreaterEqual,
+    Is,
+    Concat,
+    Add,
+    Subtract,
+    Mod,
+    IntDivide,
+    Multiply,
+    Divide,
+    Power,
+};
+
+class CBinary final : public CExpr {
+public:
+    CBinary(EBinary op, PExpr left, PExpr right) : m_op(op), m_left(std::move(left)), m_right(std::move(right)) {
+        m_hints.leftLiteral = m_left->IsLiteral();
+        m_hints.rightLiteral = m_right->IsLiteral();
+    }
+    CVariant Eval(TFrame& frame) const override;
+    EBinary Op() const { return m_op; }
+    const CExpr& Left() const { return *m_left; }
+    PExpr TakeRight() { return std::move(m_right); }
+
+private:
+    EBinary m_op;
+    PExpr m_left, m_right;
+    TCompareHints m_hints;
+};
+
+class CUnary final : public CExpr {
+public:
+    CUnary(bool isNot, PExpr operand) : m_not(isNot), m_operand(std::move(operand)) {}
+    CVariant Eval(TFrame& frame) const override;
+
+private:
+    bool m_not;
+    PExpr m_operand;
+};
+
+// Statements
+
+class CAssign final : public CStmt {
+public:
+    CAssign(PExpr to, PExpr from, bool set) : target(std::move(to)), value(std::move(from)), isSet(set) {}
+    EFlow Exec(TFrame& frame) const override;
+    PExpr target, value;
+    bool isSet;
+};
+
+/// `s = s & x`: appends in place while the string is not shared, so that building a text is linear.
+class CAppend final : public CStmt {
+public:
+    CAppend(PExpr to, PExpr appended) : target(std::move(to)), piece(std::move(appended)) {}
+    EFlow Exec(TFrame& frame) const override;
+    PExpr target, piece;
+};
+
+class CPerform final : public CStmt {
+public:
+    explicit CPerform(PExpr expression) : call(std::move(expression)) {}
+    EFlow Exec(TFrame& frame) const override {
+        call->Perform(frame);
+        return EFlow::Normal;
+    }
+    PExpr call;
+};
+
+class CIf final : public CStmt {
+public:
+    EFlow Exec(TFrame& frame) const override;
+    std::vector<PExpr> conditions;
+    std::vector<TBlock> blocks; // one more than conditions when there is an Else
+};
+
+class CSelect final : public CStmt {
+public:
+    EFlow Exec(TFrame& frame) const override;
+    PExpr subject;
+    std::vector<std::vector<PExpr>> cases;
+    std::vector<TBlock> blocks;
+    std::optional<TBlock> otherwise;
+};
+
+class CFor final : public CStmt {
+public:
+    EFlow Exec(TFrame& frame) const override;
+    PExpr counter, from, to, step;
+    TBlock body;
+};
+
+class CForEach final : public CStmt {
+public:
+    EFlow Exec(TFrame& frame) const override;
+    PExpr element, collection;
+    TBlock body;
+};
+
+class CDo final : public CStmt {
+public:
+    EFlow Exec(TFrame& frame) const override;
+    PExpr condition; // null: forever
+    bool until = false;
+    bool testAtEnd = false;
+    TBlock body;
+};
+
+class CExit final : public CStmt {
+public:
+    explicit CExit(EFlow flow) : m_flow(flow) {}
+    EFlow Exec(TFrame&) const override { return m_flow; }
+
+private:
+    EFlow m_flow;
+};
+
+class CReDim final : public CStmt {
+public:
+    EFlow Exec(TFrame& frame) const override;
+    struct TItem {
+        PExpr target;
+        std::vector<PExpr> bounds;
+    };
+    std::vector<TItem> items;
+    bool preserve = false;
+};
+
+class CErase final : public CStmt {
+public:
+    EFlow Exec(TFrame& frame) const override;
+    std::vector<PExpr> targets;
+};
+
+class COnError final : public CStmt {
+public:
+    explicit COnError(bool resumeNext) : m_resumeNext(resumeNext) {}
+    EFlow Exec(TFrame& frame) const override;
+
+private:
+    bool m_resumeNext;
+};
+
+class CWith final : public CStmt {
+public:
+    EFlow Exec(TFrame& frame) const override;
+    PExpr object;
+    int slot = 0;
+    TBlock body;
+};
+
+/// A local Const or Dim that has to happen where it stands.
+class CDeclare final : public CStmt {
+public:
+    EFlow Exec(TFrame&) const override { return EFlow::Normal; }
+};

@@ -1,0 +1,436 @@
+#include "platform/StopSignal.h"
+#include "script/vbscript/Nodes.h"
+
+namespace {
+
+// What one frame keeps on the stack; bigger frames take the heap.
+constexpr size_t kInlineSlots = 8;
+
+} // namespace
+
+std::u16string FoldName(std::u16string_view name) {
+    std::u16string key(name);
+    for (char16_t& c : key)
+        c = FoldCase(c);
+    return key;
+}
+
+[[noreturn]] void ThrowError(int number) {
+    throw CScriptError(number);
+}
+
+[[noreturn]] void ThrowObjectError(HResult code, const TExcepInfo& excep) {
+    int number = 0;
+    switch (code) {
+    case hr::kUnknownName:
+    case hr::kMemberNotFound:
+        number = 438;
+        break;
+    case hr::kBadParamCount:
+        number = 450;
+        break;
+    case hr::kTypeMismatch:
+        number = 13;
+        break;
+    case hr::kParamNotOptional:
+        number = 449;
+        break;
+    case hr::kBadIndex:
+        number = 9;
+        break;
+    case hr::kInvalidArg:
+        number = 5;
+        break;
+    case hr::kOutOfMemory:
+        number = 7;
+        break;
+    case hr::kAccessDenied:
+        number = 70;
+        break;
+    default:
+        if ((static_cast<uint32_t>(code) & 0xFFFF0000u) == 0x800A0000u)
+            number = code & 0xFFFF;
+        break;
+    }
+    if (excep.number)
+        number = excep.number;
+    CScriptError error(number ? number : code);
+    error.code = number && number > 0 && number <= 0xFFFF ? hr::Script(number) : code;
+    if (!number)
+        error.description = u"Automation error";
+    if (!excep.description.empty())
+        error.description = excep.description;
+    error.source = excep.source;
+    throw error;
+}
+
+CVariant ValueForLet(CVariant value) {
+    if (!value.IsObject())
+        return value;
+    if (!value.ObjectValue())
+        ThrowError(91);
+    return value.ValueOf();
+}
+
+void CExpr::Assign(TFrame&, CVariant, bool) const {
+    ThrowError(501);
+}
+
+EFlow ExecBlock(const TBlock& block, TFrame& frame) {
+    for (const PStmt& statement : block.statements) {
+        try {
+            const EFlow flow = statement->Exec(frame);
+            if (flow != EFlow::Normal)
+                return flow;
+        } catch (CScriptError& error) {
+            if (error.line < 0) {
+                error.line = statement->line;
+                error.column = statement->column;
+            }
+            if (!frame.resumeNext)
+                throw;
+            frame.rt.SetErr(error);
+        }
+    }
+    return EFlow::Normal;
+}
+
+int TClass::Find(std::u16string_view memberName) const {
+    const auto found = index.find(FoldName(memberName));
+    return found == index.end() ? -1 : found->second;
+}
+
+CRuntime::CRuntime(TScriptLimits scriptLimits) : limits(scriptLimits) {}
+
+CRuntime::~CRuntime() = default;
+
+TGlobal* CRuntime::FindGlobal(std::u16string_view name) {
+    const auto found = globalIndex.find(FoldName(name));
+    return found == globalIndex.end() ? nullptr : found->second;
+}
+
+TGlobal& CRuntime::AddGlobal(std::u16string_view name) {
+    std::u16string key = FoldName(name);
+    if (const auto found = globalIndex.find(key); found != globalIndex.end())
+        return *found->second;
+    TGlobal& global = globals.emplace_back();
+    global.name = std::u16string(name);
+    globalIndex.emplace(std::move(key), &global);
+    return global;
+}
+
+std::shared_ptr<TClass> CRuntime::FindClass(std::u16string_view name) {
+    const auto found = classes.find(FoldName(name));
+    return found == classes.end() ? nullptr : found->second;
+}
+
+bool CRuntime::StopRaised() const {
+    return stop->IsRaised();
+}
+
+void CRuntime::EnterCall() {
+    char here = 0;
+    if (++depth > limits.maxCallDepth || (stackLimit && &here < stackLimit)) {
+        --depth;
+        ThrowError(28);
+    }
+    Poll();
+}
+
+void CRuntime::SetErr(const CScriptError& error) {
+    err.number = error.number;
+    if (error.code != hr::Script(error.number) && error.code < 0 && (error.number <= 0 || error.number > 0xFFFF))
+        err.number = error.code;
+    err.description = error.description;
+    err.source = error.source.empty() ? u"VBScript runtime error" : error.source;
+    err.helpFile.clear();
+    err.helpContext = 0;
+}
+
+namespace {
+
+void InitArrays(const std::vector<TInit>& inits, TFrame& frame) {
+    for (const TInit& init : inits) {
+        CVariant* target = nullptr;
+        switch (init.target.kind) {
+        case ERef::Local:
+            target = frame.cells[init.target.index];
+            break;
+        case ERef::Global:
+            target = &init.target.global->value;
+            break;
+        case ERef::Field:
+            target = &frame.me->fields[init.target.index];
+            break;
+        default:
+            continue;
+        }
+        if (init.kind == TInit::Const) {
+            *target = init.value;
+            continue;
+        }
+        std::vector<CSafeArray::TBound> bounds;
+        for (const int32_t upper : init.bounds) {
+            if (upper < -1)
+                ThrowError(9);
+            bounds.push_back({0, upper + 1});
+        }
+        auto array = std::make_shared<CSafeArray>(std::move(bounds));
+        array->SetFixed(true);
+        *target = CVariant(std::move(array));
+    }
+}
+
+// The local cells of one call: their storage, and the pointers through which the code reaches them.
+class CSlots {
+public:
+    explicit CSlots(size_t count) {
+        if (count > kInlineSlots) {
+            m_heapValues = std::make_unique<CVariant[]>(count);
+            m_heapPointers = std::make_unique<CVariant*[]>(count);
+            m_values = m_heapValues.get();
+            m_pointers = m_heapPointers.get();
+        } else {
+            m_values = m_inlineValues.data();
+            m_pointers = m_inlinePointers.data();
+        }
+        for (size_t i = 0; i < count; ++i)
+            m_pointers[i] = &m_values[i];
+    }
+    CVariant& Value(size_t i) { return m_values[i]; }
+    CVariant** Pointers() { return m_pointers; }
+
+private:
+    std::array<CVariant, kInlineSlots> m_inlineValues;
+    std::array<CVariant*, kInlineSlots> m_inlinePointers;
+    std::unique_ptr<CVariant[]> m_heapValues;
+    std::unique_ptr<CVariant*[]> m_heapPointers;
+    CVariant* m_values;
+    CVariant** m_pointers;
+};
+
+struct TDepthGuard {
+    explicit TDepthGuard(CRuntime& rt) : m_rt(rt) { rt.EnterCall(); }
+    ~TDepthGuard() { m_rt.LeaveCall(); }
+    CRuntime& m_rt;
+};
+
+} // namespace
+
+CVariant CRuntime::CallProc(const TProc& proc, CInstance* me, CArgs& args) {
+    if (args.size() != proc.params.size())
+        ThrowError(450);
+    TDepthGuard guard(*this);
+    CSlots cells(static_cast<size_t>(proc.slotCount));
+    for (size_t i = 0; i < args.size(); ++i) {
+        TArg& arg = args[i];
+        if (arg.ref && !proc.params[i].byVal)
+            cells.Pointers()[i + 1] = arg.ref;
+        else
+            cells.Value(i + 1) = arg.ref ? *arg.ref : std::move(arg.value);
+    }
+    TFrame frame{*this, cells.Pointers(), me, &proc};
+    InitArrays(proc.prologue, frame);
+    ExecBlock(proc.body, frame);
+    return std::move(cells.Value(0));
+}
+
+TDispId CRuntime::IdOfName(CDispatch& object, std::u16string_view name) {
+    TDispId id = kDispIdUnknown;
+    if (hr::Failed(object.GetIdOfName(name, id)))
+        ThrowError(438);
+    return id;
+}
+
+CVariant CRuntime::CallObject(CDispatch& object, TDispId id, uint32_t kind, CArgs& args) {
+    std::vector<CVariant> values;
+    values.reserve(args.size());
+    for (size_t i = 0; i < args.size(); ++i)
+        values.push_back(args[i].Get());
+    CVariant result;
+    TExcepInfo excep;
+    HResult code = hr::kOk;
+    {
+        TDepthGuard guard(*this);
+        code = object.Invoke(id, kind, values, result, excep);
+        if (code == hr::kBadParamCount && !values.empty() && (kind & kInvokeGet)) {
+            // `m.SubMatches(0)`: the member takes no arguments, so they index what it gives.
+            std::vector<CVariant> none;
+            CVariant inner;
+            TExcepInfo innerExcep;
+            if (!hr::Failed(object.Invoke(id, kind, none, inner, innerExcep)) && inner.IsObject() &&
+                inner.ObjectPtr()) {
+                result = CVariant();
+                code = inner.ObjectPtr()->Invoke(kDispIdValue, kInvokeGet | kInvokeMethod, values, result, excep);
+            }
+        }
+    }
+    if (hr::Failed(code))
+        ThrowObjectError(code, excep);
+    // Whatever a method wrote into its arguments goes back to the variables passed.
+    for (size_t i = 0; i < args.size(); ++i)
+        if (args[i].ref && (kind & (kInvokePut | kInvokePutRef)) == 0)
+            *args[i].ref = std::move(values[i]);
+    return result;
+}
+
+CInstance::CInstance(std::shared_ptr<TClass> cls, std::weak_ptr<CRuntime> runtime)
+    : fields(static_cast<size_t>(cls->fieldCount)), m_class(std::move(cls)), m_runtime(std::move(runtime)) {}
+
+CInstance::~CInstance() {
+    if (!m_class->terminate || terminated) {
+        ReleaseDeferred(std::move(fields));
+        return;
+    }
+    terminated = true;
+    const auto runtime = m_runtime.lock();
+    if (!runtime)
+        return;
+    // The object is going; Terminate runs on a stand-in that holds its fields, and its errors are dropped.
+    try {
+        auto standIn = std::make_shared<CInstance>(m_class, m_runtime);
+        standIn->terminated = true;
+        standIn->fields = std::move(fields);
+        CArgs args(0);
+        runtime->CallProc(*m_class->terminate, standIn.get(), args);
+    } catch (const CScriptError&) {
+    } catch (const CInterrupted&) {
+    }
+}
+
+std::shared_ptr<CInstance> CRuntime::NewInstance(const std::shared_ptr<TClass>& cls) {
+    auto object = std::make_shared<CInstance>(cls, weak_from_this());
+    TFrame frame{*this, nullptr, object.get(), nullptr};
+    InitArrays(cls->fieldInits, frame);
+    if (cls->initialize) {
+        CArgs args(0);
+        CallProc(*cls->initialize, object.get(), args);
+    }
+    return object;
+}
+
+CVariant CRuntime::CallMember(CInstance& object, int index, uint32_t kind, CArgs& args, const TFrame* caller) {
+    const TClass& cls = *object.Class();
+    const TMember& member = cls.members[static_cast<size_t>(index)];
+    if (!member.isPublic && (!caller || !caller->me || caller->me->Class().get() != &cls))
+        ThrowError(438);
+    const bool put = kind & (kInvokePut | kInvokePutRef);
+    switch (member.kind) {
+    case TMember::Field: {
+        CVariant& field = object.fields[static_cast<size_t>(member.field)];
+        if (put) {
+            const CVariant& value = args[args.size() - 1].Get();
+            if (args.size() == 1) {
+                if (kind & kInvokePutRef) {
+                    if (!value.IsObject())
+                        ThrowError(424);
+                    field = value;
+                } else {
+                    field = ValueForLet(value);
+                }
+                return {};
+            }
+            if (!field.IsArray())
+                ThrowError(13);
+            std::vector<int32_t> indexes;
+            for (size_t i = 0; i + 1 < args.size(); ++i)
+                indexes.push_back(args[i].Get().ToLong());
+            CVariant* element = field.MutableArray().At(indexes);
+            if (!element)
+                ThrowError(9);
+            *element = (kind & kInvokePutRef) ? value : ValueForLet(value);
+            return {};
+        }
+        if (args.size() == 0)
+            return field;
+        if (field.IsArray()) {
+            std::vector<int32_t> indexes;
+            for (size_t i = 0; i < args.size(); ++i)
+                indexes.push_back(args[i].Get().ToLong());
+            const CVariant* element = field.MutableArray().At(indexes);
+            if (!element)
+                ThrowError(9);
+            return *element;
+        }
+        if (field.IsObject() && field.ObjectValue())
+            return CallObject(*field.ObjectValue(), kDispIdValue, kInvokeGet | kInvokeMethod, args);
+        ThrowError(13);
+    }
+    case TMember::Method:
+        if (put)
+            ThrowError(450);
+        return CallProc(*member.method, &object, args);
+    case TMember::Property: {
+        if (put) {
+            const PProc& proc = (kind & kInvokePutRef) && member.set ? member.set
+                                : member.let                         ? member.let
+                                                                     : member.set;
+            if (!proc)
+                ThrowError(438);
+            if (proc == member.let && !(kind & kInvokePutRef))
+                args[args.size() - 1].value = ValueForLet(args[args.size() - 1].Get()),
+                                   args[args.size() - 1].ref = nullptr;
+            CallProc(*proc, &object, args);
+            return {};
+        }
+        if (!member.get)
+            ThrowError(438);
+        if (args.size() > member.get->params.size() && member.get->params.empty()) {
+            // `obj.Items(1)` where Items takes no index: index its value.
+            CArgs none(0);
+            CVariant value = CallProc(*member.get, &object, none);
+            if (value.IsArray()) {
+                std::vector<int32_t> indexes;
+                for (size_t i = 0; i < args.size(); ++i)
+                    indexes.push_back(args[i].Get().ToLong());
+                const CVariant* element = value.MutableArray().At(indexes);
+                if (!element)
+                    ThrowError(9);
+                return *element;
+            }
+            if (value.IsObject() && value.ObjectValue())
+                return CallObject(*value.ObjectValue(), kDispIdValue, kInvokeGet | kInvokeMethod, args);
+            ThrowError(450);
+        }
+        return CallProc(*member.get, &object, args);
+    }
+    }
+    return {};
+}
+
+HResult CInstance::GetIdOfName(std::u16string_view name, TDispId& id) {
+    const int index = m_class->Find(name);
+    if (index < 0 || !m_class->members[static_cast<size_t>(index)].isPublic) {
+        id = kDispIdUnknown;
+        return hr::kUnknownName;
+    }
+    id = index + 1;
+    return hr::kOk;
+}
+
+HResult CInstance::Invoke(TDispId id, uint32_t kind, std::span<CVariant> args, CVariant& result, TExcepInfo& excep) {
+    const auto runtime = m_runtime.lock();
+    if (!runtime)
+        return hr::kUnexpected;
+    int index = id - 1;
+    if (id == kDispIdValue)
+        index = m_class->defaultMember;
+    if (index < 0 || index >= static_cast<int>(m_class->members.size()))
+        return hr::kMemberNotFound;
+    CArgs callArgs(args.size());
+    for (size_t i = 0; i < args.size(); ++i)
+        callArgs[i].ref = &args[i];
+    try {
+        result = runtime->CallMember(*this, index, kind, callArgs, nullptr);
+    } catch (const CScriptError& error) {
+        excep.description = error.description;
+        excep.source = error.source.empty() ? u"VBScript runtime error" : error.source;
+        excep.number = error.number > 0 && error.number <= 0xFFFF ? error.number : 0;
+        return error.code ? error.code : hr::kException;
+    }
+    return hr::kOk;
+}
+
+std::shared_ptr<CEnumerator> CInstance::NewEnum() {
+    return nullptr;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "alerting/AlertLogDb.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <memory>
+
+class QStandardItemModel;
+class QTreeView;
+
+/// The window "Notification Log": the newest rows of the alert log, sortable, with commands to read them again,
+/// delete the selected ones and export them all.
+class CAlertLogView : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CAlertLogView)
+
+public:
+    explicit CAlertLogView(std::shared_ptr<CAlertLogDb> log, QWidget* parent = nullptr);
+
+    void Refresh();
+    void DeleteSelected();
+    void Export();
+
+    /// Without a dialog, for the tests and the Export command.
+    void ExportTo(const QString& file);
+
+private:
+    void Fill(const std::vector<TAlertLogRow>& rows);
+    std::vector<int> SelectedIds() const;
+
+    std::shared_ptr<CAlertLogDb> m_log;
+    QStandardItemModel* m_model;
+    QTreeView* m_list;
+    QAction* m_delete;
+};

@@ -1,0 +1,42 @@
+' Classes: fields, properties, default members, Initialize and Terminate, Me
+Class CCounter
+    Private m_count
+    Public Name
+    Private Sub Class_Initialize() : m_count = 10 : Name = "counter" : End Sub
+    Private Sub Class_Terminate() : Echo "terminated", Name : End Sub
+    Public Property Get Count() : Count = m_count : End Property
+    Public Property Let Count(value)
+        If value < 0 Then Err.Raise 5
+        m_count = value
+    End Property
+    Public Default Function Item(i) : Item = m_count * i : End Function
+    Public Function Self() : Set Self = Me : End Function
+    Sub Increase() : m_count = m_count + 1 : End Sub
+End Class
+Set c = New CCounter
+Echo c.Count, c.Name, c(2), TypeName(c)
+c.Count = 3 : c.Increase : Echo c.Count
+c.Name = "renamed" : Echo c.Self().Name, c.Self.Count
+Echo c.Self Is c
+On Error Resume Next
+c.Count = -1
+Echo "raised", Err.Number, c.Count
+Err.Clear
+x = c.m_count
+Echo "private", Err.Number
+Err.Clear
+c.Missing
+Echo "missing", Err.Number, Err.Description
+On Error GoTo 0
+Set c = Nothing
+Echo "after"
+Class CNode
+    Public Value, NextNode
+End Class
+Set head = New CNode : head.Value = 1
+Set head.NextNode = New CNode : head.NextNode.Value = 2
+Echo head.Value + head.NextNode.Value, IsEmpty(head.NextNode.NextNode)
+With head.NextNode
+    .Value = .Value * 10
+    Echo .Value
+End With

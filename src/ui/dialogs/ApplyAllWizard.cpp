@@ -13,6 +13,13 @@
 
 #include <QButtonGroup>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <condition_variable>
+#include <mutex>
+#include <set>
 
 namespace {
 
@@ -169,6 +176,8 @@ private:
             if (m_sort == 1 && m_tree->topLevelItem(i)->childCount() == 0)
                 delete m_tree->takeTopLevelItem(i);
         }
+        if (m_sort == 0)
+            m_tree->expandAll();
     }
 
     QTreeWidgetItem* GroupChild(QTreeWidgetItem* type, const QString& group) {

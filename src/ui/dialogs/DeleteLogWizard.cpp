@@ -9,6 +9,9 @@
 #include "widgets/Wizard.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 
 namespace fs = std::filesystem;
 

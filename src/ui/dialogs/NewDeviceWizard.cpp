@@ -10,9 +10,14 @@
 #include "widgets/Wizard.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 #include <arpa/inet.h>
 

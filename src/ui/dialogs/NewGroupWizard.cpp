@@ -4,6 +4,9 @@
 #include "widgets/Pictures.h"
 #include "widgets/Wizard.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
+
 namespace {
 
 class CNewGroupPage final : public CWizardPage {

@@ -8,8 +8,11 @@
 #include "widgets/Wizard.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -185,7 +188,7 @@ private:
 
 } // namespace
 
-CServiceDetection::CServiceDetection(std::string address, TAlertOptions alerts)
+CServiceDetection::CServiceDetection(const std::string& address, TAlertOptions alerts)
     : m_settings(DefaultServiceConfig(alerts, address)) {}
 
 CServiceDetection::~CServiceDetection() {
@@ -202,8 +205,8 @@ void CServiceDetection::Start(const std::vector<std::pair<int, const CProbePlugi
         m_deliver.Post();
         return;
     }
-    for (const auto& [row, plugin] : rows) {
-        m_threads.emplace_back([this, row, plugin] {
+    for (const auto& entry : rows) {
+        m_threads.emplace_back([this, row = entry.first, plugin = entry.second] {
             const CStopScope scope(m_stop);
             std::optional<bool> answered;
             try {

@@ -25,7 +25,7 @@ class CServiceDetection : public QObject {
 public:
     static constexpr std::chrono::milliseconds kTimeout{3000};
 
-    CServiceDetection(std::string address, TAlertOptions alerts);
+    CServiceDetection(const std::string& address, TAlertOptions alerts);
     ~CServiceDetection() override;
 
     void Start(const std::vector<std::pair<int, const CProbePlugin*>>& rows);

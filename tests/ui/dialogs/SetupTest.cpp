@@ -99,6 +99,26 @@ TEST_F(Setup, TheNewServerWizardFindsTheHostsOfARangeAndTheirServicesOnce) {
     EXPECT_EQ(Doc().Services().size(), 4u);
 }
 
+TEST_F(Setup, AnEmptyStationMonitorsWhatTheWizardsFoundOnceF7IsPressed) {
+    RunTool("ip", {"addr", "add", "10.20.30.5/32", "dev", "lo"});
+    const CNginx nginx(8081, "", "server { listen 10.20.30.5:80; }");
+    User().OnDialog([](QDialog& wizard) {
+        Type(wizard, "groupName", "Lab");
+        dynamic_cast<QWizard&>(wizard).button(QWizard::FinishButton)->click();
+    });
+    Trigger(Command::NewServerGroup);
+    CServerGroupNode* group = Doc().FindServerGroup("Lab");
+    ASSERT_NE(group, nullptr);
+    AddServers(*group, "10.20.30.4", 6);
+    ASSERT_EQ(Doc().Services().size(), 2u);
+
+    Press(Qt::Key_F7);
+    RunCycle();
+    for (const auto& [id, service] : Doc().Services())
+        EXPECT_EQ(service->LastResult().status, EXT_STATUS_OK)
+            << service->Name() << " " << service->LastResult().message;
+}
+
 TEST_F(Setup, TheNewServerWizardRefusesARangeThatRunsBackwardsOrBeyond255) {
     CServerGroupNode& group = Doc().AddServerGroup("Lab");
     for (const char* end : {"3", "300", ""}) {

@@ -5,9 +5,11 @@
 #include "support/Sandbox.h"
 #include "ui/dialogs/ConfigPorting.h"
 #include "ui/dialogs/DeleteLogWizard.h"
+#include "ui/dialogs/OptionSheet.h"
 #include "ui/dialogs/PropertySheets.h"
 
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QWizard>
@@ -124,6 +126,29 @@ TEST_F(Sheets, TheOptionsRefuseAThresholdBeyondTheTimeoutAndStoreColoursInTheirO
     Trigger(Command::Options);
 }
 
+TEST_F(Sheets, AnotherLogFolderIsToldWithThePreviousOneButTheSameFolderWrittenOtherwiseIsNot) {
+    const fs::path previous = LogFolder();
+    const fs::path other = HomeFolder() / "logs";
+    CreateFolders(other);
+    const std::pair<std::string, bool> cases[] = {
+        {previous.string() + "/", false},
+        {(previous / ".." / previous.filename()).string(), false},
+        {other.string(), true},
+    };
+    for (const auto& [typed, told] : cases) {
+        std::optional<fs::path> heard;
+        User().OnDialog([&](QDialog& sheet) {
+            Type(sheet, "logFolder", QString::fromStdString(typed));
+            sheet.accept();
+        });
+        RunOptionSheet(Doc(), 2, &Frame(), [&](const fs::path& folder) { heard = folder; });
+        EXPECT_EQ(heard.has_value(), told) << typed;
+        if (heard) {
+            EXPECT_EQ(fs::weakly_canonical(*heard), previous) << "the folder that the days are moved from";
+        }
+    }
+}
+
 TEST_F(Sheets, TheAlertOptionsNeedOneDownConditionAndKeepAnIntervalOutsideTheList) {
     Env().SetAlertDefaults({.alert_condition = kAlertOnRecentFailures,
                             .alert_interval = 45,
@@ -214,6 +239,49 @@ TEST_F(Sheets, AnImportOfOurOwnOrAGarbageFileIsRefusedAndSaysWhy) {
     EXPECT_THAT(User().TakeMessages(), ElementsAre("This configuration file is in use. Cannot Import.",
                                                    HasSubstr("it is no configuration file.")));
     EXPECT_EQ(Env().Database().QueryId("SELECT count(*) FROM services"), 1);
+}
+
+TEST_F(Sheets, TheImportCommandMergesAJetFileAndReadsTheModelAgain) {
+    const fs::path file = fs::path(JET_FIXTURES) / "monitor-4.0.bin";
+    if (!fs::exists(file))
+        GTEST_SKIP() << "no Jet files in " << file.parent_path();
+    User().OnDialog([&](QDialog& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        files.selectFile(QString::fromStdString(file.string()));
+        static_cast<QDialog&>(files).accept();
+    });
+    Trigger(Command::Import);
+    ASSERT_TRUE(WaitUntil([this] { return !Doc().IsLoading() && Doc().Services().size() == 3; }));
+    EXPECT_NE(Doc().FindServerGroup("서울"), nullptr);
+    EXPECT_THAT(User().TakeMessages(), IsEmpty());
+}
+
+TEST_F(Sheets, TheTargetsKeepTheirChecksWhenSortedByServiceWhereAnUnknownTypeIsLeftOut) {
+    CServiceNode& source = AddService("10.0.0.1", "PING");
+    CServiceNode& http = AddService("10.0.0.2", "HTTP");
+    AddService("10.0.0.3", "Gopher");
+    SetAttribute(source, "alert/condition", "interval", "30");
+    Edit(Command::CopyProperties, &source, [&](QDialog& dialog) {
+        auto& wizard = dynamic_cast<QWizard&>(dialog);
+        Child<QTreeWidget>(wizard, "properties").topLevelItem(4)->setCheckState(0, Qt::Checked);
+        wizard.next();
+        auto& targets = Child<QTreeWidget>(wizard, "targets");
+        QTreeWidgetItem* found = nullptr;
+        for (QTreeWidgetItemIterator item(&targets); *item; ++item) {
+            if ((*item)->data(0, Qt::UserRole).toInt() == http.Id())
+                found = *item;
+        }
+        ASSERT_NE(found, nullptr);
+        found->setCheckState(0, Qt::Checked);
+        Click(wizard, "sort1");
+        QStringList tops;
+        for (int i = 0; i < targets.topLevelItemCount(); ++i)
+            tops << targets.topLevelItem(i)->text(0);
+        EXPECT_THAT(tops, ElementsAre("HTTP", "PING")) << "no plug-in, no place";
+        EXPECT_EQ(targets.topLevelItem(0)->child(0)->child(0)->checkState(0), Qt::Checked);
+        EXPECT_EQ(targets.topLevelItem(0)->child(0)->child(0)->text(0).left(9), "10.0.0.2/");
+    });
+    EXPECT_THAT(Env().Database().ReadServiceConfig(http.Id()).value(), HasSubstr("interval=\"30\""));
 }
 
 TEST_F(Sheets, EveryWindowFitsInBothLanguages) {

@@ -65,14 +65,6 @@ You can copy properties of [Monitoring] and [Alert] to the other Services.</sour
         <translation>속성을 복사할 서비스를 선택하십시오.</translation>
     </message>
     <message>
-        <source>Sort by server</source>
-        <translation>서버별 정렬</translation>
-    </message>
-    <message>
-        <source>Sort by service</source>
-        <translation>서비스별 정렬</translation>
-    </message>
-    <message>
         <source>Select any services.</source>
         <translation>서비스를 선택하십시오.</translation>
     </message>

@@ -1,17 +1,14 @@
 #include "ui/dialogs/ApplyAllWizard.h"
 
 #include "base/Text.h"
-#include "core/model/Captions.h"
 #include "core/model/StationDoc.h"
 #include "platform/QueuedCall.h"
-#include "ui/common/CheckTree.h"
-#include "ui/common/ImageListStore.h"
+#include "ui/common/ServiceSelector.h"
 #include "widgets/Messages.h"
 #include "widgets/Pictures.h"
 #include "widgets/ProgressDialog.h"
 #include "widgets/Wizard.h"
 
-#include <QButtonGroup>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,25 +90,13 @@ class CTargetsPage final : public CWizardPage {
     Q_DECLARE_TR_FUNCTIONS(CApplyAllPage2)
 
 public:
-    explicit CTargetsPage(CStationDoc& doc)
+    explicit CTargetsPage(const CStationDoc& doc)
         : CWizardPage(tr("Select Services"), tr("Select Services to which copy properties.")),
-          m_doc(doc),
-          m_tree(new CCheckTree) {
-        m_tree->setObjectName("targets");
-        Form().AddRadios("sort", {tr("Sort by server"), tr("Sort by service")}, m_sort);
-        Form().AddRow(m_tree);
-        connect(findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this, [this] { Fill(); });
-        Fill();
+          m_selector(new CServiceSelector(doc)) {
+        Form().AddRow(m_selector);
     }
 
-    std::vector<CServiceNode*> Targets() {
-        std::vector<CServiceNode*> targets;
-        for (QTreeWidgetItem* item : m_tree->CheckedItems()) {
-            if (auto* service = Service(item))
-                targets.push_back(service);
-        }
-        return targets;
-    }
+    std::vector<CServiceNode*> Targets() const { return m_selector->CheckedServices(); }
 
     bool validatePage() override {
         if (!Targets().empty())
@@ -121,76 +106,7 @@ public:
     }
 
 private:
-    CServiceNode* Service(const QTreeWidgetItem* item) const {
-        return m_doc.FindService(item->data(0, Qt::UserRole).toInt());
-    }
-
-    /// The checks of one order are carried over to the other.
-    void Fill() {
-        std::set<int> checked;
-        for (QTreeWidgetItem* item : m_tree->CheckedItems()) {
-            if (const CServiceNode* service = Service(item); service && item->checkState(0) == Qt::Checked)
-                checked.insert(service->Id());
-        }
-        m_tree->clear();
-        const TTitleOptions styles = *m_doc.Env().Options();
-        CImageListStore& images = CImageListStore::Instance();
-        std::map<std::string, QTreeWidgetItem*, TLessNoCase> types;
-        if (m_sort == 1) {
-            for (const auto& plugin : m_doc.Plugins().Plugins())
-                types[std::string(plugin->TypeName())] =
-                    m_tree->AddItem(nullptr, ToQString(plugin->TypeName()), images.ProbeIcon(plugin.get()));
-        }
-        for (const auto& [name, group] : m_doc.ServerGroups()) {
-            QTreeWidgetItem* groupItem =
-                m_sort == 0 ? m_tree->AddItem(nullptr, ToQString(name), images.NodeIcon(group.get())) : nullptr;
-            for (const CDeviceNode* device : group->Devices()) {
-                QTreeWidgetItem* deviceItem =
-                    groupItem ? m_tree->AddItem(groupItem, ToQString(FormatDeviceCaption(styles, *device)),
-                                                images.NodeIcon(device))
-                              : nullptr;
-                std::vector<CServiceNode*> services = device->Services();
-                std::ranges::sort(services, [&](const CServiceNode* left, const CServiceNode* right) {
-                    return CompareNoCase(FormatServiceCaption(styles, *left), FormatServiceCaption(styles, *right)) < 0;
-                });
-                for (CServiceNode* service : services) {
-                    QTreeWidgetItem* parent = deviceItem;
-                    QString text = ToQString(FormatServiceCaption(styles, *service));
-                    if (!parent) {
-                        const auto type = types.find(service->Name());
-                        if (type == types.end() || !service->GetPlugin())
-                            continue;
-                        parent = GroupChild(type->second, ToQString(name));
-                        text = ToQString(device->Address()) + '/' + text;
-                    }
-                    QTreeWidgetItem* item = m_tree->AddItem(parent, text, images.NodeIcon(service));
-                    item->setData(0, Qt::UserRole, service->Id());
-                    if (checked.contains(service->Id())) {
-                        item->setCheckState(0, Qt::Checked);
-                        m_tree->expandItem(parent);
-                    }
-                }
-            }
-        }
-        for (int i = m_tree->topLevelItemCount() - 1; i >= 0; --i) {
-            if (m_sort == 1 && m_tree->topLevelItem(i)->childCount() == 0)
-                delete m_tree->takeTopLevelItem(i);
-        }
-        if (m_sort == 0)
-            m_tree->expandAll();
-    }
-
-    QTreeWidgetItem* GroupChild(QTreeWidgetItem* type, const QString& group) {
-        for (int i = 0; i < type->childCount(); ++i) {
-            if (type->child(i)->text(0) == group)
-                return type->child(i);
-        }
-        return m_tree->AddItem(type, group, CImageListStore::Instance().NodeIcon(nullptr));
-    }
-
-    CStationDoc& m_doc;
-    CCheckTree* m_tree;
-    int m_sort = 0;
+    CServiceSelector* m_selector;
 };
 
 } // namespace

@@ -265,7 +265,7 @@ TEST_F(Sheets, TheTargetsKeepTheirChecksWhenSortedByServiceWhereAnUnknownTypeIsL
         auto& wizard = dynamic_cast<QWizard&>(dialog);
         Child<QTreeWidget>(wizard, "properties").topLevelItem(4)->setCheckState(0, Qt::Checked);
         wizard.next();
-        auto& targets = Child<QTreeWidget>(wizard, "targets");
+        auto& targets = Child<QTreeWidget>(wizard, "services");
         QTreeWidgetItem* found = nullptr;
         for (QTreeWidgetItemIterator item(&targets); *item; ++item) {
             if ((*item)->data(0, Qt::UserRole).toInt() == http.Id())

@@ -5,6 +5,7 @@
 #include "station/fixture/TestStation.h"
 #include "ui/main/consoles/ConsoleFrame.h"
 #include "ui/main/consoles/ConsoleGraphView.h"
+#include "ui/main/consoles/ConsoleIconView.h"
 #include "ui/main/logs/LogGraphWindow.h"
 
 #include <QAbstractScrollArea>
@@ -62,6 +63,13 @@ void OpenConsole(benchmark::State& state, Command command) {
     }
     std::ranges::sort(repaints);
     state.counters["repaint_ms"] = repaints[repaints.size() / 2];
+
+    const QWidget& view = dynamic_cast<CConsoleFrame*>(station.Frame().Windows().ActiveView())->View().Widget();
+    const auto* graph = dynamic_cast<const CConsoleGraphView*>(&view);
+    const auto* icons = dynamic_cast<const CConsoleIconView*>(&view);
+    const size_t shown = graph ? graph->Cells().size() : icons->Items().Nodes().size();
+    if (shown < kServices)
+        state.SkipWithError("services are missing");
 }
 
 void OpenGraphConsole(benchmark::State& state) {

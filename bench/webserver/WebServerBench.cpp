@@ -1,7 +1,10 @@
-// wrk fetches a file of 10 KB over 100 connections, one request each, from webhost and from nginx with one worker.
+// wrk fetches a file of 10 KB over 100 connections, one request each, from webhost and from nginx with one worker;
+// and the pages of an HTML view of 10,000 services are written anew.
 
 #include "Bench.h"
 #include "base/Text.h"
+#include "core/fixture/TestCore.h"
+#include "reports/htmlviews/HtmlViewGenerator.h"
 #include "support/Nginx.h"
 #include "support/Sandbox.h"
 
@@ -46,11 +49,38 @@ void Serve(benchmark::State& state) {
     state.counters["errors"] = ours.roundsWithErrors;
 }
 
+constexpr int kViewServers = 1000;
+constexpr int kServicesPerServer = 10;
+
+/// From the copy out of the model to the last page, with the delivered contents template.
+void RegenerateView(benchmark::State& state) {
+    CTestCore core;
+    std::vector<TDeviceRow> rows;
+    for (int server = 0; server < kViewServers; ++server)
+        rows.push_back({fmt::format("Rack {}", server / 50), {}, fmt::format("server{}", server)});
+    std::vector<TNewService> added;
+    for (CDeviceNode* device : core.Doc().AddDevices(rows))
+        added.insert(added.end(), kServicesPerServer, {device, kTestProbe});
+    std::vector<int> ids;
+    for (const CServiceNode* service : core.Doc().AddServices(added))
+        ids.push_back(service->Id());
+    core.Doc().AddHtmlViewTask({"Wall", "", FormatIdList(ids)});
+    core.RunCycle();
+
+    CHtmlViewGenerator generator(core.Doc());
+    for (auto _ : state)
+        generator.Prepare({})();
+    if (!std::filesystem::exists(std::filesystem::path(core.Env().Options()->htmlview_folder) / "Wall_contents.htm"))
+        state.SkipWithError("the contents page is missing");
+}
+
 BENCHMARK(Serve)->Iterations(kRounds)->Unit(benchmark::kSecond);
+BENCHMARK(RegenerateView)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 void JudgeFigures() {
     ExpectAtLeast("serving", Counter("Serve", "webhost") / Counter("Serve", "nginx"), 1, "times the rate of nginx");
     ExpectAtMost("errors", Counter("Serve", "errors"), 0, "rounds");
+    ExpectAtMost("writing the pages of a view of 10,000 services", Seconds("RegenerateView"), 1, "s");
 }

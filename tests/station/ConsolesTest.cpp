@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QMdiSubWindow>
 
+#include <fstream>
+
 using testing::ElementsAre;
 using testing::SizeIs;
 
@@ -71,12 +73,14 @@ TEST_F(Consoles, TheLogSortsResponseTimesAsNumbersAndWalksBackAndForward) {
 
     CLogWindow& log = Open<CLogWindow>(Command::ShowLog, &first.Device());
     log.LoadNow();
-    log.List().sortByColumn(CLogListModel::kRtt, Qt::AscendingOrder);
+    log.SortBy(CLogListModel::kRtt);
     std::vector<uint32_t> rtts;
     for (int row = 0; row < log.Rows().rowCount(); ++row)
         rtts.push_back(log.Rows().At(row).rtt);
     EXPECT_TRUE(std::ranges::is_sorted(rtts)) << "90 before 135, though not as text";
     EXPECT_THAT(rtts, SizeIs(3));
+    log.SortBy(CLogListModel::kRtt);
+    EXPECT_GT(log.Rows().At(0).rtt, log.Rows().At(2).rtt) << "a second click turns the order round";
 
     log.ShowNode(&second);
     log.Up();
@@ -85,6 +89,53 @@ TEST_F(Consoles, TheLogSortsResponseTimesAsNumbersAndWalksBackAndForward) {
     log.Back();
     EXPECT_EQ(log.Node(), &first.Device()) << "the steps of the deleted server are passed over";
     EXPECT_FALSE(log.CanUp());
+}
+
+TEST_F(Consoles, TheLogFollowsTheTreeOnlyWhenTheOptionSaysSo) {
+    CServiceNode& first = AddService("10.0.0.1");
+    CServiceNode& second = AddService("10.0.0.2");
+    CLogWindow& log = Open<CLogWindow>(Command::ShowLog, &first);
+    Select(&second);
+    EXPECT_EQ(log.Node(), &first);
+    Env().SetEtcFlags(kLogFollowsSelection, kLogFollowsSelection);
+    Select(&second.Device());
+    EXPECT_EQ(log.Node(), &second.Device());
+}
+
+TEST_F(Consoles, ADamagedServiceGetsOneRowThatOpensNothingAndTheNextIsStillRead) {
+    CServiceNode& damaged = AddService("10.0.0.1");
+    CServiceNode& whole = AddService("10.0.0.1");
+    const TDayFiles files = DayFilesOf(LogFolder(), Clock().Today());
+    std::filesystem::create_directories(LogFolder());
+    {
+        CPollingLog log;
+        ASSERT_TRUE(log.Open(files, CPollingLog::Mode::Write));
+        const double now = Clock().OleDate();
+        for (int poll = 0; poll < 600; ++poll)
+            log.Add({now - 0.3 + poll / 1440.0, damaged.Id(), 1, 10, {}, "OK"});
+        log.Add({now, whole.Id(), 1, 10, {}, "OK"});
+        ASSERT_TRUE(log.Close());
+    }
+    // The first block of the damaged service is made to lead to itself.
+    std::fstream file(files.data, std::ios::in | std::ios::out | std::ios::binary);
+    TLogFileHeader header{};
+    file.read(reinterpret_cast<char*>(&header), sizeof header);
+    TLogIndexEntry entry{};
+    for (int place = 0; entry.serviceId != damaged.Id(); ++place) {
+        file.seekg(header.firstPage + 12 + place * static_cast<int>(sizeof entry));
+        file.read(reinterpret_cast<char*>(&entry), sizeof entry);
+    }
+    file.seekp(entry.firstBlock);
+    file.write(reinterpret_cast<const char*>(&entry.firstBlock), sizeof entry.firstBlock);
+    file.close();
+
+    CLogWindow& log = Open<CLogWindow>(Command::ShowLog, &damaged.Device());
+    log.LoadNow();
+    const int rows = log.Rows().rowCount();
+    ASSERT_EQ(rows, 511 + 1 + 1);
+    EXPECT_EQ(log.Rows().At(511).message.toStdString(), "Cannot read log of 10.0.0.1/TEST anymore.");
+    EXPECT_EQ(log.Rows().At(512).node.lock().get(), &whole);
+    log.ShowDetail(511); // a dialog would fail the test
 }
 
 TEST_F(Consoles, TheGraphConsoleWrapsItsCellsAtTheWindowsWidth) {
@@ -113,6 +164,20 @@ TEST_F(Consoles, TheGraphConsoleWrapsItsCellsAtTheWindowsWidth) {
     EXPECT_EQ(series.ValueText(), "Val:30");
     EXPECT_EQ(series.AverageText(), "Ave:20.00");
     EXPECT_EQ(console.windowTitle(), "Graph - All");
+
+    const std::pair<QKeyCombination, size_t> keys[] = {
+        {Qt::Key_Down, 4},
+        {Qt::Key_Left, 3},
+        {Qt::Key_Tab, 4},
+        {Qt::ShiftModifier | Qt::Key_Backtab, 3},
+        {Qt::ControlModifier | Qt::Key_Home, 0},
+        {Qt::Key_End, 3},
+        {Qt::ControlModifier | Qt::Key_End, 4},
+    };
+    for (const auto& [key, selected] : keys) {
+        QTest::keyClick(&view, key.key(), key.keyboardModifiers());
+        EXPECT_EQ(view.Selected(), selected) << key.key();
+    }
 }
 
 TEST_F(Consoles, FiltersTitlesAndHistoryFollowTheChoices) {
@@ -181,6 +246,13 @@ TEST_F(Consoles, TheIconConsoleFiltersByKindAndState) {
     EXPECT_THAT(tip.toStdString(), testing::HasSubstr("Error count: 1"));
     EXPECT_THAT(tip.toStdString(), testing::HasSubstr("Status: Protocol error"));
     EXPECT_THAT(icons.Items().Tip(bare).toStdString(), testing::Not(testing::HasSubstr("Request")));
+
+    console.ChooseService(2);
+    console.ChooseStatus(0);
+    const QRect place = icons.visualRect(icons.Items().index(*icons.Items().RowOf(&failing)));
+    ChooseItem(OpenContextMenu(*icons.viewport(), place.center()), "monitoringOn");
+    EXPECT_EQ(Frame().Status().Find(&failing)->state, NodeState::Error)
+        << "ON for a service that is on changes nothing";
 }
 
 TEST_F(Consoles, TheIconMenuWorksOnTheSelection) {

@@ -3,6 +3,7 @@
 
 #include "base/Text.h"
 #include "platform/Files.h"
+#include "platform/Language.h"
 #include "platform/Process.h"
 #include "station/fixture/TestStation.h"
 #include "support/Sandbox.h"
@@ -56,14 +57,15 @@ protected:
         return RunTool("curl", {"-sS", "--max-time", "10", fmt::format("http://127.0.0.1:{}/{}", kPort, path)});
     }
 
-    static std::string Browser(const std::string& path, std::vector<std::string> arguments) {
+    static std::string Browser(const std::string& address, std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(),
                          {"--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                           "--disable-component-update", "--disable-sync",
                           "--user-data-dir=" + (HomeFolder() / "chromium").string()});
         if (geteuid() == 0)
             arguments.insert(arguments.begin(), "--no-sandbox");
-        arguments.push_back(fmt::format("http://127.0.0.1:{}/{}", kPort, path));
+        arguments.push_back(
+            address.find("://") == std::string::npos ? fmt::format("http://127.0.0.1:{}/{}", kPort, address) : address);
         return RunTool("chromium", arguments);
     }
 
@@ -71,9 +73,9 @@ protected:
     static std::string BrowserView(const std::string& path) { return Browser(path, {"--dump-dom"}); }
 
     /// Leaves a picture of the page where QUORVANE_SHOTS says.
-    static void LookAt(const std::string& path, const std::string& name) {
+    static void LookAt(const std::string& address, const std::string& name) {
         if (const char* folder = getenv("QUORVANE_SHOTS"))
-            Browser(path, {"--window-size=1280,720", fmt::format("--screenshot={}/{}.png", folder, name)});
+            Browser(address, {"--window-size=1280,720", fmt::format("--screenshot={}/{}.png", folder, name)});
     }
 };
 
@@ -118,10 +120,20 @@ TEST_F(HtmlViews, AreDefinedPublishedAndShowAFailureAsText) {
     EXPECT_THAT(Fetch("Main_contents.htm"), Not(HasSubstr("alert(1)")));
 }
 
-TEST_F(HtmlViews, TheSheetAndTheWizardFit) {
-    AddService("10.0.0.1", kTestProbe, "Web");
+TEST_F(HtmlViews, TheSheetTheWizardAndThePagesFit) {
+    SetTestPollScript([](TTestPoll& poll) {
+        return poll.host.ends_with('1') ? TPollOutcome{EXT_STATUS_ERROR, 0, "10061", "Connection refused"}
+                                        : TPollOutcome{EXT_STATUS_OK, 9, "200", "OK"};
+    });
+    std::vector<int> shown;
+    for (const char* host : {"10.0.0.1", "10.0.0.2", "10.0.0.3"})
+        shown.push_back(AddService(host, kTestProbe, host[7] == '3' ? "Shop" : "Web").Id());
+    Doc().AddHtmlViewTask({"Wall", "", FormatIdList(shown)});
     InBothLanguages([this] {
         Restart();
+        RunCycle();
+        LookAt("file://" + (Folder() / "Wall.htm").string(), IsKorean() ? "htmlview-page-ko" : "htmlview-page-en");
+        Stop();
         User().OnDialog([](QDialog& sheet) {
             ExpectFits(sheet, "htmlview-sheet");
             Click(sheet, "add");

@@ -20,20 +20,31 @@ void CScriptedPeer::CConnection::Send(std::string_view bytes) {
     }
 }
 
+void CScriptedPeer::CConnection::Receive() {
+    CDeadline(kForever, m_peer.m_stop).Wait(m_socket.Get(), POLLIN);
+    char chunk[4096];
+    const ssize_t count = recv(m_socket.Get(), chunk, sizeof chunk, 0);
+    if (count <= 0)
+        throw CSystemError(kErrorPeerClosed, "recv");
+    m_unread.append(chunk, count);
+    const std::scoped_lock lock(m_peer.m_mutex);
+    m_peer.m_received.append(chunk, count);
+}
+
 std::string CScriptedPeer::CConnection::ReadUntil(std::string_view terminator) {
-    while (m_unread.find(terminator) == std::string::npos) {
-        CDeadline(kForever, m_peer.m_stop).Wait(m_socket.Get(), POLLIN);
-        char chunk[4096];
-        const ssize_t count = recv(m_socket.Get(), chunk, sizeof chunk, 0);
-        if (count <= 0)
-            throw CSystemError(kErrorPeerClosed, "recv");
-        m_unread.append(chunk, count);
-        const std::scoped_lock lock(m_peer.m_mutex);
-        m_peer.m_received.append(chunk, count);
-    }
+    while (m_unread.find(terminator) == std::string::npos)
+        Receive();
     std::string text = m_unread.substr(0, m_unread.find(terminator) + terminator.size());
     m_unread.erase(0, text.size());
     return text;
+}
+
+std::string CScriptedPeer::CConnection::Read(size_t count) {
+    while (m_unread.size() < count)
+        Receive();
+    std::string bytes = m_unread.substr(0, count);
+    m_unread.erase(0, count);
+    return bytes;
 }
 
 void CScriptedPeer::CConnection::Pause(std::chrono::milliseconds duration) {

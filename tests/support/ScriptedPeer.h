@@ -24,9 +24,14 @@ public:
 
         /// Everything up to and including the terminator.
         std::string ReadUntil(std::string_view terminator = "\r\n");
+
+        /// So many bytes, for a protocol that says how long its messages are.
+        std::string Read(size_t count);
         void Pause(std::chrono::milliseconds duration);
 
     private:
+        void Receive();
+
         CScriptedPeer& m_peer;
         CDescriptor m_socket;
         std::string m_unread;

@@ -27,6 +27,10 @@ public:
 
     /// For lists and other forms of a probe's own.
     CXmlNode& Element(std::string_view path) { return m_parent.EnsurePath(path); }
+    bool Has(std::string_view path) const { return m_parent.FindPath(path) != nullptr; }
+
+    /// Takes away an element directly below, as when settings of an older form have been converted.
+    void Remove(std::string_view name) { m_parent.RemoveChild(m_parent.FindPath(name)); }
 
 private:
     void Flag(std::string_view path, std::string_view name, bool& value, bool fallback, const char* on,

@@ -206,7 +206,7 @@ HResult CEvo::Start(const std::filesystem::path& evoFile, std::optional<std::str
         return hr::kUnexpected;
     }
     auto engine = std::make_unique<CScriptEngine>();
-    RegisterModuleObjects(*engine);
+    RegisterProgIds(*engine, ModuleObjectTable());
     engine->AddNamedItem(u"Arguments", m_arguments, true);
     engine->AddNamedItem(u"Results", m_object, true);
     {
@@ -264,10 +264,11 @@ void CEvo::Interrupt() {
         m_engine->Interrupt();
 }
 
-void RegisterModuleObjects(CScriptEngine& engine) {
-    RegisterScriptObjects(engine);
+TProgIdTable ModuleObjectTable() {
+    TProgIdTable table = ScriptObjectTable();
     for (const char16_t* progId : {u"Evo.Evo", u"Evo.Evo.1"})
-        engine.RegisterProgId(progId, [] { return CEvoObject::Made(); });
+        table.emplace_back(progId, [] { return CEvoObject::Made(); });
     for (const char16_t* progId : {u"Evo.Arguments", u"Evo.Arguments.1"})
-        engine.RegisterProgId(progId, [] { return std::make_shared<CArguments>(); });
+        table.emplace_back(progId, [] { return std::make_shared<CArguments>(); });
+    return table;
 }

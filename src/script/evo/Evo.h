@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/objects/ScriptObjects.h"
 #include "script/vbscript/Dispatch.h"
 
 #include <filesystem>
@@ -82,5 +83,5 @@ private:
     bool m_running = false;
 };
 
-/// Lets the engine's CreateObject make Evo.Evo and Evo.Arguments.
-void RegisterModuleObjects(CScriptEngine& engine);
+/// The script objects, with Evo.Evo and Evo.Arguments.
+TProgIdTable ModuleObjectTable();

@@ -112,7 +112,7 @@ HResult CLum::Start(const std::filesystem::path& lumFile, const std::filesystem:
     m_errorText.clear();
     m_errorInfo.clear();
     auto engine = std::make_unique<CScriptEngine>();
-    RegisterPageObjects(*engine);
+    RegisterProgIds(*engine, PageObjectTable());
     engine->AddNamedItem(u"Response", m_response, true);
     engine->AddNamedItem(u"Request", m_request, true);
     engine->SetErrorHandler([this](const TScriptError& error) { OnScriptError(error); });
@@ -177,10 +177,11 @@ void CLum::Interrupt() {
         m_engine->Interrupt();
 }
 
-void RegisterPageObjects(CScriptEngine& engine) {
-    RegisterScriptObjects(engine);
-    engine.RegisterProgId(u"Hlv.Lum", [] { return CPageObject::Made(); });
-    engine.RegisterProgId(u"Hlv.Lum.1", [] { return CPageObject::Made(); });
-    engine.RegisterProgId(u"Lum.Request", [] { return std::make_shared<CRequest>(); });
-    engine.RegisterProgId(u"Lum.Request.1", [] { return std::make_shared<CRequest>(); });
+TProgIdTable PageObjectTable() {
+    TProgIdTable table = ScriptObjectTable();
+    for (const char16_t* progId : {u"Hlv.Lum", u"Hlv.Lum.1"})
+        table.emplace_back(progId, [] { return CPageObject::Made(); });
+    for (const char16_t* progId : {u"Lum.Request", u"Lum.Request.1"})
+        table.emplace_back(progId, [] { return std::make_shared<CRequest>(); });
+    return table;
 }

@@ -2,6 +2,7 @@
 
 #include "script/lum/PageTemplate.h"
 #include "script/lum/Request.h"
+#include "script/objects/ScriptObjects.h"
 #include "script/vbscript/Dispatch.h"
 
 #include <filesystem>
@@ -64,5 +65,5 @@ private:
     bool m_running = false;
 };
 
-/// Lets the engine's CreateObject make Hlv.Lum and Lum.Request, beside the other script objects.
-void RegisterPageObjects(CScriptEngine& engine);
+/// The script objects, with Hlv.Lum and Lum.Request.
+TProgIdTable PageObjectTable();

@@ -41,7 +41,8 @@ CRequestParams::CRequestParams(std::string_view text) {
         const size_t valueEnd = std::min(rest.find('=', valueStart), rest.size());
         if (Find(name))
             continue;
-        m_chains[ChainOf(name)].push_back({std::move(name), Decode(rest.substr(valueStart, valueEnd - valueStart))});
+        auto& chain = m_chains[ChainOf(name)];
+        chain.push_back({std::move(name), Decode(rest.substr(valueStart, valueEnd - valueStart))});
     }
 }
 

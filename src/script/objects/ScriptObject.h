@@ -18,6 +18,7 @@ constexpr int kFileExists = 58;
 constexpr int kPastEnd = 62;
 constexpr int kPermissionDenied = 70;
 constexpr int kPathNotFound = 76;
+constexpr int kCannotCreateObject = 429;
 constexpr int kNoSuchMember = 438;
 constexpr int kWrongArgumentCount = 450;
 constexpr int kKeyExists = 457;

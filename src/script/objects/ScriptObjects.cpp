@@ -16,12 +16,27 @@ TObjectFactory Factory() {
 
 } // namespace
 
-void RegisterScriptObjects(CScriptEngine& engine) {
-    engine.RegisterProgId(u"Scripting.Dictionary", Factory<CDictionary>());
-    engine.RegisterProgId(u"Scripting.FileSystemObject", Factory<CFileSystem>());
-    engine.RegisterProgId(u"WScript.Shell", Factory<CShell>());
+TProgIdTable ScriptObjectTable() {
+    TProgIdTable table = {
+        {u"Scripting.Dictionary", Factory<CDictionary>()},
+        {u"Scripting.FileSystemObject", Factory<CFileSystem>()},
+        {u"WScript.Shell", Factory<CShell>()},
+        {std::u16string(CChronicle::kProgId), Factory<CChronicle>()},
+        {u"Halvex.VlmrChronicle.1", Factory<CChronicle>()},
+    };
     for (const char16_t* progId : {u"MSXML2.ServerXMLHTTP", u"MSXML2.ServerXMLHTTP.3.0", u"MSXML2.ServerXMLHTTP.6.0"})
-        engine.RegisterProgId(progId, Factory<CXmlHttp>());
-    engine.RegisterProgId(CChronicle::kProgId, Factory<CChronicle>());
-    engine.RegisterProgId(u"Halvex.VlmrChronicle.1", Factory<CChronicle>());
+        table.emplace_back(progId, Factory<CXmlHttp>());
+    return table;
+}
+
+void RegisterProgIds(CScriptEngine& engine, const TProgIdTable& table) {
+    for (const auto& [progId, factory] : table)
+        engine.RegisterProgId(progId, factory);
+}
+
+std::shared_ptr<CDispatch> CreateFromTable(const TProgIdTable& table, std::u16string_view progId) {
+    for (const auto& [name, factory] : table)
+        if (NamesEqual(name, progId))
+            return factory();
+    return nullptr;
 }

@@ -158,7 +158,7 @@ public:
     std::shared_ptr<CEnumerator> NewEnum() override {
         std::vector<CVariant> entries;
         for (const auto& [name, value] : AllVariables(*m_overlay))
-            entries.push_back(CVariant::FromUtf8(name + '=' + value));
+            entries.push_back(CVariant::FromUtf8(std::string(name).append("=").append(value)));
         return std::make_shared<CValueEnumerator>(std::move(entries));
     }
 

@@ -68,6 +68,7 @@ void CXmlHttp::Open(std::span<CVariant> args) {
     m_request = {};
     m_request.method = ToUpper(args[0].ToUtf8());
     m_request.url = args[1].ToUtf8();
+    m_request.followRedirects = true;
     if (IsGiven(args, 3) && !args[3].IsNull())
         m_request.login = THttpLogin{args[3].ToUtf8(), IsGiven(args, 4) ? args[4].ToUtf8() : ""};
     m_reply = {};

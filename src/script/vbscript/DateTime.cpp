@@ -37,7 +37,7 @@ void CivilFromDays(int64_t z, int& year, int& month, int& day) {
 
 const int64_t kEpochShift = DaysFromCivil(1899, 12, 30);
 
-std::u16string Number(int value, int width = 1) {
+std::u16string Digits(int value, int width = 1) {
     std::u16string text;
     const bool negative = value < 0;
     unsigned magnitude = negative ? -static_cast<unsigned>(value) : static_cast<unsigned>(value);
@@ -185,25 +185,25 @@ int WeekdayOf(double date) {
 
 std::u16string FormatShortDate(double date) {
     const TDateParts parts = SplitDate(date);
-    return Number(parts.month) + u"/" + Number(parts.day) + u"/" + Number(parts.year);
+    return Digits(parts.month) + u"/" + Digits(parts.day) + u"/" + Digits(parts.year);
 }
 
 std::u16string FormatLongTime(double date) {
     const TDateParts parts = SplitDate(date);
     const int hour12 = parts.hour % 12 == 0 ? 12 : parts.hour % 12;
-    return Number(hour12) + u":" + Number(parts.minute, 2) + u":" + Number(parts.second, 2) +
+    return Digits(hour12) + u":" + Digits(parts.minute, 2) + u":" + Digits(parts.second, 2) +
            (parts.hour < 12 ? u" AM" : u" PM");
 }
 
 std::u16string FormatShortTime(double date) {
     const TDateParts parts = SplitDate(date);
-    return Number(parts.hour, 2) + u":" + Number(parts.minute, 2);
+    return Digits(parts.hour, 2) + u":" + Digits(parts.minute, 2);
 }
 
 std::u16string FormatLongDate(double date) {
     const TDateParts parts = SplitDate(date);
     return std::u16string(kWeekdays[WeekdayOf(date) - 1]) + u", " + std::u16string(kMonths[parts.month - 1]) + u" " +
-           Number(parts.day) + u", " + Number(parts.year);
+           Digits(parts.day) + u", " + Digits(parts.year);
 }
 
 std::u16string FormatDate(double date) {

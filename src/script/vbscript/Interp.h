@@ -3,6 +3,7 @@
 // The interpreter's own structures: the tree that the parser builds, with every name resolved to its
 // place when the text is parsed, and the runtime that executes it.
 
+#include "platform/StopSignal.h"
 #include "script/vbscript/Dispatch.h"
 #include "script/vbscript/Engine.h"
 #include "script/vbscript/Variant.h"
@@ -47,21 +48,33 @@ struct TArg {
     const CVariant& Get() const { return ref ? *ref : value; }
 };
 
-/// Arguments of one call; the first few live on the stack.
+/// Arguments of one call; the first few live on the stack, and only those in use are made.
 class CArgs {
 public:
     explicit CArgs(size_t count) : m_count(count) {
-        if (count > m_inline.size())
-            m_heap.resize(count);
+        m_items = count > kInline ? static_cast<TArg*>(::operator new(count * sizeof(TArg)))
+                                  : reinterpret_cast<TArg*>(m_inline);
+        for (size_t i = 0; i < count; ++i)
+            new (&m_items[i]) TArg();
     }
+    ~CArgs() {
+        for (size_t i = 0; i < m_count; ++i)
+            m_items[i].~TArg();
+        if (m_count > kInline)
+            ::operator delete(m_items);
+    }
+    CArgs(const CArgs&) = delete;
+    CArgs& operator=(const CArgs&) = delete;
+
     size_t size() const { return m_count; }
-    TArg& operator[](size_t i) { return m_heap.empty() ? m_inline[i] : m_heap[i]; }
-    const TArg& operator[](size_t i) const { return m_heap.empty() ? m_inline[i] : m_heap[i]; }
+    TArg& operator[](size_t i) { return m_items[i]; }
+    const TArg& operator[](size_t i) const { return m_items[i]; }
 
 private:
+    static constexpr size_t kInline = 6;
     size_t m_count;
-    std::array<TArg, 6> m_inline;
-    std::vector<TArg> m_heap;
+    TArg* m_items;
+    alignas(TArg) unsigned char m_inline[kInline * sizeof(TArg)];
 };
 
 class CExpr {
@@ -242,7 +255,7 @@ public:
     void RunChunk(const TChunk& chunk, const TFrame* scope);
 
     void Poll() const {
-        if (interrupt.load(std::memory_order_relaxed) || (stop && StopRaised()))
+        if (interrupt.load(std::memory_order_relaxed) || (stop && stop->IsRaised()))
             throw CInterrupted{};
     }
     bool StopRaised() const;

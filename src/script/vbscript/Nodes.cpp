@@ -21,24 +21,33 @@ void EvalValues(const std::vector<PExpr>& exprs, TFrame& frame, CArgs& args) {
         args[i].value = exprs[i]->Eval(frame);
 }
 
-std::vector<int32_t> Indexes(const CArgs& args, size_t count) {
-    std::vector<int32_t> indexes;
-    indexes.reserve(count);
+// The indexes of an element; an array has at most 60 dimensions.
+struct TIndexes {
+    std::array<int32_t, 60> values;
+    size_t count = 0;
+    std::span<const int32_t> Span() const { return {values.data(), count}; }
+};
+
+TIndexes Indexes(const CArgs& args, size_t count) {
+    TIndexes indexes;
+    if (count > indexes.values.size())
+        ThrowError(9);
     for (size_t i = 0; i < count; ++i) {
         const CVariant& value = args[i].Get();
         if (value.IsNull())
             ThrowError(94);
-        indexes.push_back(value.ToLong());
+        indexes.values[i] =
+            value.Type() == EVarType::Integer || value.Type() == EVarType::Long ? value.LongValue() : value.ToLong();
     }
+    indexes.count = count;
     return indexes;
 }
 
 // `value(args)`: an element of an array, or the default member of an object.
 CVariant IndexValue(TFrame& frame, const CVariant& value, CArgs& args) {
-    if (value.IsArray()) {
-        const auto& array = value.ArrayValue();
-        const std::vector<int32_t> indexes = Indexes(args, args.size());
-        const CVariant* element = array->At(indexes);
+    if (CSafeArray* array = value.ArrayPtr()) {
+        const TIndexes indexes = Indexes(args, args.size());
+        const CVariant* element = array->At(indexes.Span());
         if (!element)
             ThrowError(9);
         return *element;
@@ -54,8 +63,8 @@ CVariant IndexValue(TFrame& frame, const CVariant& value, CArgs& args) {
 void StoreIndexed(TFrame& frame, CVariant& target, CArgs& args, const CVariant& value, bool isSet) {
     if (target.IsArray()) {
         CSafeArray& array = target.MutableArray();
-        const std::vector<int32_t> indexes = Indexes(args, args.size() - 1);
-        CVariant* element = array.At(indexes);
+        const TIndexes indexes = Indexes(args, args.size() - 1);
+        CVariant* element = array.At(indexes.Span());
         if (!element)
             ThrowError(9);
         if (isSet && !value.IsObject())
@@ -116,7 +125,46 @@ CVariant* CNameExpr::Ref(TFrame& frame) const {
     return Storage(frame);
 }
 
+namespace {
+
+// The element of a one-dimensional array at an index, without the general machinery of arguments.
+CVariant* Element(CSafeArray& array, const CVariant& index) {
+    const auto& bound = array.Bounds()[0];
+    int64_t at = 0;
+    if (index.Type() == EVarType::Integer || index.Type() == EVarType::Long) {
+        at = index.LongValue();
+    } else {
+        if (index.IsNull())
+            ThrowError(94);
+        at = index.ToLong();
+    }
+    at -= bound.lower;
+    if (at < 0 || at >= bound.count)
+        ThrowError(9);
+    return &array.Elements()[static_cast<size_t>(at)];
+}
+
+bool IsVariable(ERef kind) {
+    return kind == ERef::Local || kind == ERef::Field || kind == ERef::Global;
+}
+
+} // namespace
+
 CVariant CNameExpr::Eval(TFrame& frame) const {
+    if (ref.kind == ERef::Local && args.empty())
+        return *frame.cells[ref.index];
+    if (args.size() == 1 && IsVariable(ref.kind) && !(ref.kind == ERef::Global && ref.global->proc)) {
+        const CVariant* storage = Storage(frame);
+        if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1 && !args[0]->IsMissing()) {
+            // The index first: evaluating it may change the array.
+            const CVariant index = args[0]->Eval(frame);
+            if (CSafeArray* array = storage->ArrayPtr(); array && array->Dimensions() == 1)
+                return *Element(*array, index);
+            CArgs values(1);
+            values[0].value = index;
+            return IndexValue(frame, *storage, values);
+        }
+    }
     return Call(frame, false);
 }
 
@@ -182,6 +230,26 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
 }
 
 void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
+    if (ref.kind == ERef::Local && args.empty() && !value.IsObject() && !isSet) {
+        *frame.cells[ref.index] = std::move(value);
+        return;
+    }
+    if (args.size() == 1 && !isSet && !value.IsObject() && IsVariable(ref.kind) &&
+        !(ref.kind == ERef::Global && (ref.global->proc || ref.global->isConst))) {
+        CVariant* storage = Storage(frame);
+        if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1 && !args[0]->IsMissing()) {
+            const CVariant index = args[0]->Eval(frame);
+            if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1) {
+                *Element(storage->MutableArray(), index) = std::move(value);
+                return;
+            }
+            CArgs values(2);
+            values[0].value = index;
+            values[1].value = std::move(value);
+            StoreIndexed(frame, *storage, values, values[1].value, false);
+            return;
+        }
+    }
     switch (ref.kind) {
     case ERef::Member: {
         CArgs values(args.size() + 1);
@@ -197,9 +265,18 @@ void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
         frame.rt.CallObject(*ref.item, ref.dispid, isSet ? kInvokePutRef : kInvokePut, values);
         return;
     }
+    case ERef::Item: {
+        // `Item(key) = value` stores through the default member of the named item.
+        if (args.empty())
+            ThrowError(501);
+        CArgs values(args.size() + 1);
+        EvalArgs(args, frame, values);
+        values[args.size()].value = std::move(value);
+        frame.rt.CallObject(*ref.item, kDispIdValue, isSet ? kInvokePutRef : kInvokePut, values);
+        return;
+    }
     case ERef::Builtin:
     case ERef::Constant:
-    case ERef::Item:
         ThrowError(501);
     case ERef::Global:
         if (ref.global->isConst || ref.global->proc)
@@ -315,6 +392,14 @@ CVariant CBinary::Eval(TFrame& frame) const {
             return integer(x - y);
         case EBinary::Multiply:
             return integer(x * y);
+        case EBinary::Mod:
+            if (y == 0)
+                ThrowError(11);
+            return integer(x % y);
+        case EBinary::IntDivide:
+            if (y == 0)
+                ThrowError(11);
+            return integer(x / y);
         case EBinary::Equal:
             return CVariant(x == y);
         case EBinary::NotEqual:

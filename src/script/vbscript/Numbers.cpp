@@ -47,9 +47,17 @@ std::u16string FormatSingle(float value) {
 }
 
 std::u16string FormatInteger(int64_t value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
-    return Widen(buffer);
+    char16_t buffer[24];
+    char16_t* end = buffer + 24;
+    char16_t* at = end;
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    do {
+        *--at = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        *--at = u'-';
+    return std::u16string(at, end);
 }
 
 std::u16string FormatCurrencyUnits(int64_t units) {

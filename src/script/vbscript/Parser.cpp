@@ -5,6 +5,7 @@
 #include "script/vbscript/Nodes.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -55,6 +56,7 @@ struct TScope {
     TClass* cls = nullptr;
     std::unordered_map<std::u16string, int> locals;
     std::vector<CNameExpr*> names;
+    std::unordered_set<std::u16string> assigned; // folded names that the code stores into
     bool global = false;
 };
 
@@ -713,7 +715,9 @@ private:
         const TToken& token = Peek();
         if (token.kind != ETok::Ident)
             Fail(1010);
-        return NameNode(Next(), {}, false);
+        PExpr node = NameNode(Next(), {}, false);
+        NoteAssigned(*node);
+        return node;
     }
 
     TBlock ParseLoopBody(EContext context) {
@@ -895,7 +899,13 @@ private:
         return MakeAssignment(std::move(target), std::move(value), isSet);
     }
 
+    void NoteAssigned(const CExpr& target) {
+        if (const auto* name = dynamic_cast<const CNameExpr*>(&target); name && name->args.empty())
+            m_scope->assigned.insert(FoldName(name->name));
+    }
+
     CStmt* MakeAssignment(PExpr target, PExpr value, bool isSet) {
+        NoteAssigned(*target);
         if (!dynamic_cast<CNameExpr*>(target.get()) && !dynamic_cast<CMemberExpr*>(target.get()) &&
             !dynamic_cast<CIndexExpr*>(target.get()))
             Fail(1002);
@@ -904,8 +914,11 @@ private:
             auto* concat = dynamic_cast<CBinary*>(value.get());
             if (name && !name->hasParens && concat && concat->Op() == EBinary::Concat) {
                 auto* left = dynamic_cast<const CNameExpr*>(&concat->Left());
-                if (left && !left->hasParens && NamesEqual(left->name, name->name))
+                if (left && !left->hasParens && NamesEqual(left->name, name->name)) {
+                    // The left operand goes with the concatenation, so it must not be resolved later.
+                    std::erase(m_scope->names, left);
                     return new CAppend(std::move(target), concat->TakeRight());
+                }
             }
         }
         return new CAssign(std::move(target), std::move(value), isSet);
@@ -1177,7 +1190,7 @@ private:
                 ResolveName(*name, *scope);
     }
 
-    void ResolveName(CNameExpr& node, const TScope& scope) {
+    void ResolveName(CNameExpr& node, TScope& scope) {
         const std::u16string key = FoldName(node.name);
         // Inside a function its name with arguments is a call of itself, without them its result.
         const bool recursiveCall = !node.args.empty();
@@ -1223,6 +1236,15 @@ private:
                 node.ref.dispid = id;
                 return;
             }
+        }
+        // A name that a procedure stores into without declaring it is a local of that procedure.
+        if (!scope.global && !m_caller && !m_optionExplicit && scope.assigned.count(key)) {
+            const int slot = scope.proc->slotCount++;
+            scope.proc->slotNames.resize(static_cast<size_t>(slot));
+            scope.proc->slotNames.push_back(node.name);
+            scope.locals.emplace(key, slot);
+            node.ref = {ERef::Local, slot};
+            return;
         }
         // Not known yet: a variable made by its first use, or a name that later code declares.
         node.ref = {ERef::Global, 0, &m_rt.AddGlobal(node.name)};

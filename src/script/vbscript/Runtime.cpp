@@ -181,32 +181,41 @@ void InitArrays(const std::vector<TInit>& inits, TFrame& frame) {
     }
 }
 
-// The local cells of one call: their storage, and the pointers through which the code reaches them.
+// The local slots of one call: their storage, and the pointers through which the code reaches them.
+// Only the slots in use are made.
 class CSlots {
 public:
-    explicit CSlots(size_t count) {
+    explicit CSlots(size_t count) : m_count(count) {
         if (count > kInlineSlots) {
-            m_heapValues = std::make_unique<CVariant[]>(count);
-            m_heapPointers = std::make_unique<CVariant*[]>(count);
-            m_values = m_heapValues.get();
-            m_pointers = m_heapPointers.get();
+            m_values = static_cast<CVariant*>(::operator new(count * sizeof(CVariant)));
+            m_pointers = static_cast<CVariant**>(::operator new(count * sizeof(CVariant*)));
         } else {
-            m_values = m_inlineValues.data();
-            m_pointers = m_inlinePointers.data();
+            m_values = reinterpret_cast<CVariant*>(m_inlineValues);
+            m_pointers = m_inlinePointers;
         }
         for (size_t i = 0; i < count; ++i)
-            m_pointers[i] = &m_values[i];
+            m_pointers[i] = new (&m_values[i]) CVariant();
     }
+    ~CSlots() {
+        for (size_t i = 0; i < m_count; ++i)
+            m_values[i].~CVariant();
+        if (m_count > kInlineSlots) {
+            ::operator delete(m_values);
+            ::operator delete(m_pointers);
+        }
+    }
+    CSlots(const CSlots&) = delete;
+    CSlots& operator=(const CSlots&) = delete;
+
     CVariant& Value(size_t i) { return m_values[i]; }
     CVariant** Pointers() { return m_pointers; }
 
 private:
-    std::array<CVariant, kInlineSlots> m_inlineValues;
-    std::array<CVariant*, kInlineSlots> m_inlinePointers;
-    std::unique_ptr<CVariant[]> m_heapValues;
-    std::unique_ptr<CVariant*[]> m_heapPointers;
+    size_t m_count;
     CVariant* m_values;
     CVariant** m_pointers;
+    alignas(CVariant) unsigned char m_inlineValues[kInlineSlots * sizeof(CVariant)];
+    CVariant* m_inlinePointers[kInlineSlots];
 };
 
 struct TDepthGuard {
@@ -242,17 +251,47 @@ TDispId CRuntime::IdOfName(CDispatch& object, std::u16string_view name) {
     return id;
 }
 
+namespace {
+
+// The argument values that an object receives; the first few live on the stack.
+class CValues {
+public:
+    explicit CValues(const CArgs& args) : m_count(args.size()) {
+        m_items = m_count > kInline ? static_cast<CVariant*>(::operator new(m_count * sizeof(CVariant)))
+                                    : reinterpret_cast<CVariant*>(m_inline);
+        for (size_t i = 0; i < m_count; ++i)
+            new (&m_items[i]) CVariant(args[i].Get());
+    }
+    ~CValues() {
+        for (size_t i = 0; i < m_count; ++i)
+            m_items[i].~CVariant();
+        if (m_count > kInline)
+            ::operator delete(m_items);
+    }
+    CValues(const CValues&) = delete;
+    CValues& operator=(const CValues&) = delete;
+
+    std::span<CVariant> Span() { return {m_items, m_count}; }
+    CVariant& operator[](size_t i) { return m_items[i]; }
+    bool empty() const { return m_count == 0; }
+
+private:
+    static constexpr size_t kInline = 6;
+    size_t m_count;
+    CVariant* m_items;
+    alignas(CVariant) unsigned char m_inline[kInline * sizeof(CVariant)];
+};
+
+} // namespace
+
 CVariant CRuntime::CallObject(CDispatch& object, TDispId id, uint32_t kind, CArgs& args) {
-    std::vector<CVariant> values;
-    values.reserve(args.size());
-    for (size_t i = 0; i < args.size(); ++i)
-        values.push_back(args[i].Get());
+    CValues values(args);
     CVariant result;
     TExcepInfo excep;
     HResult code = hr::kOk;
     {
         TDepthGuard guard(*this);
-        code = object.Invoke(id, kind, values, result, excep);
+        code = object.Invoke(id, kind, values.Span(), result, excep);
         if (code == hr::kBadParamCount && !values.empty() && (kind & kInvokeGet)) {
             // `m.SubMatches(0)`: the member takes no arguments, so they index what it gives.
             std::vector<CVariant> none;
@@ -261,7 +300,8 @@ CVariant CRuntime::CallObject(CDispatch& object, TDispId id, uint32_t kind, CArg
             if (!hr::Failed(object.Invoke(id, kind, none, inner, innerExcep)) && inner.IsObject() &&
                 inner.ObjectPtr()) {
                 result = CVariant();
-                code = inner.ObjectPtr()->Invoke(kDispIdValue, kInvokeGet | kInvokeMethod, values, result, excep);
+                code =
+                    inner.ObjectPtr()->Invoke(kDispIdValue, kInvokeGet | kInvokeMethod, values.Span(), result, excep);
             }
         }
     }

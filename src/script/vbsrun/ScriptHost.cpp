@@ -23,6 +23,8 @@ enum Member : TDispId {
     kName,
     kVersion,
     kInteractive,
+    kStdIn,
+    kCreateObject,
 };
 
 constexpr TMemberName kMembers[] = {
@@ -37,18 +39,21 @@ constexpr TMemberName kMembers[] = {
     {u"Name", kName},
     {u"Version", kVersion},
     {u"Interactive", kInteractive},
+    {u"StdIn", kStdIn},
+    {u"CreateObject", kCreateObject},
 };
 
-enum ArgumentMember : TDispId { kItem = 0, kCount = 1, kLength };
+enum ArgumentMember : TDispId { kItem = 0, kCount = 1, kLength, kUnnamed };
 constexpr TMemberName kArgumentMembers[] = {
-    {u"Item", kItem}, {u"Count", kCount}, {u"Length", kLength}, {u"_NewEnum", kDispIdNewEnum}};
+    {u"Item", kItem}, {u"Count", kCount}, {u"Length", kLength}, {u"Unnamed", kUnnamed}, {u"_NewEnum", kDispIdNewEnum}};
 
 constexpr auto kSleepSlice = std::chrono::milliseconds(50);
 
 /// WScript.Arguments: the words after the script's name, counted from 0.
 class CArgumentList final : public CScriptObject {
 public:
-    explicit CArgumentList(std::vector<std::string> words) : CScriptObject(u"IArguments2", kArgumentMembers) {
+    explicit CArgumentList(const std::vector<std::string>& words)
+        : CScriptObject(u"IArguments2", kArgumentMembers, {kUnnamed}) {
         for (const std::string& word : words)
             m_words.push_back(CVariant::FromUtf8(word));
     }
@@ -69,6 +74,8 @@ private:
         case kCount:
         case kLength:
             return static_cast<int32_t>(m_words.size());
+        case kUnnamed:
+            return ToVariant(shared_from_this());
         case kDispIdNewEnum:
             return std::static_pointer_cast<CDispatch>(NewEnum());
         default:
@@ -78,6 +85,19 @@ private:
 
     std::vector<CVariant> m_words;
 };
+
+std::string ReadInput() {
+    std::string text;
+    char buffer[65536];
+    for (ssize_t got; (got = read(STDIN_FILENO, buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    return text;
+}
 
 void WriteOut(std::string_view text) {
     while (!text.empty()) {
@@ -92,13 +112,16 @@ void WriteOut(std::string_view text) {
 
 } // namespace
 
-CScriptHost::CScriptHost(const std::filesystem::path& script, std::vector<std::string> words, CScriptEngine& engine)
+CScriptHost::CScriptHost(const std::filesystem::path& script, const std::vector<std::string>& words,
+                         CScriptEngine& engine, TProgIdTable objects)
     : CScriptObject(u"WScript", kMembers, {kArguments}),
       m_script(std::filesystem::absolute(script)),
-      m_arguments(std::make_shared<CArgumentList>(std::move(words))),
+      m_arguments(std::make_shared<CArgumentList>(words)),
       m_output(std::make_shared<CTextStream>(CDescriptor(dup(STDOUT_FILENO)))),
       m_errorOutput(std::make_shared<CTextStream>(CDescriptor(dup(STDERR_FILENO)))),
-      m_engine(engine) {}
+      m_input(std::make_shared<CTextStream>(ReadInput)),
+      m_engine(engine),
+      m_objects(std::move(objects)) {}
 
 CVariant CScriptHost::Call(TDispId id, uint32_t kind, std::span<CVariant> args) {
     NoPut(kind);
@@ -133,6 +156,14 @@ CVariant CScriptHost::Call(TDispId id, uint32_t kind, std::span<CVariant> args) 
         return m_output;
     case kStdErr:
         return m_errorOutput;
+    case kStdIn:
+        return m_input;
+    case kCreateObject: {
+        NeedArgs(args, 1);
+        if (auto object = CreateFromTable(m_objects, args[0].ToString()))
+            return ToVariant(std::move(object));
+        RaiseScriptError(vb::kCannotCreateObject);
+    }
     case kName:
         return u"vbsrun";
     case kVersion:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/objects/ScriptObject.h"
+#include "script/objects/ScriptObjects.h"
 
 #include <atomic>
 #include <filesystem>
@@ -12,7 +13,9 @@ class CScriptEngine;
 /// and Quit.
 class CScriptHost final : public CScriptObject {
 public:
-    CScriptHost(const std::filesystem::path& script, std::vector<std::string> words, CScriptEngine& engine);
+    /// `objects` are those that WScript.CreateObject makes. Quit ends the script through `engine`.
+    CScriptHost(const std::filesystem::path& script, const std::vector<std::string>& words, CScriptEngine& engine,
+                TProgIdTable objects);
 
     /// The exit code that the script gave to Quit.
     std::optional<int> QuitCode() const { return m_quitCode; }
@@ -24,6 +27,8 @@ private:
     std::shared_ptr<CDispatch> m_arguments;
     std::shared_ptr<CDispatch> m_output;
     std::shared_ptr<CDispatch> m_errorOutput;
+    std::shared_ptr<CDispatch> m_input;
     CScriptEngine& m_engine;
+    TProgIdTable m_objects;
     std::optional<int> m_quitCode;
 };

@@ -51,10 +51,12 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
 
+    TProgIdTable objects = PageObjectTable();
+    std::ranges::move(ModuleObjectTable(), std::back_inserter(objects));
     CScriptEngine engine;
-    RegisterPageObjects(engine);
-    RegisterModuleObjects(engine);
-    const auto host = std::make_shared<CScriptHost>(argv[1], std::vector<std::string>(argv + 2, argv + argc), engine);
+    RegisterProgIds(engine, objects);
+    const auto host =
+        std::make_shared<CScriptHost>(argv[1], std::vector<std::string>(argv + 2, argv + argc), engine, objects);
     engine.AddNamedItem(u"WScript", host, false);
     const bool ran = engine.Execute(std::string_view(*script));
     if (const auto quit = host->QuitCode())

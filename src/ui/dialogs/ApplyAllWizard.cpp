@@ -3,14 +3,23 @@
 #include "base/Text.h"
 #include "core/model/Captions.h"
 #include "core/model/StationDoc.h"
+#include "platform/QueuedCall.h"
 #include "ui/common/CheckTree.h"
 #include "ui/common/ImageListStore.h"
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/ProgressDialog.h"
 #include "widgets/Wizard.h"
 
 #include <QButtonGroup>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <condition_variable>
+#include <mutex>
+#include <set>
 
 namespace {
 
@@ -167,6 +176,8 @@ private:
             if (m_sort == 1 && m_tree->topLevelItem(i)->childCount() == 0)
                 delete m_tree->takeTopLevelItem(i);
         }
+        if (m_sort == 0)
+            m_tree->expandAll();
     }
 
     QTreeWidgetItem* GroupChild(QTreeWidgetItem* type, const QString& group) {
@@ -207,38 +218,91 @@ TCommonTexts::TCommonTexts(const CExtService& source) {
     interval = IntervalText(source.GetAlertInterval());
 }
 
+namespace {
+
+/// Runs slices of work on the user-interface thread for a worker that waits for each. A slice that has not begun
+/// when the worker gives up is withdrawn, so the worker never waits for a loop that has ended.
+class CSliceHandOver {
+public:
+    using Slice = std::pair<size_t, size_t>;
+
+    explicit CSliceHandOver(std::function<void(Slice)> run) : m_run(std::move(run)) {}
+
+    /// Worker thread. False when the slice was withdrawn because the work was stopped.
+    bool Run(Slice slice, const CProgress& progress) {
+        std::unique_lock lock(m_mutex);
+        m_slice = slice;
+        m_begun = false;
+        lock.unlock();
+        m_call.Post();
+        lock.lock();
+        while (m_slice) {
+            if (progress.IsStopped() && !m_begun) {
+                m_slice.reset();
+                return false;
+            }
+            m_done.wait_for(lock, std::chrono::milliseconds(50));
+        }
+        return true;
+    }
+
+private:
+    void RunPending() {
+        std::optional<Slice> slice;
+        {
+            const std::scoped_lock lock(m_mutex);
+            slice = m_slice;
+            m_begun = slice.has_value();
+        }
+        if (!slice)
+            return;
+        m_run(*slice);
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_slice.reset();
+        }
+        m_done.notify_all();
+    }
+
+    std::function<void(Slice)> m_run;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::optional<Slice> m_slice;
+    bool m_begun = false;
+    CQueuedCall m_call{[this] { RunPending(); }};
+};
+
+} // namespace
+
 int ApplyCommonSettings(CStationDoc& doc, const std::string& sourceSettings, TCommonGroups groups,
                         std::span<CServiceNode* const> targets, QWidget* parent) {
-    // The model belongs to this thread, so the worker hands each slice back to it and waits.
-    std::atomic<int> changed = 0;
-    const std::vector<int> ids = [&] {
-        std::vector<int> list;
-        for (const CServiceNode* target : targets)
-            list.push_back(target->Id());
-        return list;
-    }();
-    QObject context;
+    std::vector<int> ids;
+    for (const CServiceNode* target : targets)
+        ids.push_back(target->Id());
+    int changed = 0;
+    CProgress* shown = nullptr;
+    // The model belongs to this thread, so the worker only paces the slices and reports their progress.
+    CSliceHandOver handOver([&](CSliceHandOver::Slice range) {
+        std::vector<CServiceNode*> slice;
+        for (size_t i = range.first; i < range.second; ++i) {
+            if (CServiceNode* service = doc.FindService(ids[i]))
+                slice.push_back(service);
+        }
+        if (slice.empty())
+            return;
+        const CServiceNode& first = *slice.front();
+        shown->SetText(Fill(TCommonTexts::tr("To : %1/%2/%3..."), first.Device().GroupName(),
+                            first.Device().NameOrAddress(), first.GetDisplayName()));
+        const auto apply = [&](CExtService& object) { object.ApplyCommonSettings(sourceSettings, groups); };
+        if (doc.EditServices(slice, apply))
+            changed += static_cast<int>(slice.size());
+    });
     RunWithProgress(parent, TCommonTexts::tr("Copying properties..."), [&](CProgress& progress) {
+        shown = &progress;
         for (size_t from = 0; from < ids.size() && !progress.IsStopped(); from += kSlice) {
             const size_t to = std::min(ids.size(), from + kSlice);
-            QMetaObject::invokeMethod(
-                &context,
-                [&] {
-                    std::vector<CServiceNode*> slice;
-                    for (size_t i = from; i < to; ++i) {
-                        if (CServiceNode* service = doc.FindService(ids[i]))
-                            slice.push_back(service);
-                    }
-                    if (!slice.empty()) {
-                        progress.SetText(Fill(TCommonTexts::tr("To : %1/%2/%3..."), slice.front()->Device().GroupName(),
-                                              slice.front()->Device().NameOrAddress(),
-                                              slice.front()->GetDisplayName()));
-                    }
-                    const auto apply = [&](CExtService& object) { object.ApplyCommonSettings(sourceSettings, groups); };
-                    if (doc.EditServices(slice, apply))
-                        changed += static_cast<int>(slice.size());
-                },
-                Qt::BlockingQueuedConnection);
+            if (!handOver.Run({from, to}, progress))
+                break;
             progress.SetCount(static_cast<int64_t>(to), static_cast<int64_t>(ids.size()));
         }
     });
@@ -254,6 +318,7 @@ void RunApplyAllWizard(CStationDoc& doc, CServiceNode& source, QWidget* parent) 
 
     CWizard wizard(TCommonTexts::tr("Apply Wizard"), THelpTopic{"man_svcapplyall.htm"}, parent);
     wizard.setObjectName("applyAllWizard");
+    wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/copy-properties").pixmap(40));
     auto* properties = new CPropertiesPage(texts);
     auto* targets = new CTargetsPage(doc);
     wizard.addPage(properties);

@@ -4,10 +4,14 @@
 #include "core/model/StationDoc.h"
 #include "logstore/DayFiles.h"
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/ProgressDialog.h"
 #include "widgets/Wizard.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 
 namespace fs = std::filesystem;
 
@@ -145,6 +149,7 @@ std::vector<QDate> DeleteLogDays(const fs::path& folder, const std::vector<QDate
 void RunDeleteLogWizard(CStationDoc& doc, QWidget* parent) {
     CWizard wizard(QCoreApplication::translate("CDeleteLogPage", "Delete log"), THelpTopic{"exp_manlog.htm"}, parent);
     wizard.setObjectName("deleteLogWizard");
+    wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/delete-log").pixmap(40));
     wizard.addPage(new CDeleteLogPage(doc));
     wizard.setButtonText(QWizard::FinishButton, QCoreApplication::translate("CDeleteLogPage", "Close"));
     wizard.setOption(QWizard::NoCancelButton);

@@ -65,7 +65,7 @@ void CDiscoveryScan::Start() {
         m_hosts.push_back({address, std::nullopt, {}});
     m_running = true;
     if (m_addresses.empty()) {
-        QMetaObject::invokeMethod(this, &CDiscoveryScan::WorkerEnded, Qt::QueuedConnection);
+        Hand({TEvent::Kind::Ended});
         return;
     }
     m_hostsLeft = static_cast<int>(m_addresses.size());
@@ -106,7 +106,7 @@ void CDiscoveryScan::Work() {
         JobDone();
     }
     if (--m_workersRunning == 0)
-        QMetaObject::invokeMethod(this, &CDiscoveryScan::WorkerEnded, Qt::QueuedConnection);
+        Hand({TEvent::Kind::Ended});
 }
 
 void CDiscoveryScan::Ping(int host) {
@@ -121,13 +121,7 @@ void CDiscoveryScan::Ping(int host) {
     }
     --m_hostsLeft;
     m_progressDone += kPingTimeout.count();
-    QMetaObject::invokeMethod(
-        this,
-        [this, host, rtt] {
-            m_hosts[host].rtt = rtt;
-            emit HostPinged(host);
-        },
-        Qt::QueuedConnection);
+    Hand({TEvent::Kind::Pinged, host, rtt});
     if (!rtt)
         return;
     for (const CProbePlugin* plugin : m_plugins) {
@@ -152,14 +146,7 @@ void CDiscoveryScan::Check(const TJob& job) {
     m_progressDone += job.timeout.count();
     if (!found || m_stop.IsRaised())
         return;
-    const std::string type(job.plugin->TypeName());
-    QMetaObject::invokeMethod(
-        this,
-        [this, host = job.host, type] {
-            m_hosts[host].found.push_back(type);
-            emit ServiceFound(host);
-        },
-        Qt::QueuedConnection);
+    Hand({TEvent::Kind::Found, job.host, std::nullopt, std::string(job.plugin->TypeName())});
 }
 
 void CDiscoveryScan::Post(TJob job) {
@@ -194,10 +181,37 @@ void CDiscoveryScan::Tick() {
     emit Progress(text, static_cast<int>(std::min<int64_t>(100, m_progressDone * 100 / total)));
 }
 
-void CDiscoveryScan::WorkerEnded() {
-    m_workers.clear();
-    m_ticker.stop();
-    // The results that the workers posted before they ended are in the queue ahead of this call.
-    m_running = false;
-    emit Finished();
+void CDiscoveryScan::Hand(TEvent event) {
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_events.push_back(std::move(event));
+    }
+    m_deliver.Post();
+}
+
+// The end comes after every result, since the last worker hands it over last.
+void CDiscoveryScan::Deliver() {
+    std::vector<TEvent> events;
+    {
+        const std::scoped_lock lock(m_mutex);
+        events.swap(m_events);
+    }
+    for (TEvent& event : events) {
+        switch (event.kind) {
+        case TEvent::Kind::Pinged:
+            m_hosts[event.host].rtt = event.rtt;
+            emit HostPinged(event.host);
+            break;
+        case TEvent::Kind::Found:
+            m_hosts[event.host].found.push_back(std::move(event.type));
+            emit ServiceFound(event.host);
+            break;
+        case TEvent::Kind::Ended:
+            m_workers.clear();
+            m_ticker.stop();
+            m_running = false;
+            emit Finished();
+            return;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "core/model/ProbePlugin.h"
 #include "core/settings/Options.h"
+#include "platform/QueuedCall.h"
 #include "platform/StopSignal.h"
 
 #include <QObject>
@@ -66,6 +67,14 @@ signals:
     void Finished();
 
 private:
+    /// What a worker hands to the user-interface thread.
+    struct TEvent {
+        enum class Kind { Pinged, Found, Ended } kind;
+        int host = 0;
+        std::optional<int> rtt;
+        std::string type;
+    };
+
     struct TJob {
         int host;
         const CProbePlugin* plugin = nullptr; ///< none: a ping
@@ -78,7 +87,8 @@ private:
     void Post(TJob job);
     void JobDone();
     void Tick();
-    void WorkerEnded();
+    void Hand(TEvent event);
+    void Deliver();
 
     std::vector<const CProbePlugin*> m_plugins;
     TAlertOptions m_alerts;
@@ -90,6 +100,7 @@ private:
     std::condition_variable m_wake;
     std::deque<TJob> m_jobs;
     int m_pending = 0;
+    std::vector<TEvent> m_events;
 
     std::atomic<int> m_hostsLeft = 0;
     std::atomic<int> m_servicesLeft = 0;
@@ -100,6 +111,7 @@ private:
     bool m_running = false;
 
     CStopSignal m_stop;
+    CQueuedCall m_deliver{[this] { Deliver(); }};
     QTimer m_ticker;
     std::vector<std::jthread> m_workers;
 };

@@ -6,12 +6,18 @@
 #include "ui/common/WaitCursor.h"
 #include "ui/dialogs/DiscoveryScan.h"
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/Wizard.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 #include <arpa/inet.h>
 
@@ -272,6 +278,9 @@ public:
         m_scan->Start();
     }
 
+    /// Back while the scan runs ends it first.
+    void cleanupPage() override { StopAndWait(); }
+
     bool isComplete() const override { return !IsScanning(); }
 
     bool validatePage() override {
@@ -362,6 +371,7 @@ public:
           m_types(new CTypesPage(doc.Plugins())),
           m_scan(new CScanPage(doc, *m_range, *m_types)) {
         setObjectName("newServerWizard");
+        setPixmap(LogoPixmap, Picture("wizards/new-server").pixmap(40));
         setOption(NoBackButtonOnStartPage);
         for (QWizardPage* page : std::initializer_list<QWizardPage*>{m_range, m_types, m_scan})
             addPage(page);

@@ -1,7 +1,11 @@
 #include "ui/dialogs/NewGroupWizard.h"
 
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/Wizard.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
 
 namespace {
 
@@ -29,6 +33,7 @@ std::optional<std::string> RunNewGroupWizard(QWidget* parent) {
     CWizard wizard(QCoreApplication::translate("CNewGroup1", "New ServerGroup"), THelpTopic{"man_servergroup.htm#add"},
                    parent);
     wizard.setObjectName("newGroupWizard");
+    wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/new-group").pixmap(40));
     auto* page = new CNewGroupPage;
     wizard.addPage(page);
     wizard.setButtonText(QWizard::FinishButton, QCoreApplication::translate("CNewGroup1", "Add"));

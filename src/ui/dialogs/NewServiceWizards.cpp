@@ -4,11 +4,15 @@
 #include "core/model/StationDoc.h"
 #include "ui/common/WaitCursor.h"
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/Wizard.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -141,6 +145,7 @@ public:
                   parent),
           m_page(new CDetectionPage(doc, device)) {
         setObjectName("detectionWizard");
+        setPixmap(LogoPixmap, Picture("wizards/scan-services").pixmap(40));
         addPage(m_page);
     }
 
@@ -183,7 +188,7 @@ private:
 
 } // namespace
 
-CServiceDetection::CServiceDetection(std::string address, TAlertOptions alerts)
+CServiceDetection::CServiceDetection(const std::string& address, TAlertOptions alerts)
     : m_settings(DefaultServiceConfig(alerts, address)) {}
 
 CServiceDetection::~CServiceDetection() {
@@ -197,11 +202,11 @@ void CServiceDetection::Start(const std::vector<std::pair<int, const CProbePlugi
     m_running = true;
     m_left = static_cast<int>(rows.size());
     if (rows.empty()) {
-        QMetaObject::invokeMethod(this, &CServiceDetection::Ended, Qt::QueuedConnection);
+        m_deliver.Post();
         return;
     }
-    for (const auto& [row, plugin] : rows) {
-        m_threads.emplace_back([this, row, plugin] {
+    for (const auto& entry : rows) {
+        m_threads.emplace_back([this, row = entry.first, plugin = entry.second] {
             const CStopScope scope(m_stop);
             std::optional<bool> answered;
             try {
@@ -211,18 +216,30 @@ void CServiceDetection::Start(const std::vector<std::pair<int, const CProbePlugi
             } catch (...) {
                 answered.reset(); // a probe that fails has found nothing
             }
-            QMetaObject::invokeMethod(
-                this, [this, row, answered] { emit Detected(row, answered); }, Qt::QueuedConnection);
-            if (--m_left == 0)
-                QMetaObject::invokeMethod(this, &CServiceDetection::Ended, Qt::QueuedConnection);
+            {
+                const std::scoped_lock lock(m_mutex);
+                m_results.emplace_back(row, answered);
+            }
+            m_deliver.Post();
         });
     }
 }
 
-void CServiceDetection::Ended() {
-    m_threads.clear();
-    m_running = false;
-    emit Finished();
+void CServiceDetection::Deliver() {
+    std::vector<std::pair<int, std::optional<bool>>> results;
+    {
+        const std::scoped_lock lock(m_mutex);
+        results.swap(m_results);
+    }
+    for (const auto& [row, answered] : results) {
+        --m_left;
+        emit Detected(row, answered);
+    }
+    if (m_running && m_left == 0) {
+        m_threads.clear();
+        m_running = false;
+        emit Finished();
+    }
 }
 
 std::optional<std::vector<std::string>> RunServiceDetectionWizard(CStationDoc& doc, const CDeviceNode& device,
@@ -237,6 +254,7 @@ CServiceNode* RunNewServiceWizard(CStationDoc& doc, CDeviceNode& device, QWidget
     CWizard wizard(QCoreApplication::translate("CNewService1", "New Service"), THelpTopic{"man_svcadddel.htm#new"},
                    parent);
     wizard.setObjectName("newServiceWizard");
+    wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/new-service").pixmap(40));
     auto* page = new CTypePage(doc.Plugins());
     wizard.addPage(page);
     wizard.setButtonText(QWizard::FinishButton, QCoreApplication::translate("CNewService1", "Add Service"));

@@ -2,6 +2,7 @@
 
 #include "core/model/ProbePlugin.h"
 #include "core/settings/Options.h"
+#include "platform/QueuedCall.h"
 #include "platform/StopSignal.h"
 
 #include <QObject>
@@ -24,7 +25,7 @@ class CServiceDetection : public QObject {
 public:
     static constexpr std::chrono::milliseconds kTimeout{3000};
 
-    CServiceDetection(std::string address, TAlertOptions alerts);
+    CServiceDetection(const std::string& address, TAlertOptions alerts);
     ~CServiceDetection() override;
 
     void Start(const std::vector<std::pair<int, const CProbePlugin*>>& rows);
@@ -37,11 +38,14 @@ signals:
     void Finished();
 
 private:
-    void Ended();
+    void Deliver();
 
     std::string m_settings;
     CStopSignal m_stop;
-    std::atomic<int> m_left = 0;
+    std::mutex m_mutex;
+    std::vector<std::pair<int, std::optional<bool>>> m_results; ///< handed over under the mutex
+    int m_left = 0;
+    CQueuedCall m_deliver{[this] { Deliver(); }};
     bool m_running = false;
     std::vector<std::jthread> m_threads;
 };

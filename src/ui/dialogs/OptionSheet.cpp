@@ -6,8 +6,14 @@
 #include "widgets/Sheet.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 namespace fs = std::filesystem;
@@ -49,6 +55,7 @@ QWidget* BindPath(const char* name, std::string& value, bool folder, const QStri
         if (!chosen.isEmpty())
             edit->setText(chosen);
     });
+    browse->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return SideBySide({edit, browse});
 }
 
@@ -374,8 +381,12 @@ private:
 
 /// Two folders are one when their canonical paths are equal, with case.
 bool SameFolder(const fs::path& one, const fs::path& other) {
-    std::error_code error;
-    return fs::weakly_canonical(one, error) == fs::weakly_canonical(other, error);
+    const auto canonical = [](const fs::path& folder) {
+        std::error_code error;
+        fs::path path = fs::weakly_canonical(folder, error);
+        return path.has_filename() ? path : path.parent_path(); // "log/" is "log"
+    };
+    return canonical(one) == canonical(other);
 }
 
 } // namespace

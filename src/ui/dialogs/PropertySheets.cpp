@@ -7,7 +7,14 @@
 #include "widgets/Messages.h"
 #include "widgets/Sheet.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 

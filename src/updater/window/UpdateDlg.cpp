@@ -108,14 +108,36 @@ void CUpdateDlg::StartCheck() {
     setCursor(Qt::BusyCursor);
     m_caption->SetText(tr("Checking for updates..."));
     m_checker = std::jthread([this] {
-        m_check = CheckForUpdate(*m_config, m_closing);
-        const std::string address = m_check.list ? m_check.list->SummaryAddress() : "";
-        QMetaObject::invokeMethod(this, [this] { OnChecked(); });
+        TUpdateCheck check = CheckForUpdate(*m_config, m_closing);
+        const std::string address = check.list ? check.list->SummaryAddress() : "";
+        Arrive([&](TArrival& arrival) { arrival.check = std::move(check); });
         if (!address.empty()) {
-            QMetaObject::invokeMethod(
-                this, [this, address, page = FetchSummary(address, m_closing)] { m_summary->ShowPage(page, address); });
+            std::string page = FetchSummary(address, m_closing);
+            Arrive([&](TArrival& arrival) { arrival.summary.emplace(address, std::move(page)); });
         }
     });
+}
+
+void CUpdateDlg::Arrive(const std::function<void(TArrival&)>& fill) {
+    {
+        const std::scoped_lock lock(m_arrivalMutex);
+        fill(m_arrival);
+    }
+    m_arrived.Post();
+}
+
+void CUpdateDlg::OnArrival() {
+    TArrival arrival;
+    {
+        const std::scoped_lock lock(m_arrivalMutex);
+        arrival = std::exchange(m_arrival, {});
+    }
+    if (arrival.check) {
+        m_check = std::move(*arrival.check);
+        OnChecked();
+    }
+    if (arrival.summary)
+        m_summary->ShowPage(arrival.summary->second, arrival.summary->first);
 }
 
 void CUpdateDlg::OnChecked() {
@@ -161,11 +183,21 @@ void CUpdateDlg::Install() {
     m_progress->show();
     m_progressText->show();
 
-    m_worker = std::make_unique<CUpdateWorker>();
-    connect(m_worker.get(), &CUpdateWorker::Progressed, this, &CUpdateDlg::OnProgress);
-    connect(m_worker.get(), &CUpdateWorker::Failed, this, &CUpdateDlg::OnFailure);
-    connect(m_worker.get(), &CUpdateWorker::Done, this, &CUpdateDlg::OnDone);
+    m_worker = std::make_unique<CUpdateWorker>([this] { m_workerNews.Post(); });
     m_worker->Start(*m_check.list);
+}
+
+void CUpdateDlg::OnWorkerNews() {
+    if (!m_worker)
+        return;
+    for (CUpdateWorker::News& news : m_worker->TakeNews()) {
+        if (const auto* progress = std::get_if<TProgressInfo>(&news))
+            OnProgress(*progress);
+        else if (const auto* failure = std::get_if<CUpdateWorker::TFailure>(&news))
+            OnFailure(failure->text, failure->mayRetry);
+        else
+            return OnDone(std::get<CUpdateWorker::TDone>(news).succeeded);
+    }
 }
 
 void CUpdateDlg::OnProgress(const TProgressInfo& progress) {

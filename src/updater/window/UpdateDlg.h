@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/QueuedCall.h"
 #include "updater/list/UpdateCheck.h"
 #include "updater/list/UpdateConfig.h"
 #include "updater/window/UpdateWorker.h"
@@ -28,12 +29,21 @@ private:
     void LayOut();
     void ShowAbout();
 
+    /// What the thread of the check has brought.
+    struct TArrival {
+        std::optional<TUpdateCheck> check;
+        std::optional<std::pair<std::string, std::string>> summary; ///< its address and the page
+    };
+
     void StartCheck();
+    void Arrive(const std::function<void(TArrival&)>& fill);
+    void OnArrival();
     void OnChecked();
     void Offer(const CUpdateList& list);
     void ShowFailure(const QString& text, const std::string& reason = {});
 
     void Install();
+    void OnWorkerNews();
     void OnProgress(const TProgressInfo& progress);
     void OnFailure(const QString& text, bool mayRetry);
     void OnDone(bool succeeded);
@@ -51,6 +61,12 @@ private:
     std::optional<CUpdateConfig> m_config;
     TUpdateCheck m_check{};
     CStopSignal m_closing;
+
+    // The threads hand over under a lock of our own, which TSan sees as it does not see Qt's.
+    std::mutex m_arrivalMutex;
+    TArrival m_arrival;
+    CQueuedCall m_arrived{[this] { OnArrival(); }};
+    CQueuedCall m_workerNews{[this] { OnWorkerNews(); }};
     std::jthread m_checker;
     std::unique_ptr<CUpdateWorker> m_worker;
 };

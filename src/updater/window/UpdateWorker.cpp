@@ -2,6 +2,8 @@
 
 #include "updater/list/UpdateList.h"
 
+CUpdateWorker::CUpdateWorker(std::function<void()> wake) : m_wake(std::move(wake)) {}
+
 CUpdateWorker::~CUpdateWorker() {
     Resume(true);
 }
@@ -11,8 +13,15 @@ void CUpdateWorker::Start(CUpdateList& list) {
         const bool succeeded = list.RunAll(*this);
         list.CleanupAll();
         PassGate();
-        emit Done(succeeded);
+        Tell(TDone{succeeded});
     });
+}
+
+std::vector<CUpdateWorker::News> CUpdateWorker::TakeNews() {
+    const std::scoped_lock lock(m_mutex);
+    std::vector<News> news(std::make_move_iterator(m_news.begin()), std::make_move_iterator(m_news.end()));
+    m_news.clear();
+    return news;
 }
 
 void CUpdateWorker::Pause() {
@@ -36,7 +45,17 @@ void CUpdateWorker::Answer(bool retry) {
 
 void CUpdateWorker::Progress(const TProgressInfo& progress) {
     PassGate();
-    emit Progressed(progress);
+    Tell(progress);
+}
+
+// The news goes under our own lock, which TSan sees as it does not see the queue of Qt's events.
+void CUpdateWorker::Tell(News news) {
+    std::unique_lock lock(m_mutex);
+    const bool first = m_news.empty();
+    m_news.push_back(std::move(news));
+    lock.unlock();
+    if (first)
+        m_wake();
 }
 
 void CUpdateWorker::PassGate() {
@@ -48,7 +67,7 @@ bool CUpdateWorker::Ask(const QString& text, bool mayRetry) {
     PassGate();
     if (IsCancelled())
         return false;
-    emit Failed(text, mayRetry);
+    Tell(TFailure{text, mayRetry});
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_answer || IsCancelled(); });
     return std::exchange(m_answer, std::nullopt).value_or(false);

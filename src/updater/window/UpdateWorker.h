@@ -3,24 +3,40 @@
 #include "platform/StopSignal.h"
 #include "updater/actions/UpdateObserver.h"
 
-#include <QObject>
-
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <variant>
+#include <vector>
 
 class CUpdateList;
 
-/// Installs an update on a thread of its own. Its signals come from that thread; after Failed it waits for Answer.
-class CUpdateWorker : public QObject, private CUpdateObserver {
-    Q_OBJECT
-
+/// Installs an update on a thread of its own. What it has to tell waits, in its order, until the user-interface
+/// thread takes it; after a failure the thread waits for Answer.
+class CUpdateWorker : private CUpdateObserver {
 public:
+    struct TFailure {
+        QString text;
+        bool mayRetry;
+    };
+    struct TDone {
+        bool succeeded;
+    };
+    using News = std::variant<TProgressInfo, TFailure, TDone>;
+
+    /// `wake` is called on the worker's thread when news waits where there was none.
+    explicit CUpdateWorker(std::function<void()> wake);
+
     /// Cancels, and waits for the thread.
     ~CUpdateWorker() override;
 
     void Start(CUpdateList& list);
+
+    /// What has happened since the last call. TDone comes last.
+    std::vector<News> TakeNews();
 
     /// Holds the thread at its next report, until Resume.
     void Pause();
@@ -29,23 +45,21 @@ public:
 
     void Answer(bool retry);
 
-signals:
-    void Progressed(const TProgressInfo& progress);
-    void Failed(const QString& text, bool mayRetry);
-    void Done(bool succeeded);
-
 private:
     void Progress(const TProgressInfo& progress) override;
     void ShowFailure(const QString& text) override { Ask(text, false); }
     bool AskToRetry(const QString& failure) override { return Ask(failure, true); }
     const CStopSignal& Cancel() const override { return m_cancel; }
 
+    void Tell(News news);
     void PassGate();
     bool Ask(const QString& text, bool mayRetry);
 
+    const std::function<void()> m_wake;
     CStopSignal m_cancel;
     std::mutex m_mutex;
     std::condition_variable m_changed;
+    std::deque<News> m_news;
     bool m_paused = false;
     std::optional<bool> m_answer;
     std::jthread m_thread;

@@ -47,6 +47,15 @@ protected:
         return nullptr;
     }
 
+    /// Group, server and type of every service, with the name of its notification group.
+    std::multiset<std::tuple<std::string, std::string, std::string, std::string>> Tree() {
+        std::multiset<std::tuple<std::string, std::string, std::string, std::string>> tree;
+        for (const auto& [id, service] : Doc().Services())
+            tree.emplace(service->Device().GroupName(), service->Device().Address(), service->Name(),
+                         NotificationName(service.get()));
+        return tree;
+    }
+
     std::string NotificationName(const CServiceNode* service) {
         const CNotificationNode* group = Doc().FindNotificationGroup(service->NotificationId());
         return group ? group->Name() : "?";
@@ -137,8 +146,10 @@ TEST_F(Porting, AnExportMovesTheTreeAndItsWorkingPasswordsToAnotherHome) {
     Station().SetAttribute(http, "isp/server", "user", "watcher");
     Station().SetAttribute(http, "isp/server", "pass", CSecret::FromPlain("s3cret").Stored());
     Station().SetAttribute(http, "isp/requests/request", "url", nginx.Url("/"));
-    Station().AddService("127.0.0.2", "PING", "서울");
+    CServiceNode& ping = Station().AddService("127.0.0.2", "PING", "서울");
+    Station().Notify(ping, "<method id=\"3\" do=\"1\" div=\"beep\"></method>");
     ASSERT_THAT(http.GetUiInstance()->Poll({5s, 5s}).status, EXT_STATUS_OK);
+    const auto tree = Tree();
 
     const fs::path exported = HomeFolder() / "exported.bin";
     ExportConfiguration(Station().Env().Database(), exported);
@@ -155,7 +166,7 @@ TEST_F(Porting, AnExportMovesTheTreeAndItsWorkingPasswordsToAnotherHome) {
     m_station = std::make_unique<CTestCore>(ProgramFolder());
     Import(HomeFolder() / "moved.bin");
 
-    ASSERT_NE(Doc().FindServerGroup("서울"), nullptr);
+    EXPECT_EQ(Tree(), tree);
     const CServiceNode* moved = Find("127.0.0.1", "HTTP");
     ASSERT_NE(moved, nullptr);
     EXPECT_THAT(moved->ConfigText(), HasSubstr(std::string(CSecret::kSealedPrefix)));

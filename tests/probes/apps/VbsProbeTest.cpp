@@ -79,6 +79,8 @@ TEST_F(VbsProbe, PageTestsAndChecksWhatIsTyped) {
     EXPECT_TRUE(probe.Configure(user, [&](QDialog& sheet) {
         Type(sheet, "parameter", "\"x y\"");
         Click(sheet, "test");
+        Type(sheet, "scriptFile", "/no/such.vbs");
+        Click(sheet, "test");
         Type(sheet, "scriptFile", "");
         sheet.accept();
         Type(sheet, "scriptFile", QString::fromStdString(m_script.string()));
@@ -88,6 +90,7 @@ TEST_F(VbsProbe, PageTestsAndChecksWhatIsTyped) {
     }));
     EXPECT_THAT(user.TakeMessages(),
                 ElementsAre("Status: 1\nResponse time: 42 milliseconds\nReply code: OK\nReply message: x y",
+                            "File:/no/such.vbs\nLine:0\nError:80070002\nDesc:File not found",
                             "A vb script file is required.", "Title of graph and unit of yaxis are required."));
     EXPECT_EQ(probe.Stored("isp/vbs", "param"), "\"x y\"");
     EXPECT_EQ(probe.Stored("isp/graph", "yaxis"), "files");

@@ -5,8 +5,12 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 class Evo : public testing::Test {
@@ -64,6 +68,22 @@ TEST_F(Evo, ReportsWhyAScriptFailed) {
 
     EXPECT_EQ(Run("On Error Resume Next\nResults.Start \"x.vbs\", \"\"\nMessage = Hex(Err.Number)"), hr::kOk);
     EXPECT_EQ(m_evo.Results().message, "8000FFFF");
+}
+
+TEST_F(Evo, StopsAScriptThatIsInterrupted) {
+    WriteFileAtomically(m_folder / "check.vbs", "Status = 1\nDo\nLoop\n");
+    std::atomic<bool> ended = false;
+    // Until the script has begun, there is nothing to interrupt.
+    std::jthread interrupter([&] {
+        while (!ended) {
+            std::this_thread::sleep_for(50ms);
+            m_evo.Interrupt();
+        }
+    });
+    EXPECT_EQ(m_evo.Start(m_folder / "check.vbs", ""), hr::kFalse);
+    ended = true;
+    EXPECT_EQ(m_evo.Results().status, 0);
+    EXPECT_EQ(m_evo.Stop(), hr::kOk);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kReader = R"(Set reader = CreateObject("Halvex.VlmrChronicle")
 folder = WScript.Arguments(0)
 If Not reader.Open(folder & "/20260301.log", folder & "/20260301e.log") Then
-    WScript.Echo "no day"
+    WScript.Echo "no day", reader.Read(7).EOF
     WScript.Quit 0
 End If
 Set logs = reader.Read(7)
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(Chronicle, ReadsADayWhileTheStationWritesIt) {
-    EXPECT_EQ(Read(), "no day\n");
+    EXPECT_EQ(Read(), "no day True\n");
 
     CPollingLog writer;
     ASSERT_TRUE(writer.Open(m_files, CPollingLog::Mode::Write));

@@ -126,15 +126,17 @@ sh.Run "no-such-program-here", 0, True : WScript.Echo Err.Number)",
 }
 
 TEST(ServerXmlHttp, AsksAServer) {
-    const CNginx nginx(80, R"(location = /echo { return 201 "$request_method $content_length $http_x_test"; })");
+    const CNginx nginx(80, R"(location = /echo { return 201 "$request_method $content_length $http_x_test"; }
+        location = /moved { return 302 /echo; })");
     const TCase cases[] = {
         {"get and post", R"(Set http = CreateObject("MSXML2.ServerXMLHTTP.6.0")
 http.open "GET", "http://127.0.0.1/", False : http.send
 WScript.Echo http.readyState, http.status, http.statusText, InStr(http.responseText, "Welcome") > 0
 http.open "POST", "http://127.0.0.1/echo", False
 http.setRequestHeader "X-Test", "yes" : http.send "body"
-WScript.Echo http.status, http.responseText, Left(http.getResponseHeader("Server"), 5))",
-         "4 200 OK True\n201 POST 4 yes nginx\n"},
+WScript.Echo http.status, http.responseText, Left(http.getResponseHeader("Server"), 5)
+http.open "GET", "http://127.0.0.1/moved", False : http.send : WScript.Echo http.status)",
+         "4 200 OK True\n201 POST 4 yes nginx\n201\n"},
         {"errors", R"(On Error Resume Next
 Set http = CreateObject("MSXML2.ServerXMLHTTP")
 x = http.status : WScript.Echo Hex(Err.Number) : Err.Clear
@@ -155,6 +157,14 @@ WScript.Echo "not reached")",
     EXPECT_EQ(echo.result.output, "a b\n\n2 check.vbs\n");
     EXPECT_EQ(echo.result.errorOutput, "to errors\r\n");
     EXPECT_EQ(echo.result.exitCode, 3);
+
+    const CScriptRun objects(R"(Set d = WScript.CreateObject("Scripting.Dictionary") : d.Add 1, 2
+WScript.Echo d.Count, WScript.Arguments.Unnamed(0), WScript.StdIn.AtEndOfStream
+On Error Resume Next
+Set x = WScript.CreateObject("No.Such")
+WScript.Echo Err.Number)",
+                             {"w"});
+    EXPECT_EQ(objects.result.output, "1 w True\n429\n");
 
     const CScriptRun failing("WScript.Echo 1\nx = 1 / 0\n");
     EXPECT_EQ(failing.result.output, "1\n");

@@ -70,6 +70,15 @@ TEST(Discovery, ChoosesRangesAndProbeTimeOuts) {
         EXPECT_EQ(CDiscoveryScan::ProbeTimeout(rtt).count(), timeout) << rtt;
 }
 
+TEST(Discovery, AnEmptyRangeFinishesAtOnce) {
+    CDiscoveryScan scan({}, {}, {}, nullptr);
+    bool finished = false;
+    QObject::connect(&scan, &CDiscoveryScan::Finished, [&] { finished = true; });
+    scan.Start();
+    EXPECT_TRUE(WaitUntil([&] { return finished; }, 1s));
+    EXPECT_FALSE(scan.IsRunning());
+}
+
 TEST_F(Setup, TheNewServerWizardFindsTheHostsOfARangeAndTheirServicesOnce) {
     for (const char* address : {"10.20.30.5/32", "10.20.30.6/32"})
         RunTool("ip", {"addr", "add", address, "dev", "lo"});
@@ -88,6 +97,43 @@ TEST_F(Setup, TheNewServerWizardFindsTheHostsOfARangeAndTheirServicesOnce) {
     AddServers(group, "10.20.30.1", 10);
     EXPECT_EQ(ServicesByAddress(), expected) << "a second scan adds nothing";
     EXPECT_EQ(Doc().Services().size(), 4u);
+}
+
+TEST_F(Setup, AnEmptyStationMonitorsWhatTheWizardsFoundOnceF7IsPressed) {
+    RunTool("ip", {"addr", "add", "10.20.30.5/32", "dev", "lo"});
+    const CNginx nginx(8081, "", "server { listen 10.20.30.5:80; }");
+    User().OnDialog([](QDialog& wizard) {
+        Type(wizard, "groupName", "Lab");
+        dynamic_cast<QWizard&>(wizard).button(QWizard::FinishButton)->click();
+    });
+    Trigger(Command::NewServerGroup);
+    CServerGroupNode* group = Doc().FindServerGroup("Lab");
+    ASSERT_NE(group, nullptr);
+    AddServers(*group, "10.20.30.4", 6);
+    ASSERT_EQ(Doc().Services().size(), 2u);
+
+    Press(Qt::Key_F7);
+    RunCycle();
+    for (const auto& [id, service] : Doc().Services())
+        EXPECT_EQ(service->LastResult().status, EXT_STATUS_OK)
+            << service->Name() << " " << service->LastResult().message;
+}
+
+TEST_F(Setup, TheNewServerWizardRefusesARangeThatRunsBackwardsOrBeyond255) {
+    CServerGroupNode& group = Doc().AddServerGroup("Lab");
+    for (const char* end : {"3", "300", ""}) {
+        User().OnDialog([&](QDialog& dialog) {
+            auto& wizard = dynamic_cast<QWizard&>(dialog);
+            Click(wizard, "method1");
+            Type(wizard, "start", "10.0.0.5");
+            Type(wizard, "end", end);
+            wizard.next();
+            EXPECT_EQ(wizard.currentId(), wizard.startId()) << end;
+        });
+        App().Commands().Run(Command::NewServer, {&group});
+    }
+    EXPECT_THAT(User().TakeMessages(), Each(Eq("Invalid IP boundaries.")));
+    EXPECT_EQ(Env().LastIp1(), "") << "a refused range is not remembered";
 }
 
 TEST_F(Setup, StopEndsTheScanOfASilentSubnetAtOnce) {

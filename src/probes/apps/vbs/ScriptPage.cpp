@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr int kMaxPathLength = 260;
@@ -54,8 +56,12 @@ private:
     void Test() {
         const TScriptRun run = RunCheckScript(m_settings, m_host, m_service);
         const TPollOutcome& outcome = run.outcome;
-        if (!run.ran)
-            return ShowError(this, ToQString(ReplaceAll(outcome.message, ", ", "\n")));
+        if (!run.ran) {
+            const TScriptFault& fault = run.fault;
+            return ShowError(this,
+                             ToQString(fmt::format("File:{}\nLine:{}\nError:{:08x}\nDesc:{}", fault.source, fault.line,
+                                                   static_cast<uint32_t>(fault.code), fault.description)));
+        }
         ShowInformation(this,
                         tr("Status: %1\n%2: %3 %4\nReply code: %5\nReply message: %6")
                             .arg(outcome.status)

@@ -4,7 +4,6 @@
 #include "base/Tokenizer.h"
 #include "platform/Errors.h"
 #include "platform/StopSignal.h"
-#include "script/evo/Evo.h"
 
 #include <fmt/format.h>
 
@@ -37,7 +36,7 @@ TScriptRun RunCheckScript(const TVbsSettings& settings, const std::string& host,
         // Cut short because monitoring stops: an abort, as other probes report it, and no fault of the script.
         if (CurrentStop().IsRaised())
             throw CSystemError(kErrorAborted, "run script", settings.scriptFile);
-        const TScriptFault& fault = evo.Fault();
+        const TScriptFault& fault = run.fault = evo.Fault();
         const std::string message = fmt::format("File:{}, Line:{}, Error:{:08x}, Desc:{}", fault.source, fault.line,
                                                 static_cast<uint32_t>(fault.code), fault.description);
         run.outcome = {EXT_STATUS_FAILED, 0, kFailureCode, std::string(CutToBytes(message, kMaxMessageBytes))};

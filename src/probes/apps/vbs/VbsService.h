@@ -1,6 +1,7 @@
 #pragma once
 
 #include "probes/framework/ProbeService.h"
+#include "script/evo/Evo.h"
 
 struct TVbsSettings {
     std::string scriptFile;
@@ -11,8 +12,9 @@ struct TVbsSettings {
 
 /// What one run of a check script gave.
 struct TScriptRun {
-    bool ran = false; ///< false: the script failed, and `outcome` tells why
+    bool ran = false; ///< false: the script failed, and `fault` tells why
     TPollOutcome outcome;
+    TScriptFault fault;
 };
 
 /// Runs a check script with the service's words, the server's address and the service's name, and takes

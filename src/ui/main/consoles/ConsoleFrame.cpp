@@ -221,16 +221,16 @@ void CConsoleFrame::NavigateToNode(const CTreeNode* node) {
 }
 
 void CConsoleFrame::Up() {
+    // By the node itself: a group whose name begins another's is never mistaken for it.
     const CTreeNode* node = FilterNode();
-    if (const auto* server = NodeCast<CDeviceNode>(node)) {
-        ChooseServer(static_cast<int>(
-            std::ranges::find_if(m_serverEntries,
-                                 [&](const auto& entry) { return entry.lock().get() == &server->Group(); }) -
-            m_serverEntries.begin()));
-    } else if (node) {
-        ChooseServer(0);
-    }
-    SelectCurrentInCombos();
+    if (!node)
+        return;
+    const auto* server = NodeCast<CDeviceNode>(node);
+    m_history.SetMark(m_view->State());
+    m_filterNode = server ? server->Group().weak_from_this() : std::weak_ptr<CTreeNode>();
+    Push();
+    FillServerCombo();
+    RebuildView(0);
 }
 
 void CConsoleFrame::Back() {

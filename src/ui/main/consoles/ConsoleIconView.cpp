@@ -69,8 +69,13 @@ std::optional<int> CConsoleIconModel::RowOf(const CTreeNode* node) const {
 }
 
 void CConsoleIconModel::Refresh(bool errorsOnly) {
+    if (!errorsOnly) {
+        if (rowCount() > 0)
+            emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
+        return;
+    }
     for (int row = 0; row < rowCount(); ++row) {
-        if (!errorsOnly || IsInError(*NodeAt(row)))
+        if (IsInError(*NodeAt(row)))
             emit dataChanged(index(row), index(row), {Qt::DecorationRole});
     }
 }

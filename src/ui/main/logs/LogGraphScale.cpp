@@ -31,10 +31,13 @@ void CTimeWindow::SetPosition(double anchor, int align, int scale) {
         m_start = anchor;
         m_end = anchor + Width();
         break;
-    case kCentre:
-        m_start = anchor - Days(perPixel) * (m_plotWidth / 2);
+    case kCentre: {
+        // Whole pixels on either side.
+        const int half = m_plotWidth / 2;
+        m_start = anchor - Days(perPixel) * half;
         m_end = m_start + Width();
         break;
+    }
     case kRight:
         m_end = anchor;
         m_start = anchor - Width();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // The arithmetic of a log graph's axes: which span of time the plot shows, and how high its values go.

@@ -525,12 +525,13 @@ void CLogGraphView::FillMenu(QMenu& menu) {
         {tr("&Fill"), "fill", &m_fill},
     };
     for (const auto& [text, name, flag] : switches) {
+        bool* const option = flag;
         QAction* action = checked(menu.addAction(text, this,
-                                                 [this, flag] {
-                                                     *flag = !*flag;
+                                                 [this, option] {
+                                                     *option = !*option;
                                                      update();
                                                  }),
-                                  *flag);
+                                  *option);
         action->setObjectName(name);
     }
     menu.addSeparator();

@@ -51,7 +51,7 @@ CLogWindow::CLogWindow(const TConsoleContext& context, TLogSource source, QWidge
     m_list.setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list.setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list.setWordWrap(false);
-    m_list.setSortingEnabled(true);
+    m_list.horizontalHeader()->setSectionsClickable(true);
     m_list.horizontalHeader()->setSortIndicatorShown(false);
     m_list.horizontalHeader()->setStretchLastSection(true);
     m_list.verticalHeader()->hide();
@@ -63,8 +63,7 @@ CLogWindow::CLogWindow(const TConsoleContext& context, TLogSource source, QWidge
         const int heading = fontMetrics().horizontalAdvance(title) + 3 * fontMetrics().averageCharWidth();
         m_list.setColumnWidth(column++, std::max(letters * fontMetrics().averageCharWidth(), heading));
     }
-    connect(m_list.horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-            [this] { m_list.horizontalHeader()->setSortIndicatorShown(true); });
+    connect(m_list.horizontalHeader(), &QHeaderView::sectionClicked, this, &CLogWindow::SortBy);
     connect(&m_list, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { ShowDetail(index.row()); });
     CHelpLauncher::Attach(this, THelpTopic{"ui_log.htm"});
@@ -184,6 +183,17 @@ void CLogWindow::ReadService(CServiceNode& service, CPollingLog& log, std::vecto
     }
     if (log.GetLastError() != 0)
         rows.push_back({.message = Fill(tr("Cannot read log of %1/%2 anymore."), server, name)});
+}
+
+void CLogWindow::SortBy(int column) {
+    // The rows come in the order of the file until a heading is clicked; again on it turns the order round.
+    QHeaderView& header = *m_list.horizontalHeader();
+    const bool again = header.isSortIndicatorShown() && header.sortIndicatorSection() == column;
+    const Qt::SortOrder order =
+        again && header.sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    header.setSortIndicatorShown(true);
+    header.setSortIndicator(column, order);
+    m_model.sort(column, order);
 }
 
 void CLogWindow::Up() {

@@ -36,6 +36,9 @@ public:
     const CLogListModel& Rows() const { return m_model; }
     QTableView& List() { return m_list; }
 
+    /// As a click on the column's heading.
+    void SortBy(int column);
+
     void Up();
     void Back();
     void Forward();

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <set>
+
 /// What the find dialog was last left with.
 struct TFindChoices {
     std::map<NodeType, bool> types = {{NodeType::ServerGroup, true},

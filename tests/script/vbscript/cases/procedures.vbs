@@ -25,3 +25,7 @@ Status = 7 : Echo "global member", Status, Host.Status
 On Error Resume Next
 Add 1
 Echo Err.Number, Err.Description
+On Error GoTo 0
+Sub UsesItsOwn() : implicitLocal = 5 : End Sub
+UsesItsOwn
+Echo "implicit local stays inside", IsEmpty(implicitLocal)

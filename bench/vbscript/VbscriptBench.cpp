@@ -1,0 +1,157 @@
+// The interpreter against python3 doing the same work in the same run. Each side times only its work, in
+// processor time: the engine around Run, python3 around its loop, so that neither pays for starting up and
+// the other work of a shared machine weighs on neither.
+
+#include "Bench.h"
+#include "script/vbscript/Engine.h"
+#include "support/Sandbox.h"
+
+#include <ctime>
+#include <unordered_map>
+
+namespace {
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// A lookup table for the benchmark alone: Item(key) to read and write, Exists(key).
+class CTable final : public CDispatch {
+public:
+    enum : TDispId { kItem = 0, kExists = 1 };
+
+    HResult GetIdOfName(std::u16string_view name, TDispId& id) override {
+        static constexpr TMemberName kMembers[] = {{u"Item", kItem}, {u"Exists", kExists}};
+        return FindMember(kMembers, name, id);
+    }
+
+    HResult Invoke(TDispId id, uint32_t kind, std::span<CVariant> args, CVariant& result, TExcepInfo&) override {
+        if (args.empty())
+            return hr::kBadParamCount;
+        const std::u16string key = args[0].ToString();
+        if (id == kExists) {
+            result = CVariant(m_items.contains(key));
+        } else if (kind & kInvokePut) {
+            m_items[key] = args.back();
+        } else {
+            const auto found = m_items.find(key);
+            if (found != m_items.end())
+                result = found->second;
+        }
+        return hr::kOk;
+    }
+
+private:
+    std::unordered_map<std::u16string, CVariant> m_items;
+};
+
+struct TCase {
+    const char* name;
+    std::string vbs;
+    std::string python;
+    std::string vbsDefinitions = {};
+    std::string pythonDefinitions = {};
+};
+
+const TCase kCases[] = {
+    {"Arithmetic", "s = 0\nFor i = 1 To 3000000\n  s = s + i * 2 Mod 7\nNext",
+     "s = 0\nfor i in range(1, 3000001):\n  s = s + i * 2 % 7"},
+    {"Calls", "s = 0\nFor i = 1 To 1000000\n  s = Add(s, i)\nNext",
+     "s = 0\nfor i in range(1, 1000001):\n  s = add(s, i)", "Function Add(a, b)\n  Add = a + b\nEnd Function\n",
+     "def add(a, b):\n  return a + b\n"},
+    {"Concatenation", "s = \"\"\nFor i = 1 To 2000000\n  s = s & \"x\"\nNext",
+     "s = ''\nfor i in range(1, 2000001):\n  s = s + 'x'"},
+    {"Sort",
+     "Dim a(2999)\nr = 12345\nFor i = 0 To 2999\n  r = (r * 1103 + 12345) Mod 65536\n  a(i) = r\nNext\n"
+     "For i = 1 To 2999\n  v = a(i)\n  j = i - 1\n  Do While j >= 0\n    If a(j) <= v Then Exit Do\n"
+     "    a(j + 1) = a(j)\n    j = j - 1\n  Loop\n  a(j + 1) = v\nNext",
+     "a = [0] * 3000\nr = 12345\nfor i in range(0, 3000):\n  r = (r * 1103 + 12345) % 65536\n  a[i] = r\n"
+     "for i in range(1, 3000):\n  v = a[i]\n  j = i - 1\n  while j >= 0:\n    if a[j] <= v: break\n"
+     "    a[j + 1] = a[j]\n    j = j - 1\n  a[j + 1] = v"},
+    {"Lookup",
+     "For i = 1 To 200000\n  Table(\"k\" & i) = i\nNext\nn = 0\nFor i = 1 To 200000\n"
+     "  If Table.Exists(\"k\" & i) Then n = n + Table(\"k\" & i)\nNext",
+     "table = {}\nfor i in range(1, 200001):\n  table['k' + str(i)] = i\nn = 0\nfor i in range(1, 200001):\n"
+     "  if ('k' + str(i)) in table: n = n + table['k' + str(i)]"},
+};
+
+// Both sides do their work in a procedure, where names are local.
+std::string InVbsProcedure(const std::string& body) {
+    return "Sub Work()\n" + body + "\nEnd Sub\nWork";
+}
+
+std::string InPythonFunction(const std::string& body) {
+    std::string text = "def work():\n  ";
+    for (const char c : body)
+        text += c == '\n' ? std::string("\n  ") : std::string(1, c);
+    return text + "\nwork()";
+}
+
+double RunVbs(const std::string& text) {
+    CScriptEngine engine;
+    engine.AddNamedItem(u"Table", std::make_shared<CTable>(), false);
+    if (!engine.Parse(text))
+        throw std::runtime_error("syntax error: " + Utf8(engine.Error().description));
+    const double start = ThreadSeconds();
+    if (!engine.Run())
+        throw std::runtime_error("script error: " + Utf8(engine.Error().description));
+    return ThreadSeconds() - start;
+}
+
+double RunPython(const std::string& text) {
+    std::string program =
+        "import time\nstart = time.perf_counter()\n" + text + "\nprint(time.perf_counter() - start)\n";
+    return std::stod(RunTool("python3", {"-c", program}));
+}
+
+void Compare(benchmark::State& state, const TCase& work) {
+    double ours = 0, yardstick = 0;
+    for (auto _ : state) {
+        ours += RunVbs(work.vbsDefinitions + InVbsProcedure(work.vbs));
+        yardstick += RunPython(work.pythonDefinitions + InPythonFunction(work.python));
+    }
+    state.counters["vbs"] = ours / static_cast<double>(state.iterations());
+    state.counters["python"] = yardstick / static_cast<double>(state.iterations());
+}
+
+// Twice the pieces should take about twice the time.
+void Linearity(benchmark::State& state) {
+    double small = 0, large = 0;
+    for (auto _ : state) {
+        small += RunVbs(InVbsProcedure("For i = 1 To 1000000 : s = s & \"xy\" : Next"));
+        large += RunVbs(InVbsProcedure("For i = 1 To 4000000 : s = s & \"xy\" : Next"));
+    }
+    state.counters["ratio"] = large / small;
+}
+
+// A probe's check: a fresh engine with its named item, and one line.
+void OneLineCheck(benchmark::State& state) {
+    auto table = std::make_shared<CTable>();
+    for (auto _ : state) {
+        CScriptEngine engine;
+        engine.AddNamedItem(u"Results", table, true);
+        if (!engine.Execute("Item(\"Status\") = 1"))
+            state.SkipWithError("script error");
+    }
+}
+
+BENCHMARK_CAPTURE(Compare, Arithmetic, kCases[0])->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, Calls, kCases[1])->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, Concatenation, kCases[2])->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, Sort, kCases[3])->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, Lookup, kCases[4])->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Linearity)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneLineCheck)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+void JudgeFigures() {
+    for (const TCase& work : kCases) {
+        const std::string name = std::string("Compare/") + work.name;
+        ExpectAtMost(work.name, Counter(name, "vbs") / Counter(name, "python"), 1.5, "times python3's time");
+    }
+    ExpectAtMost("building a string", Counter("Linearity", "ratio"), 5, "times the time for a quarter");
+    ExpectAtMost("a one-line check", Seconds("OneLineCheck") * 1e6, 100, "microseconds");
+}

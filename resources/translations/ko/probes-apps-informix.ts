@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>InformixProbe</name>
+    <message>
+        <source>Monitor Informix database server.</source>
+        <translation>Informix 데이터베이스 서버를 감시합니다.</translation>
+    </message>
+</context>
+</TS>

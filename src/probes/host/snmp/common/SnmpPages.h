@@ -1,0 +1,112 @@
+#pragma once
+
+#include "probes/framework/ConfigSheet.h"
+#include "probes/host/snmp/common/SnmpProbe.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+/// A page of an SNMP probe, with the rows that several of them share.
+class CSnmpPage : public CProbePage {
+    Q_DECLARE_TR_FUNCTIONS(Snmp)
+
+public:
+    using CProbePage::CProbePage;
+
+protected:
+    QLineEdit* AddCommunityRow(CSecret& community);
+
+    /// False, after telling the user, while the community is empty.
+    bool CheckCommunity(const CSecret& community, QLineEdit* edit);
+
+    /// A read-only field for the item, with the button beside it that opens the chooser or the picker.
+    QLineEdit* AddItemRow(const QString& label, const std::string& item, std::function<void()> search);
+
+    QPushButton* SearchButton() const { return m_search; }
+
+private:
+    QPushButton* m_search = nullptr;
+};
+
+/// The page "SNMP Connection": the agent's address, which cannot be changed here, and the read community.
+class CPageSnmpBasic : public CSnmpPage {
+    Q_DECLARE_TR_FUNCTIONS(Snmp)
+
+public:
+    CPageSnmpBasic(const std::string& host, CSecret& community, THelpTopic topic);
+
+    bool OnApply() override { return CheckCommunity(m_community, m_edit); }
+
+private:
+    CSecret& m_community;
+    QLineEdit* m_edit;
+};
+
+/// The column of a table that CTablePickerDlg offers, and its texts.
+struct TPickerColumn {
+    QString caption;
+    std::string oid;
+    QString walking;
+    QString listed;
+    THelpTopic topic;
+};
+
+/// Asks the agent for one column of a table and lets the user select one of its values. The walk runs on a
+/// thread of its own behind a progress dialog; what it found before a failure can still be selected.
+class CTablePickerDlg : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Snmp)
+
+public:
+    /// `choice` is the current item, and the selected one after OK.
+    CTablePickerDlg(QWidget* parent, TPickerColumn column, std::string host, const CSecret& community,
+                    std::string choice);
+
+    const std::string& Choice() const { return m_choice; }
+
+    /// True when the walk ended normally; false after a failure that the user was told of.
+    bool WalkColumn();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_walked = false;
+    TPickerColumn m_column;
+    std::string m_host;
+    const CSecret& m_community;
+    std::string m_choice;
+    QLabel* m_label;
+    QListWidget* m_list;
+    QPushButton* m_select;
+};
+
+/// A fixed object that a probe can watch.
+struct TManagedItem {
+    const char* name;
+    QString explanation;
+    const char* oid;
+};
+
+/// Lets the user choose one of a fixed list of objects.
+class CItemChooserDlg : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(Snmp)
+
+public:
+    CItemChooserDlg(QWidget* parent, std::vector<TManagedItem> items, const std::string& name, const std::string& oid);
+
+    const std::string& Name() const { return m_name; }
+    const std::string& Oid() const { return m_oid; }
+
+private:
+    void Take(int row);
+
+    std::vector<TManagedItem> m_items;
+    std::string m_name;
+    std::string m_oid;
+    QPlainTextEdit* m_explanation;
+};

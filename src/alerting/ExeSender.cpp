@@ -2,6 +2,8 @@
 
 #include "platform/Process.h"
 
+#include <fmt/format.h>
+
 CExeSender::CExeSender(TSenderContext context)
     : CExeSender(kMethodExe, tr("Execute Application"),
                  tr("Quorvane alerts by executing an executable file or shell script on your system."),

@@ -2,6 +2,8 @@
 
 #include "alerting/gateway/SmsGateway.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <mutex>
 

@@ -3,6 +3,8 @@
 #include "platform/Language.h"
 #include "platform/Process.h"
 
+#include <fmt/format.h>
+
 CWinPopupSender::CWinPopupSender(TSenderContext context)
     : CAlertSender(kMethodWinPopup, tr("WinPopup"),
                    tr("Quorvane sends messages by using the \"smbclient -M\" command of Samba."), std::move(context)) {}

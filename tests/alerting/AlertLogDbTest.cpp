@@ -1,6 +1,9 @@
 #include "alerting/AlertLogDb.h"
 
+#include "alerting/AlertLogExport.h"
 #include "alerting/fixture/SenderWorld.h"
+#include "base/Text.h"
+#include "platform/Files.h"
 #include "platform/Language.h"
 #include "support/Sandbox.h"
 #include "support/Windows.h"
@@ -51,6 +54,24 @@ TEST(AlertLogDb, FailsWithoutItsFile) {
     EXPECT_THROW(log.LoadRecent(), CDatabaseError);
     EXPECT_THROW(log.Insert({}), CDatabaseError);
     EXPECT_FALSE(std::filesystem::exists(log.File()));
+}
+
+} // namespace
+
+namespace {
+
+TEST(AlertLogExport, KeepsTheRowsWrittenBeforeAStop) {
+    const CTemporaryFolder folder;
+    const std::vector<TAlertLogRow> rows(3, {.serviceinfo = "a/b/c", .alertname = "Sound", .logmsg = "Success."});
+    CProgress stopped;
+    stopped.Stop().Raise();
+    ExportAlertLog(rows, folder / "stopped.xls", stopped);
+    EXPECT_EQ(ReadFile(folder / "stopped.xls"), "Date\tNotification type\tService\tResult\r\n");
+
+    CProgress progress;
+    ExportAlertLog(rows, folder / "all.xls", progress);
+    EXPECT_EQ(progress.State().done, 3);
+    EXPECT_EQ(Split(ReadFile(folder / "all.xls"), '\n').size(), 5u);
 }
 
 } // namespace

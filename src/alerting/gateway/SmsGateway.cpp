@@ -48,7 +48,7 @@ public:
         const std::lock_guard lock(m_mutex);
         m_function = function;
         if (!m_watcher.joinable())
-            m_watcher = std::jthread([this](std::stop_token stop) { Watch(stop); });
+            m_watcher = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
     }
 
     uint32_t Queue(const std::string& serviceName, const std::string& text, const std::string& phone, int& error) {

@@ -169,7 +169,8 @@ public:
 
 private:
     void Refresh() {
-        m_add->setEnabled(!m_field->text().isEmpty());
+        // WinPopup takes names only while it is in use; mail addresses may be collected before.
+        m_add->setEnabled(!m_field->text().isEmpty() && (MethodId() == kMethodEmail || IsUsed()));
         const bool selected = !m_list->selectedItems().isEmpty();
         m_delete->setEnabled(selected);
         m_test->setEnabled(selected);

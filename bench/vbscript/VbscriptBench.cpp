@@ -30,7 +30,8 @@ public:
     HResult Invoke(TDispId id, uint32_t kind, std::span<CVariant> args, CVariant& result, TExcepInfo&) override {
         if (args.empty())
             return hr::kBadParamCount;
-        const std::u16string key = args[0].ToString();
+        std::u16string converted;
+        const std::u16string& key = args[0].IsString() ? args[0].StringValue() : (converted = args[0].ToString());
         if (id == kExists) {
             result = CVariant(m_items.contains(key));
         } else if (kind & kInvokePut) {

@@ -150,9 +150,27 @@ bool IsVariable(ERef kind) {
 
 } // namespace
 
+void CNameExpr::Resolved() {
+    if (ref.kind == ERef::Local && args.empty() && !hasParens)
+        shape = EShape::Local;
+    else if (ref.kind == ERef::Local && args.size() == 1 && !args[0]->IsMissing())
+        shape = EShape::LocalElement;
+}
+
 CVariant CNameExpr::Eval(TFrame& frame) const {
-    if (ref.kind == ERef::Local && args.empty())
+    if (shape == EShape::Local)
         return *frame.cells[ref.index];
+    if (shape == EShape::LocalElement) {
+        const CVariant* storage = frame.cells[ref.index];
+        if (CSafeArray* array = storage->ArrayPtr(); array && array->Dimensions() == 1) {
+            const CVariant index = args[0]->Eval(frame);
+            if ((array = storage->ArrayPtr()) && array->Dimensions() == 1)
+                return *Element(*array, index);
+            CArgs values(1);
+            values[0].value = index;
+            return IndexValue(frame, *storage, values);
+        }
+    }
     if (args.size() == 1 && IsVariable(ref.kind) && !(ref.kind == ERef::Global && ref.global->proc)) {
         const CVariant* storage = Storage(frame);
         if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1 && !args[0]->IsMissing()) {
@@ -230,7 +248,7 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
 }
 
 void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
-    if (ref.kind == ERef::Local && args.empty() && !value.IsObject() && !isSet) {
+    if (shape == EShape::Local && !value.IsObject() && !isSet) {
         *frame.cells[ref.index] = std::move(value);
         return;
     }
@@ -297,12 +315,16 @@ void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
 }
 
 CVariant CMemberExpr::Call(TFrame& frame, uint32_t kind, std::optional<CVariant> put, bool isSet) const {
-    CVariant target = object->Eval(frame);
-    if (!target.IsObject())
-        ThrowError(424);
-    CDispatch* dispatch = target.ObjectValue().get();
-    if (!dispatch)
-        ThrowError(424);
+    CVariant target;
+    CDispatch* dispatch = object->LastingObject();
+    if (!dispatch) {
+        target = object->Eval(frame);
+        if (!target.IsObject())
+            ThrowError(424);
+        dispatch = target.ObjectPtr();
+        if (!dispatch)
+            ThrowError(424);
+    }
     CArgs values(args.size() + (put ? 1 : 0));
     EvalArgs(args, frame, values);
     if (put)

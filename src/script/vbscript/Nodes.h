@@ -45,11 +45,20 @@ public:
     CVariant* Ref(TFrame& frame) const override;
     void Assign(TFrame& frame, CVariant value, bool isSet) const override;
     void Perform(TFrame& frame) const override;
+    CDispatch* LastingObject() const override {
+        return ref.kind == ERef::Item && args.empty() && !hasParens ? ref.item : nullptr;
+    }
 
     std::u16string name;
     std::vector<PExpr> args;
     bool hasParens;
     TRef ref;
+
+    /// What the name is, once resolved: the common forms take a short way.
+    enum class EShape : uint8_t { General, Local, LocalElement };
+    EShape shape = EShape::General;
+    /// Sets the shape from the resolved reference.
+    void Resolved();
 
 private:
     CVariant* Storage(TFrame& frame) const;

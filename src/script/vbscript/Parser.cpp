@@ -1186,8 +1186,10 @@ private:
 
     void Resolve() {
         for (const auto& scope : m_scopes)
-            for (CNameExpr* name : scope->names)
+            for (CNameExpr* name : scope->names) {
                 ResolveName(*name, *scope);
+                name->Resolved();
+            }
     }
 
     void ResolveName(CNameExpr& node, TScope& scope) {

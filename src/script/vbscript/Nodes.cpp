@@ -120,6 +120,8 @@ CVariant* CNameExpr::Storage(TFrame& frame) const {
 }
 
 CVariant* CNameExpr::Ref(TFrame& frame) const {
+    if (shape == EShape::Local)
+        return frame.cells[ref.index];
     if (hasParens || !args.empty())
         return nullptr;
     return Storage(frame);
@@ -251,6 +253,21 @@ void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
     if (shape == EShape::Local && !value.IsObject() && !isSet) {
         *frame.cells[ref.index] = std::move(value);
         return;
+    }
+    if (shape == EShape::LocalElement && !value.IsObject() && !isSet) {
+        CVariant* storage = frame.cells[ref.index];
+        if (storage->IsArray()) {
+            const CVariant index = args[0]->Eval(frame);
+            if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1) {
+                *Element(storage->MutableArray(), index) = std::move(value);
+                return;
+            }
+            CArgs values(2);
+            values[0].value = index;
+            values[1].value = std::move(value);
+            StoreIndexed(frame, *storage, values, values[1].value, false);
+            return;
+        }
     }
     if (args.size() == 1 && !isSet && !value.IsObject() && IsVariable(ref.kind) &&
         !(ref.kind == ERef::Global && (ref.global->proc || ref.global->isConst))) {

@@ -159,30 +159,37 @@ void CNameExpr::Resolved() {
         shape = EShape::LocalElement;
 }
 
+// The hot paths stay small; what needs argument lists lives out of line.
 CVariant CNameExpr::Eval(TFrame& frame) const {
     if (shape == EShape::Local)
         return *frame.cells[ref.index];
     if (shape == EShape::LocalElement) {
         const CVariant* storage = frame.cells[ref.index];
         if (CSafeArray* array = storage->ArrayPtr(); array && array->Dimensions() == 1) {
-            const CVariant index = args[0]->Eval(frame);
+            CVariant index = args[0]->Eval(frame);
             if ((array = storage->ArrayPtr()) && array->Dimensions() == 1)
                 return *Element(*array, index);
-            CArgs values(1);
-            values[0].value = index;
-            return IndexValue(frame, *storage, values);
+            return IndexAgain(frame, *storage, std::move(index));
         }
     }
+    return EvalGeneral(frame);
+}
+
+CVariant CNameExpr::IndexAgain(TFrame& frame, const CVariant& storage, CVariant index) const {
+    CArgs values(1);
+    values[0].value = std::move(index);
+    return IndexValue(frame, storage, values);
+}
+
+CVariant CNameExpr::EvalGeneral(TFrame& frame) const {
     if (args.size() == 1 && IsVariable(ref.kind) && !(ref.kind == ERef::Global && ref.global->proc)) {
         const CVariant* storage = Storage(frame);
         if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1 && !args[0]->IsMissing()) {
             // The index first: evaluating it may change the array.
-            const CVariant index = args[0]->Eval(frame);
+            CVariant index = args[0]->Eval(frame);
             if (CSafeArray* array = storage->ArrayPtr(); array && array->Dimensions() == 1)
                 return *Element(*array, index);
-            CArgs values(1);
-            values[0].value = index;
-            return IndexValue(frame, *storage, values);
+            return IndexAgain(frame, *storage, std::move(index));
         }
     }
     return Call(frame, false);
@@ -257,31 +264,36 @@ void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
     if (shape == EShape::LocalElement && !value.IsObject() && !isSet) {
         CVariant* storage = frame.cells[ref.index];
         if (storage->IsArray()) {
-            const CVariant index = args[0]->Eval(frame);
+            CVariant index = args[0]->Eval(frame);
             if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1) {
                 *Element(storage->MutableArray(), index) = std::move(value);
                 return;
             }
-            CArgs values(2);
-            values[0].value = index;
-            values[1].value = std::move(value);
-            StoreIndexed(frame, *storage, values, values[1].value, false);
+            StoreAgain(frame, *storage, std::move(index), std::move(value));
             return;
         }
     }
+    AssignGeneral(frame, std::move(value), isSet);
+}
+
+void CNameExpr::StoreAgain(TFrame& frame, CVariant& storage, CVariant index, CVariant value) const {
+    CArgs values(2);
+    values[0].value = std::move(index);
+    values[1].value = std::move(value);
+    StoreIndexed(frame, storage, values, values[1].value, false);
+}
+
+void CNameExpr::AssignGeneral(TFrame& frame, CVariant value, bool isSet) const {
     if (args.size() == 1 && !isSet && !value.IsObject() && IsVariable(ref.kind) &&
         !(ref.kind == ERef::Global && (ref.global->proc || ref.global->isConst))) {
         CVariant* storage = Storage(frame);
         if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1 && !args[0]->IsMissing()) {
-            const CVariant index = args[0]->Eval(frame);
+            CVariant index = args[0]->Eval(frame);
             if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1) {
                 *Element(storage->MutableArray(), index) = std::move(value);
                 return;
             }
-            CArgs values(2);
-            values[0].value = index;
-            values[1].value = std::move(value);
-            StoreIndexed(frame, *storage, values, values[1].value, false);
+            StoreAgain(frame, *storage, std::move(index), std::move(value));
             return;
         }
     }

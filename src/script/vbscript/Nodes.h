@@ -63,6 +63,10 @@ public:
 private:
     CVariant* Storage(TFrame& frame) const;
     CVariant Call(TFrame& frame, bool asStatement) const;
+    [[gnu::noinline]] CVariant EvalGeneral(TFrame& frame) const;
+    [[gnu::noinline]] void AssignGeneral(TFrame& frame, CVariant value, bool isSet) const;
+    [[gnu::noinline]] CVariant IndexAgain(TFrame& frame, const CVariant& storage, CVariant index) const;
+    [[gnu::noinline]] void StoreAgain(TFrame& frame, CVariant& storage, CVariant index, CVariant value) const;
 };
 
 /// `object.Name` or `object.Name(args)`; a null object means the object of the enclosing With.

@@ -627,7 +627,7 @@ EFlow CFor::Exec(TFrame& frame) const {
             frame.rt.Poll();
             slot = counter->Ref(frame);
             const CVariant& now = *slot;
-            i = (IsSmallInteger(now.Type()) ? now.LongValue() : static_cast<int64_t>(now.ToDouble())) + by;
+            i = (IsSmallInteger(now.Type()) ? now.LongValue() : now.ToLong()) + by;
             if (i > INT32_MAX || i < INT32_MIN)
                 ThrowError(6);
         }

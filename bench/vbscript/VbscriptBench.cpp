@@ -3,6 +3,7 @@
 // the other work of a shared machine weighs on neither.
 
 #include "Bench.h"
+#include "script/objects/ScriptObjects.h"
 #include "script/vbscript/Engine.h"
 #include "support/Sandbox.h"
 
@@ -17,7 +18,8 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-/// A lookup table for the benchmark alone: Item(key) to read and write, Exists(key).
+/// A plain table as a named item, to tell the cost of the interpreter from that of Scripting.Dictionary;
+/// also the named item of a one-line check. Item(key) reads and writes, Exists(key) tests.
 class CTable final : public CDispatch {
 public:
     enum : TDispId { kItem = 0, kExists = 1 };
@@ -30,7 +32,8 @@ public:
     HResult Invoke(TDispId id, uint32_t kind, std::span<CVariant> args, CVariant& result, TExcepInfo&) override {
         if (args.empty())
             return hr::kBadParamCount;
-        const std::u16string key = args[0].ToString();
+        std::u16string converted;
+        const std::u16string& key = args[0].IsString() ? args[0].StringValue() : (converted = args[0].ToString());
         if (id == kExists) {
             result = CVariant(m_items.contains(key));
         } else if (kind & kInvokePut) {
@@ -71,8 +74,13 @@ const TCase kCases[] = {
      "for i in range(1, 3000):\n  v = a[i]\n  j = i - 1\n  while j >= 0:\n    if a[j] <= v: break\n"
      "    a[j + 1] = a[j]\n    j = j - 1\n  a[j + 1] = v"},
     {"Lookup",
-     "For i = 1 To 200000\n  Table(\"k\" & i) = i\nNext\nn = 0\nFor i = 1 To 200000\n"
-     "  If Table.Exists(\"k\" & i) Then n = n + Table(\"k\" & i)\nNext",
+     "Set table = CreateObject(\"Scripting.Dictionary\")\nFor i = 1 To 200000\n  table(\"k\" & i) = i\nNext\nn = 0\n"
+     "For i = 1 To 200000\n  If table.Exists(\"k\" & i) Then n = n + table(\"k\" & i)\nNext",
+     "table = {}\nfor i in range(1, 200001):\n  table['k' + str(i)] = i\nn = 0\nfor i in range(1, 200001):\n"
+     "  if ('k' + str(i)) in table: n = n + table['k' + str(i)]"},
+    {"TableLookup",
+     "For i = 1 To 200000\n  Plain(\"k\" & i) = i\nNext\nn = 0\n"
+     "For i = 1 To 200000\n  If Plain.Exists(\"k\" & i) Then n = n + Plain(\"k\" & i)\nNext",
      "table = {}\nfor i in range(1, 200001):\n  table['k' + str(i)] = i\nn = 0\nfor i in range(1, 200001):\n"
      "  if ('k' + str(i)) in table: n = n + table['k' + str(i)]"},
 };
@@ -91,7 +99,8 @@ std::string InPythonFunction(const std::string& body) {
 
 double RunVbs(const std::string& text) {
     CScriptEngine engine;
-    engine.AddNamedItem(u"Table", std::make_shared<CTable>(), false);
+    RegisterScriptObjects(engine);
+    engine.AddNamedItem(u"Plain", std::make_shared<CTable>(), false);
     if (!engine.Parse(text))
         throw std::runtime_error("syntax error: " + Utf8(engine.Error().description));
     const double start = ThreadSeconds();
@@ -142,6 +151,7 @@ BENCHMARK_CAPTURE(Compare, Calls, kCases[1])->Iterations(3)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(Compare, Concatenation, kCases[2])->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Compare, Sort, kCases[3])->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Compare, Lookup, kCases[4])->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, TableLookup, kCases[5])->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(Linearity)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneLineCheck)->Unit(benchmark::kMicrosecond);
 

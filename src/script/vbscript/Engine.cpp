@@ -6,6 +6,8 @@
 
 #include <pthread.h>
 
+#include <thread>
+
 namespace {
 
 constexpr std::u16string_view kCompileSource = u"VBScript compilation error";
@@ -154,10 +156,14 @@ struct CScriptEngine::TImpl {
     // every failure turned into the error record.
     template <typename Work>
     bool Guarded(Work work) {
+        // A host object may call back into the engine while its script runs, on the same thread.
+        if (rt->running && owner == std::this_thread::get_id())
+            return Nested(work);
         if (rt->running.exchange(true)) {
             CScriptError busy(17);
             return Report(busy, false);
         }
+        owner = std::this_thread::get_id();
         rt->stop = &CurrentStop();
         rt->stackLimit = ThreadStackLimit();
         rt->depth = 0;
@@ -174,9 +180,22 @@ struct CScriptEngine::TImpl {
             Report(CScriptError(7), false);
         }
         rt->interrupt = false;
+        owner = {};
         rt->running = false;
         return ok;
     }
+
+    template <typename Work>
+    bool Nested(Work work) {
+        try {
+            work();
+            return true;
+        } catch (const CScriptError& thrown) {
+            return Report(thrown, false);
+        }
+    }
+
+    std::thread::id owner;
 };
 
 namespace {

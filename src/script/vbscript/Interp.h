@@ -88,6 +88,8 @@ public:
     virtual void Perform(TFrame& frame) const { Eval(frame); }
     virtual bool IsLiteral() const { return false; }
     virtual bool IsMissing() const { return false; }
+    /// An object that outlives the expression (a named item), reached without taking a reference.
+    virtual CDispatch* LastingObject() const { return nullptr; }
 
     int line = 0;
     int column = 0;

@@ -120,6 +120,8 @@ CVariant* CNameExpr::Storage(TFrame& frame) const {
 }
 
 CVariant* CNameExpr::Ref(TFrame& frame) const {
+    if (shape == EShape::Local)
+        return frame.cells[ref.index];
     if (hasParens || !args.empty())
         return nullptr;
     return Storage(frame);
@@ -150,19 +152,44 @@ bool IsVariable(ERef kind) {
 
 } // namespace
 
+void CNameExpr::Resolved() {
+    if (ref.kind == ERef::Local && args.empty() && !hasParens)
+        shape = EShape::Local;
+    else if (ref.kind == ERef::Local && args.size() == 1 && !args[0]->IsMissing())
+        shape = EShape::LocalElement;
+}
+
+// The hot paths stay small; what needs argument lists lives out of line.
 CVariant CNameExpr::Eval(TFrame& frame) const {
-    if (ref.kind == ERef::Local && args.empty())
+    if (shape == EShape::Local)
         return *frame.cells[ref.index];
+    if (shape == EShape::LocalElement) {
+        const CVariant* storage = frame.cells[ref.index];
+        if (CSafeArray* array = storage->ArrayPtr(); array && array->Dimensions() == 1) {
+            CVariant index = args[0]->Eval(frame);
+            if ((array = storage->ArrayPtr()) && array->Dimensions() == 1)
+                return *Element(*array, index);
+            return IndexAgain(frame, *storage, std::move(index));
+        }
+    }
+    return EvalGeneral(frame);
+}
+
+CVariant CNameExpr::IndexAgain(TFrame& frame, const CVariant& storage, CVariant index) const {
+    CArgs values(1);
+    values[0].value = std::move(index);
+    return IndexValue(frame, storage, values);
+}
+
+CVariant CNameExpr::EvalGeneral(TFrame& frame) const {
     if (args.size() == 1 && IsVariable(ref.kind) && !(ref.kind == ERef::Global && ref.global->proc)) {
         const CVariant* storage = Storage(frame);
         if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1 && !args[0]->IsMissing()) {
             // The index first: evaluating it may change the array.
-            const CVariant index = args[0]->Eval(frame);
+            CVariant index = args[0]->Eval(frame);
             if (CSafeArray* array = storage->ArrayPtr(); array && array->Dimensions() == 1)
                 return *Element(*array, index);
-            CArgs values(1);
-            values[0].value = index;
-            return IndexValue(frame, *storage, values);
+            return IndexAgain(frame, *storage, std::move(index));
         }
     }
     return Call(frame, false);
@@ -230,23 +257,43 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
 }
 
 void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
-    if (ref.kind == ERef::Local && args.empty() && !value.IsObject() && !isSet) {
+    if (shape == EShape::Local && !value.IsObject() && !isSet) {
         *frame.cells[ref.index] = std::move(value);
         return;
     }
-    if (args.size() == 1 && !isSet && !value.IsObject() && IsVariable(ref.kind) &&
-        !(ref.kind == ERef::Global && (ref.global->proc || ref.global->isConst))) {
-        CVariant* storage = Storage(frame);
-        if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1 && !args[0]->IsMissing()) {
-            const CVariant index = args[0]->Eval(frame);
+    if (shape == EShape::LocalElement && !value.IsObject() && !isSet) {
+        CVariant* storage = frame.cells[ref.index];
+        if (storage->IsArray()) {
+            CVariant index = args[0]->Eval(frame);
             if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1) {
                 *Element(storage->MutableArray(), index) = std::move(value);
                 return;
             }
-            CArgs values(2);
-            values[0].value = index;
-            values[1].value = std::move(value);
-            StoreIndexed(frame, *storage, values, values[1].value, false);
+            StoreAgain(frame, *storage, std::move(index), std::move(value));
+            return;
+        }
+    }
+    AssignGeneral(frame, std::move(value), isSet);
+}
+
+void CNameExpr::StoreAgain(TFrame& frame, CVariant& storage, CVariant index, CVariant value) const {
+    CArgs values(2);
+    values[0].value = std::move(index);
+    values[1].value = std::move(value);
+    StoreIndexed(frame, storage, values, values[1].value, false);
+}
+
+void CNameExpr::AssignGeneral(TFrame& frame, CVariant value, bool isSet) const {
+    if (args.size() == 1 && !isSet && !value.IsObject() && IsVariable(ref.kind) &&
+        !(ref.kind == ERef::Global && (ref.global->proc || ref.global->isConst))) {
+        CVariant* storage = Storage(frame);
+        if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1 && !args[0]->IsMissing()) {
+            CVariant index = args[0]->Eval(frame);
+            if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1) {
+                *Element(storage->MutableArray(), index) = std::move(value);
+                return;
+            }
+            StoreAgain(frame, *storage, std::move(index), std::move(value));
             return;
         }
     }
@@ -297,12 +344,16 @@ void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
 }
 
 CVariant CMemberExpr::Call(TFrame& frame, uint32_t kind, std::optional<CVariant> put, bool isSet) const {
-    CVariant target = object->Eval(frame);
-    if (!target.IsObject())
-        ThrowError(424);
-    CDispatch* dispatch = target.ObjectValue().get();
-    if (!dispatch)
-        ThrowError(424);
+    CVariant target;
+    CDispatch* dispatch = object->LastingObject();
+    if (!dispatch) {
+        target = object->Eval(frame);
+        if (!target.IsObject())
+            ThrowError(424);
+        dispatch = target.ObjectPtr();
+        if (!dispatch)
+            ThrowError(424);
+    }
     CArgs values(args.size() + (put ? 1 : 0));
     EvalArgs(args, frame, values);
     if (put)
@@ -576,7 +627,7 @@ EFlow CFor::Exec(TFrame& frame) const {
             frame.rt.Poll();
             slot = counter->Ref(frame);
             const CVariant& now = *slot;
-            i = (IsSmallInteger(now.Type()) ? now.LongValue() : static_cast<int64_t>(now.ToDouble())) + by;
+            i = (IsSmallInteger(now.Type()) ? now.LongValue() : now.ToLong()) + by;
             if (i > INT32_MAX || i < INT32_MIN)
                 ThrowError(6);
         }

@@ -45,15 +45,28 @@ public:
     CVariant* Ref(TFrame& frame) const override;
     void Assign(TFrame& frame, CVariant value, bool isSet) const override;
     void Perform(TFrame& frame) const override;
+    CDispatch* LastingObject() const override {
+        return ref.kind == ERef::Item && args.empty() && !hasParens ? ref.item : nullptr;
+    }
 
     std::u16string name;
     std::vector<PExpr> args;
     bool hasParens;
     TRef ref;
 
+    /// What the name is, once resolved: the common forms take a short way.
+    enum class EShape : uint8_t { General, Local, LocalElement };
+    EShape shape = EShape::General;
+    /// Sets the shape from the resolved reference.
+    void Resolved();
+
 private:
     CVariant* Storage(TFrame& frame) const;
     CVariant Call(TFrame& frame, bool asStatement) const;
+    [[gnu::noinline]] CVariant EvalGeneral(TFrame& frame) const;
+    [[gnu::noinline]] void AssignGeneral(TFrame& frame, CVariant value, bool isSet) const;
+    [[gnu::noinline]] CVariant IndexAgain(TFrame& frame, const CVariant& storage, CVariant index) const;
+    [[gnu::noinline]] void StoreAgain(TFrame& frame, CVariant& storage, CVariant index, CVariant value) const;
 };
 
 /// `object.Name` or `object.Name(args)`; a null object means the object of the enclosing With.

@@ -374,7 +374,7 @@ private:
             Fail(1026);
         Next();
         const double value = token.value.ToDouble();
-        if (value != static_cast<int32_t>(value))
+        if (!(value >= INT32_MIN && value <= INT32_MAX) || value != static_cast<int32_t>(value))
             Fail(1026);
         return static_cast<int32_t>(negative ? -value : value);
     }
@@ -1186,8 +1186,10 @@ private:
 
     void Resolve() {
         for (const auto& scope : m_scopes)
-            for (CNameExpr* name : scope->names)
+            for (CNameExpr* name : scope->names) {
                 ResolveName(*name, *scope);
+                name->Resolved();
+            }
     }
 
     void ResolveName(CNameExpr& node, TScope& scope) {

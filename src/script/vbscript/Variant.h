@@ -55,6 +55,28 @@ struct TCurrency {
 class CVariant {
 public:
     CVariant() = default;
+    // Numbers hold no reference: copying them touches no reference count.
+    CVariant(const CVariant& other) : m_type(other.m_type) {
+        m_long = other.m_long;
+        if (other.m_ref)
+            m_ref = other.m_ref;
+    }
+    CVariant& operator=(const CVariant& other) {
+        m_type = other.m_type;
+        m_long = other.m_long;
+        if (other.m_ref || m_ref)
+            m_ref = other.m_ref;
+        return *this;
+    }
+    CVariant(CVariant&& other) noexcept : m_type(other.m_type), m_ref(std::move(other.m_ref)) { m_long = other.m_long; }
+    CVariant& operator=(CVariant&& other) noexcept {
+        m_type = other.m_type;
+        m_long = other.m_long;
+        if (other.m_ref || m_ref)
+            m_ref = std::move(other.m_ref);
+        return *this;
+    }
+    ~CVariant() = default;
     CVariant(bool value) : m_type(EVarType::Boolean) { m_bool = value; }
     CVariant(uint8_t value) : m_type(EVarType::Byte) { m_long = value; }
     CVariant(int16_t value) : m_type(EVarType::Integer) { m_long = value; }

@@ -55,6 +55,29 @@ TEST(ScriptEngine, CallsProceduresAndEvaluatesForItsHost) {
     EXPECT_EQ(engine.Error().number, 35);
 }
 
+/// Evaluates its argument in the engine that runs the script, as a host object may.
+class CEvaluator final : public CDispatch {
+public:
+    explicit CEvaluator(CScriptEngine& engine) : m_engine(engine) {}
+    HResult GetIdOfName(std::u16string_view, TDispId& id) override {
+        id = kDispIdValue;
+        return hr::kOk;
+    }
+    HResult Invoke(TDispId, uint32_t, std::span<CVariant> args, CVariant& result, TExcepInfo&) override {
+        return m_engine.Evaluate(args[0].ToString(), result) ? hr::kOk : hr::kFail;
+    }
+
+private:
+    CScriptEngine& m_engine;
+};
+
+TEST(ScriptEngine, LetsItsHostEvaluateWhileTheScriptRuns) {
+    CScriptEngine engine;
+    engine.AddNamedItem(u"Evaluator", std::make_shared<CEvaluator>(engine), false);
+    ASSERT_TRUE(engine.Execute("x = 20\ny = Evaluator(\"x + 1\") * 2")) << Utf8(engine.Error().description);
+    EXPECT_EQ(engine.GlobalValue(u"y").ToLong(), 42);
+}
+
 TEST(ScriptEngine, MakesObjectsOnlyForItsProgIds) {
     CScriptEngine engine;
     engine.RegisterProgId(u"Test.Host", [] { return std::make_shared<CTestHost>(); });

@@ -40,3 +40,6 @@ Echo Err.Number : Err.Clear
 Erase dynamic
 x = UBound(dynamic)
 Echo Err.Number
+Err.Clear
+Execute "Dim huge(3000000000)"
+Echo Err.Number

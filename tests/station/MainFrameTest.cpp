@@ -27,6 +27,7 @@ TEST(FirstStart, FillsTheDataFolderAndTellsOfItOnce) {
         EXPECT_EQ(Child<QLabel>(notice, "notice").text().toStdString(),
                   "User folder was created. Quorvane stores log files in this folder.  Look in folder \"" +
                       data.string() + "\".");
+        EXPECT_EQ(notice.windowTitle().toStdString(), "Quorvane Network Monitor 4.1");
         ExpectFits(notice, "notice-on-start");
     });
     for (int run = 0; run < 2; ++run) {

@@ -49,6 +49,7 @@ QString NextNotice(const std::filesystem::path& path) {
 CNoticeOnStart::CNoticeOnStart(const QString& heading, const std::filesystem::path& file, QWidget* parent)
     : QDialog(parent) {
     setObjectName("noticeOnStart");
+    setWindowTitle(kStationProfile);
 
     auto* picture = new QLabel;
     picture->setPixmap(Picture("tip").pixmap(kPictureSize));

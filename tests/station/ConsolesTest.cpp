@@ -204,6 +204,17 @@ TEST_F(Consoles, FiltersTitlesAndHistoryFollowTheChoices) {
     CConsoleFrame& graph = Console(Command::ShowGraph, &service);
     EXPECT_EQ(graph.windowTitle(), "Graph - 10.0.0.1");
     CServerGroupNode& group = service.Device().Group();
+
+    // A renamed group is named anew in the title and the server filter of each console that shows it.
+    console.NavigateToNode(&group);
+    graph.NavigateToNode(&group);
+    ASSERT_TRUE(Doc().UpdateServerGroup(group, {.name = "Renamed"}));
+    QCoreApplication::processEvents();
+    for (const CConsoleFrame* frame : {&console, &graph}) {
+        EXPECT_THAT(frame->windowTitle().toStdString(), testing::EndsWith(" - Renamed"));
+        EXPECT_EQ(frame->findChild<QComboBox*>("serverFilter")->currentText(), "Renamed");
+    }
+    graph.NavigateToNode(&service);
     ASSERT_TRUE(Doc().DeleteNode(service.Device()));
     QCoreApplication::processEvents();
     EXPECT_EQ(graph.FilterNode(), &group) << "a deleted server gives way to its group";

@@ -245,6 +245,8 @@ void CConsoleIconView::SetLargeIcons(bool large) {
 
 void CConsoleIconView::Rebuild(int state) {
     m_rebuild.stop();
+    // A renamed group or server is named anew.
+    m_frame.UpdateTitle();
     const TConsoleFilter filter = m_frame.Filter();
     std::vector<CTreeNode*> nodes;
     for (const auto& [id, server] : m_context.doc.Devices()) {

@@ -1,5 +1,6 @@
 #include "station/Areas.h"
 #include "station/StationApp.h"
+#include "ui/dialogs/PropertySheets.h"
 #include "ui/main/consoles/ConsoleDoc.h"
 #include "ui/main/logs/LogGraphWindow.h"
 #include "ui/main/logs/LogWindow.h"
@@ -45,8 +46,8 @@ void CloseLogGraphs(CWindowArea& windows, const CTreeNode* node) {
 
 void WireConsoles(CStationApp& station) {
     CMainFrame& frame = station.Frame();
-    const TConsoleContext context{station.Doc(),           frame.Status(),    frame.Commands(),
-                                  frame.ServiceCommands(), frame.Workspace(), frame.StatusLine()};
+    const TConsoleContext context{station.Doc(),     frame.Status(),     frame.Commands(), frame.ServiceCommands(),
+                                  frame.Workspace(), frame.StatusLine(), PickServerIcon};
     auto& consoles = station.Keep<CConsoleDoc>(context, frame.Windows());
     CCommands& commands = station.Commands();
     commands.Handle(Command::ShowIcons,

@@ -6,6 +6,7 @@
 #include "ui/main/logs/LogWindow.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QMdiSubWindow>
 
 #include <fstream>
@@ -203,6 +204,17 @@ TEST_F(Consoles, FiltersTitlesAndHistoryFollowTheChoices) {
     CConsoleFrame& graph = Console(Command::ShowGraph, &service);
     EXPECT_EQ(graph.windowTitle(), "Graph - 10.0.0.1");
     CServerGroupNode& group = service.Device().Group();
+
+    // A renamed group is named anew in the title and the server filter of each console that shows it.
+    console.NavigateToNode(&group);
+    graph.NavigateToNode(&group);
+    ASSERT_TRUE(Doc().UpdateServerGroup(group, {.name = "Renamed"}));
+    QCoreApplication::processEvents();
+    for (const CConsoleFrame* frame : {&console, &graph}) {
+        EXPECT_THAT(frame->windowTitle().toStdString(), testing::EndsWith(" - Renamed"));
+        EXPECT_EQ(frame->findChild<QComboBox*>("serverFilter")->currentText(), "Renamed");
+    }
+    graph.NavigateToNode(&service);
     ASSERT_TRUE(Doc().DeleteNode(service.Device()));
     QCoreApplication::processEvents();
     EXPECT_EQ(graph.FilterNode(), &group) << "a deleted server gives way to its group";
@@ -284,6 +296,27 @@ TEST_F(Consoles, TheIconMenuWorksOnTheSelection) {
         EXPECT_FALSE(service->IsEnabled());
         EXPECT_EQ(CConsoleStatusData::GetStatusImage(*Frame().Status().Find(service)), Overlay::Off);
     }
+
+    // Several servers, and nothing else, take one icon in place of their properties.
+    CDeviceNode& other = AddService("10.0.0.2").Device();
+    TDeviceRow row = other.Row();
+    row.iconType = 3;
+    ASSERT_TRUE(Doc().UpdateDevice(other, row));
+    console.NavigateToNode(nullptr);
+    console.SetFilters(-1, 1, -1, -1);
+    console.View().Rebuild(0);
+    ASSERT_EQ(icons.Items().rowCount(), 2);
+    icons.selectAll();
+    QMenu& servers = OpenContextMenu(place, centre(other));
+    EXPECT_EQ(servers.findChild<QAction*>("properties"), nullptr);
+    User().OnDialog([](QDialog& picker) {
+        EXPECT_EQ(picker.findChild<QListWidget*>("icons")->currentRow(), 3) << "the clicked server's";
+        picker.findChild<QListWidget*>("icons")->setCurrentRow(5);
+        picker.accept();
+    });
+    ChooseItem(servers, "changeIcon");
+    EXPECT_EQ(server.IconType(), 5);
+    EXPECT_EQ(other.IconType(), 5);
 }
 
 TEST_F(Consoles, ErrorMarksBlinkWhileMonitoringRuns) {

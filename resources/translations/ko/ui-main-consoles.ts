@@ -180,5 +180,9 @@
         <source>Service</source>
         <translation>서비스</translation>
     </message>
+    <message>
+        <source>&amp;Change Icon...</source>
+        <translation>아이콘 변경(&amp;C)...</translation>
+    </message>
 </context>
 </TS>

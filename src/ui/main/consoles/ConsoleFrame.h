@@ -8,6 +8,8 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include <functional>
+
 class CCommands;
 class CConsoleFrame;
 class CConsoleStatusData;
@@ -24,6 +26,8 @@ struct TConsoleContext {
     CServiceCommands& serviceCommands;
     CWorkspaceBar& workspace;
     CStatusLine& statusLine;
+    /// Asks the user for a server icon, starting at the given one; -1 when the user cancels.
+    std::function<int(int current, QWidget* parent)> pickServerIcon;
 };
 
 /// A view that a console frame shows: it lays out what passes the frame's filters.

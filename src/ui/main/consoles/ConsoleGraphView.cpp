@@ -48,7 +48,11 @@ void CConsoleGraphView::Connect() {
         if (hint.node->Type() == NodeType::Service)
             RefillSoon();
     });
-    connect(doc, &CStationDoc::NodeChanged, this, &CConsoleGraphView::RefillSoon);
+    connect(doc, &CStationDoc::NodeChanged, this, [this](const TViewHint& hint) {
+        if (hint.node && hint.node->Type() == NodeType::ServerGroup)
+            m_frame.FillServerCombo();
+        RefillSoon();
+    });
     connect(doc, &CStationDoc::DeviceMoved, this, &CConsoleGraphView::RefillSoon);
     connect(doc, &CStationDoc::NodeRemoving, this, &CConsoleGraphView::RemoveCell);
     connect(doc, &CStationDoc::SettingsChanged, this, [this] {
@@ -79,6 +83,8 @@ void CConsoleGraphView::RefillSoon() {
 
 void CConsoleGraphView::Refill(const CTreeNode* keep) {
     m_refill.stop();
+    // A renamed group or server is named anew.
+    m_frame.UpdateTitle();
     const TConsoleFilter filter = m_frame.Filter();
     if (filter.scope && filter.scope->Type() != NodeType::ServerGroup && filter.scope->Type() != NodeType::Device)
         return;

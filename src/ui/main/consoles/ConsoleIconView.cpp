@@ -245,6 +245,8 @@ void CConsoleIconView::SetLargeIcons(bool large) {
 
 void CConsoleIconView::Rebuild(int state) {
     m_rebuild.stop();
+    // A renamed group or server is named anew.
+    m_frame.UpdateTitle();
     const TConsoleFilter filter = m_frame.Filter();
     std::vector<CTreeNode*> nodes;
     for (const auto& [id, server] : m_context.doc.Devices()) {
@@ -390,7 +392,11 @@ void CConsoleIconView::contextMenuEvent(QContextMenuEvent* event) {
         selectionModel()->select(clicked, QItemSelectionModel::ClearAndSelect);
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    FillMenu(*menu, SelectedNodes());
+    // What the menu names alone is the item that was clicked.
+    std::vector<CTreeNode*> selected = SelectedNodes();
+    std::ranges::stable_partition(selected,
+                                  [&](const CTreeNode* node) { return node == m_model.NodeAt(clicked.row()); });
+    FillMenu(*menu, selected);
     menu->popup(event->globalPos());
 }
 
@@ -432,8 +438,40 @@ void CConsoleIconView::FillMenu(QMenu& menu, const std::vector<CTreeNode*>& sele
     menu.addAction(Picture("commands/delete"), tr("&Delete"), this, &CConsoleIconView::DeleteSelected)
         ->setObjectName("delete");
     menu.addSeparator();
+    // Several servers without a service share one icon in place of their properties.
+    if (const auto* server = NodeCast<CDeviceNode>(node);
+        server && !single && servers == static_cast<std::ptrdiff_t>(selected.size())) {
+        menu.addAction(tr("&Change Icon..."), this,
+                       [this, weak = node->weak_from_this()] {
+                           if (const auto shown = weak.lock(); shown && shown->IsAlive())
+                               ChangeIconOfSelected(static_cast<const CDeviceNode&>(*shown));
+                       })
+            ->setObjectName("changeIcon");
+        return;
+    }
     const Command properties = onlyService ? Command::ServiceProperties : Command::ServerProperties;
     QAction* edit = menu.addAction(tr("P&roperties..."), this, later(properties, 0));
     edit->setObjectName("properties");
     edit->setEnabled(single && m_context.commands.CanRun(properties, node));
+}
+
+void CConsoleIconView::ChangeIconOfSelected(const CDeviceNode& clicked) {
+    std::vector<int> ids;
+    for (const CTreeNode* node : SelectedNodes()) {
+        if (const auto* server = NodeCast<CDeviceNode>(node))
+            ids.push_back(server->Id());
+    }
+    if (ids.empty() || !m_context.pickServerIcon)
+        return;
+    const int icon = m_context.pickServerIcon(clicked.IconType(), this);
+    if (icon < 0)
+        return;
+    // The servers are found again: the dialog may have outlived some of them.
+    for (const int id : ids) {
+        if (CDeviceNode* server = m_context.doc.FindDevice(id); server && server->IconType() != icon) {
+            TDeviceRow row = server->Row();
+            row.iconType = icon;
+            m_context.doc.UpdateDevice(*server, row);
+        }
+    }
 }

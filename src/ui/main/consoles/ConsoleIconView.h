@@ -69,6 +69,8 @@ public:
     /// Carries out the command for the selected items, as its menu does.
     void Open(const QModelIndex& index);
     void DeleteSelected();
+    /// Gives every selected server the icon that the user picks, starting at that of `clicked`.
+    void ChangeIconOfSelected(const CDeviceNode& clicked);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

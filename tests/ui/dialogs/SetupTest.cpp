@@ -61,9 +61,11 @@ TEST(Discovery, ChoosesRangesAndProbeTimeOuts) {
     using Range = std::pair<std::string, int>;
     EXPECT_EQ(SubnetRange("10.0.0.200", "255.255.255.128"), Range("10.0.0.129", 254));
     EXPECT_EQ(SubnetRange("10.0.0.70", "255.255.255.192"), Range("10.0.0.65", 126));
-    for (const char* mask : {"255.255.255.254", "255.255.255.255"}) {
-        const auto [start, end] = SubnetRange("10.0.0.7", mask);
-        EXPECT_THAT(AddressRange(start, end), IsEmpty()) << mask;
+    for (const char* address : {"10.0.0.7", "10.0.0.255"}) {
+        for (const char* mask : {"255.255.255.254", "255.255.255.255"}) {
+            const auto [start, end] = SubnetRange(address, mask);
+            EXPECT_THAT(AddressRange(start, end), IsEmpty()) << address << " " << mask;
+        }
     }
     const std::pair<int, int> timeouts[] = {{1, 1500}, {9, 1500}, {10, 2000}, {349, 3000}, {350, 5000}};
     for (const auto& [rtt, timeout] : timeouts)

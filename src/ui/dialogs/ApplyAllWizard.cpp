@@ -316,7 +316,9 @@ void RunApplyAllWizard(CStationDoc& doc, CServiceNode& source, QWidget* parent) 
     const TCommonTexts texts(*object);
     const std::string settings = source.ConfigText();
 
-    CWizard wizard(TCommonTexts::tr("Apply Wizard"), THelpTopic{"man_svcapplyall.htm"}, parent);
+    CWizard wizard(
+        TCommonTexts::tr("Apply Wizard"),
+        [](int page) { return THelpTopic{QString("man_svcapplyall.htm#step%1").arg(page + 1)}; }, parent);
     wizard.setObjectName("applyAllWizard");
     wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/copy-properties").pixmap(40));
     auto* properties = new CPropertiesPage(texts);

@@ -69,8 +69,8 @@ public:
             for (int i = 0; i < m_list->topLevelItemCount(); ++i)
                 m_list->topLevelItem(i)->setCheckState(0, state);
         };
-        Form().AddRow(SideBySide({MakeButton("selectAll", tr("Select All"), [=] { checkAll(Qt::Checked); }),
-                                  MakeButton("deselectAll", tr("Deselect All"), [=] { checkAll(Qt::Unchecked); })}));
+        Form().AddRow(SideBySide({MakeButton("selectAll", tr("&Select All"), [=] { checkAll(Qt::Checked); }),
+                                  MakeButton("deselectAll", tr("&Deselect All"), [=] { checkAll(Qt::Unchecked); })}));
     }
 
     bool validatePage() override {

@@ -4,7 +4,12 @@
 
 #include <QBoxLayout>
 
-CWizard::CWizard(const QString& title, const THelpTopic& topic, QWidget* parent) : QWizard(parent) {
+CWizard::CWizard(const QString& title, const THelpTopic& topic, QWidget* parent)
+    : CWizard(
+          title, [topic](int) { return topic; }, parent) {}
+
+CWizard::CWizard(const QString& title, const std::function<THelpTopic(int page)>& topic, QWidget* parent)
+    : QWizard(parent) {
     setWindowTitle(title);
     setWizardStyle(ModernStyle);
     setTitleFormat(Qt::PlainText);
@@ -12,8 +17,9 @@ CWizard::CWizard(const QString& title, const THelpTopic& topic, QWidget* parent)
     setPixmap(LogoPixmap, Picture("quorvane").pixmap(40));
     setOption(HaveHelpButton);
     resize(660, 500);
-    connect(this, &QWizard::helpRequested, [topic] { CHelpLauncher::ShowTopic(topic); });
-    CHelpLauncher::Attach(this, topic);
+    const auto shown = [this, topic] { return topic(currentId()); };
+    connect(this, &QWizard::helpRequested, [shown] { CHelpLauncher::ShowTopic(shown()); });
+    CHelpLauncher::Attach(this, shown);
 }
 
 CWizardPage::CWizardPage(const QString& title, const QString& subTitle) : m_form(new CForm) {

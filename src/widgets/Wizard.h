@@ -9,6 +9,9 @@
 class CWizard : public QWizard {
 public:
     CWizard(const QString& title, const THelpTopic& topic, QWidget* parent);
+
+    /// Whose Help button and F1 open the topic of the page shown, counted from 0.
+    CWizard(const QString& title, const std::function<THelpTopic(int page)>& topic, QWidget* parent);
 };
 
 /// A step of a wizard: a heading, a line of explanation and a form.

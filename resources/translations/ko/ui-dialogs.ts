@@ -42,16 +42,16 @@ You can copy properties of [Monitoring] and [Alert] to the other Services.</sour
         <translation>알림 간격</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>모두 선택</translation>
-    </message>
-    <message>
-        <source>Deselect All</source>
-        <translation>모두 해제</translation>
-    </message>
-    <message>
         <source>Select one or more property items to copy.</source>
         <translation>복사할 속성 항목을 하나 이상 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>모두 선택(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Deselect All</source>
+        <translation>모두 해제(&amp;D)</translation>
     </message>
 </context>
 <context>

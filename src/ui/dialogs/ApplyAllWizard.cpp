@@ -66,8 +66,8 @@ public:
             for (int i = 0; i < m_list->topLevelItemCount(); ++i)
                 m_list->topLevelItem(i)->setCheckState(0, state);
         };
-        Form().AddRow(SideBySide({MakeButton("selectAll", tr("Select All"), [=] { checkAll(Qt::Checked); }),
-                                  MakeButton("deselectAll", tr("Deselect All"), [=] { checkAll(Qt::Unchecked); })}));
+        Form().AddRow(SideBySide({MakeButton("selectAll", tr("&Select All"), [=] { checkAll(Qt::Checked); }),
+                                  MakeButton("deselectAll", tr("&Deselect All"), [=] { checkAll(Qt::Unchecked); })}));
     }
 
     bool validatePage() override {
@@ -232,7 +232,9 @@ void RunApplyAllWizard(CStationDoc& doc, CServiceNode& source, QWidget* parent) 
     const TCommonTexts texts(*object);
     const std::string settings = source.ConfigText();
 
-    CWizard wizard(TCommonTexts::tr("Apply Wizard"), THelpTopic{"man_svcapplyall.htm"}, parent);
+    CWizard wizard(
+        TCommonTexts::tr("Apply Wizard"),
+        [](int page) { return THelpTopic{QString("man_svcapplyall.htm#step%1").arg(page + 1)}; }, parent);
     wizard.setObjectName("applyAllWizard");
     wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/copy-properties").pixmap(40));
     auto* properties = new CPropertiesPage(texts);

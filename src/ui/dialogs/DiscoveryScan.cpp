@@ -32,6 +32,9 @@ std::pair<std::string, int> SubnetRange(const std::string& address, const std::s
         return {address, -1};
     const int size = 256 - static_cast<int>(bits->value & 0xFF);
     const int block = static_cast<int>(host->value & 0xFF) / size * size;
+    // The block of .255 alone has no first host; its start would wrap into the next network.
+    if (block + 1 > 255)
+        return {address, -1};
     const TAddress start{(host->value & 0xFFFFFF00u) | static_cast<uint32_t>(block + 1)};
     return {start.ToString(), block + size - 2};
 }

@@ -365,8 +365,9 @@ private:
 class CNewDeviceWizard final : public CWizard {
 public:
     CNewDeviceWizard(CStationDoc& doc, QWidget* parent)
-        : CWizard(QCoreApplication::translate("CNewDeviceWizard", "New Server"), THelpTopic{"man_device.htm#step1"},
-                  parent),
+        : CWizard(
+              QCoreApplication::translate("CNewDeviceWizard", "New Server"),
+              [](int page) { return THelpTopic{QString("man_device.htm#step%1").arg(page + 1)}; }, parent),
           m_range(new CRangePage(doc.Env())),
           m_types(new CTypesPage(doc.Plugins())),
           m_scan(new CScanPage(doc, *m_range, *m_types)) {

@@ -1,6 +1,8 @@
+#include "base/Text.h"
 #include "base/XmlParser.h"
 #include "core/fixture/TestCore.h"
 #include "core/model/Captions.h"
+#include "core/model/ServiceNode.h"
 #include "support/Notices.h"
 #include "support/Waiting.h"
 
@@ -237,6 +239,26 @@ TEST_F(StationDoc, CaptionsDoWithoutMissingNames) {
         }
         EXPECT_EQ(captions, expected);
     }
+}
+
+// Stored files and older programs read this text as it stands, odd forms included.
+TEST(DefaultServiceConfig, HoldsTheAlertDefaultsAndTheAddressInTheirPlaces) {
+    const TAlertOptions alerts{.alert_condition = 1,
+                               .alert_interval = 30,
+                               .alert_recentresult = 5,
+                               .alert_recentfail = 3,
+                               .alert_failsequence = 4};
+    const std::string text = DefaultServiceConfig(alerts, "10.1.1.5");
+    const std::vector<std::string> lines = Split(text, '\n');
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(text.size(), 346u + 6 + 8) << "346 characters besides the six digits and the address";
+    EXPECT_EQ(lines[0], "<poll fpoll=\"1\" subname=>");
+    EXPECT_EQ(lines[4], "\t<day type=\"0\" dayofweek=\"FFFFFFF\"></day>");
+    EXPECT_EQ(lines[5], "\t<time type =\"0\" start=\"9\" end=\"17\"></time>");
+    EXPECT_EQ(lines[11], "\t<condition basediv=\"1\" recentresult=\"5\" recentfail=\"3\" failsequence=\"4\" "
+                         "interval=\"30\"></condition>");
+    EXPECT_EQ(lines[15], "\t<server host=\"10.1.1.5\">");
+    EXPECT_EQ(lines[17], "</isp>");
 }
 
 TEST(NotifyGroupConfig, ReadsItsMethodsOrGivesDefaults) {

@@ -6,7 +6,11 @@
 #include "support/Sandbox.h"
 #include "ui/dialogs/ApplyAllWizard.h"
 #include "ui/dialogs/DiscoveryScan.h"
+#include "widgets/HelpWindow.h"
 
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QTreeWidget>
 #include <QWizard>
 
 using namespace testing;
@@ -61,9 +65,11 @@ TEST(Discovery, ChoosesRangesAndProbeTimeOuts) {
     using Range = std::pair<std::string, int>;
     EXPECT_EQ(SubnetRange("10.0.0.200", "255.255.255.128"), Range("10.0.0.129", 254));
     EXPECT_EQ(SubnetRange("10.0.0.70", "255.255.255.192"), Range("10.0.0.65", 126));
-    for (const char* mask : {"255.255.255.254", "255.255.255.255"}) {
-        const auto [start, end] = SubnetRange("10.0.0.7", mask);
-        EXPECT_THAT(AddressRange(start, end), IsEmpty()) << mask;
+    for (const char* address : {"10.0.0.7", "10.0.0.255"}) {
+        for (const char* mask : {"255.255.255.254", "255.255.255.255"}) {
+            const auto [start, end] = SubnetRange(address, mask);
+            EXPECT_THAT(AddressRange(start, end), IsEmpty()) << address << " " << mask;
+        }
     }
     const std::pair<int, int> timeouts[] = {{1, 1500}, {9, 1500}, {10, 2000}, {349, 3000}, {350, 5000}};
     for (const auto& [rtt, timeout] : timeouts)
@@ -146,6 +152,47 @@ TEST_F(Setup, StopEndsTheScanOfASilentSubnetAtOnce) {
     });
     EXPECT_LT(took, 3s);
     EXPECT_THAT(Doc().Devices(), IsEmpty());
+}
+
+/// The page and the part of it that the help window shows; empty without one.
+QString ShownHelp() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<CHelpWindow*>(window) && window->isVisible()) {
+            const QUrl source = window->findChild<QTextBrowser*>()->source();
+            window->close();
+            return source.fileName() + "#" + source.fragment();
+        }
+    }
+    return {};
+}
+
+TEST_F(Setup, HelpOpensThePartOfTheStepShown) {
+    const auto helpOfEachStep = [this](Command command, CTreeNode* node) {
+        QStringList shown;
+        User().OnDialog([&](QDialog& dialog) {
+            auto& wizard = dynamic_cast<QWizard&>(dialog);
+            if (auto* properties = wizard.findChild<QTreeWidget*>("properties"))
+                properties->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            if (wizard.findChild<QLineEdit*>("start")) {
+                Type(wizard, "start", "10.0.0.5");
+                Type(wizard, "end", "5");
+            }
+            for (int step = 0; step < static_cast<int>(wizard.pageIds().size()); ++step) {
+                if (step > 0)
+                    wizard.next();
+                wizard.button(QWizard::HelpButton)->click();
+                shown << ShownHelp();
+            }
+            wizard.reject();
+        });
+        App().Commands().Run(command, {node});
+        return shown;
+    };
+    CServiceNode& service = AddService("10.0.0.1", "PING");
+    EXPECT_EQ(helpOfEachStep(Command::NewServer, &service.Device().Group()),
+              QStringList({"man_device.htm#step1", "man_device.htm#step2", "man_device.htm#step3"}));
+    EXPECT_EQ(helpOfEachStep(Command::CopyProperties, &service),
+              QStringList({"man_svcapplyall.htm#step1", "man_svcapplyall.htm#step2"}));
 }
 
 /// Each attribute of a settings text by its element's path.

@@ -45,6 +45,9 @@ struct TRef {
 struct TArg {
     CVariant value;
     CVariant* ref = nullptr;
+    /// An element of the array in this variable, passed by value and written back after the call.
+    CVariant* elementOf = nullptr;
+    std::vector<int32_t> indexes;
     const CVariant& Get() const { return ref ? *ref : value; }
 };
 
@@ -83,6 +86,8 @@ public:
     virtual CVariant Eval(TFrame& frame) const = 0;
     /// The storage of the variable that the expression names, for ByRef and in-place updates.
     virtual CVariant* Ref(TFrame&) const { return nullptr; }
+    /// For an element of an array variable: fills `arg` with its value and its place, and says true.
+    virtual bool ElementArg(TFrame&, TArg&) const { return false; }
     virtual void Assign(TFrame& frame, CVariant value, bool isSet) const;
     /// Runs the expression as a statement of its own: `Foo` or `obj.Method`.
     virtual void Perform(TFrame& frame) const { Eval(frame); }

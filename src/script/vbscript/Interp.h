@@ -45,9 +45,13 @@ struct TRef {
 struct TArg {
     CVariant value;
     CVariant* ref = nullptr;
-    /// An element of the array in this variable, passed by value and written back after the call.
-    CVariant* elementOf = nullptr;
-    std::vector<int32_t> indexes;
+    /// For an element of an array: the variable that holds the array, and the indexes.
+    struct TElement {
+        CVariant* storage;
+        std::vector<int32_t> indexes;
+    };
+    /// Set for an element of an array, passed by value and written back after the call.
+    std::unique_ptr<TElement> element;
     const CVariant& Get() const { return ref ? *ref : value; }
 };
 

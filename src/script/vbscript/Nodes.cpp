@@ -138,8 +138,7 @@ bool CNameExpr::ElementArg(TFrame& frame, TArg& arg) const {
     if (!element)
         ThrowError(9);
     arg.value = *element;
-    arg.elementOf = storage;
-    arg.indexes = std::move(indexes);
+    arg.element = std::make_unique<TArg::TElement>(TArg::TElement{storage, std::move(indexes)});
     return true;
 }
 

@@ -45,6 +45,13 @@ struct TRef {
 struct TArg {
     CVariant value;
     CVariant* ref = nullptr;
+    /// For an element of an array: the variable that holds the array, and the indexes.
+    struct TElement {
+        CVariant* storage;
+        std::vector<int32_t> indexes;
+    };
+    /// Set for an element of an array, passed by value and written back after the call.
+    std::unique_ptr<TElement> element;
     const CVariant& Get() const { return ref ? *ref : value; }
 };
 
@@ -83,6 +90,8 @@ public:
     virtual CVariant Eval(TFrame& frame) const = 0;
     /// The storage of the variable that the expression names, for ByRef and in-place updates.
     virtual CVariant* Ref(TFrame&) const { return nullptr; }
+    /// For an element of an array variable: fills `arg` with its value and its place, and says true.
+    virtual bool ElementArg(TFrame&, TArg&) const { return false; }
     virtual void Assign(TFrame& frame, CVariant value, bool isSet) const;
     /// Runs the expression as a statement of its own: `Foo` or `obj.Method`.
     virtual void Perform(TFrame& frame) const { Eval(frame); }

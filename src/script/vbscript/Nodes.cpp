@@ -11,7 +11,7 @@ void EvalArgs(const std::vector<PExpr>& exprs, TFrame& frame, CArgs& args) {
         const CExpr& expr = *exprs[i];
         if (CVariant* ref = expr.Ref(frame))
             args[i].ref = ref;
-        else
+        else if (!expr.ElementArg(frame, args[i]))
             args[i].value = expr.Eval(frame);
     }
 }
@@ -117,6 +117,29 @@ CVariant* CNameExpr::Storage(TFrame& frame) const {
     default:
         return nullptr;
     }
+}
+
+bool CNameExpr::ElementArg(TFrame& frame, TArg& arg) const {
+    if (args.empty() || (ref.kind != ERef::Local && ref.kind != ERef::Global && ref.kind != ERef::Field) ||
+        (ref.kind == ERef::Global && ref.global->proc))
+        return false;
+    CVariant* storage = Storage(frame);
+    if (!storage->IsArray())
+        return false;
+    std::vector<int32_t> indexes;
+    for (const PExpr& index : args) {
+        const CVariant value = index->Eval(frame);
+        if (value.IsNull())
+            ThrowError(94);
+        indexes.push_back(value.ToLong());
+    }
+    const CSafeArray* array = storage->ArrayPtr();
+    const CVariant* element = array ? const_cast<CSafeArray*>(array)->At(indexes) : nullptr;
+    if (!element)
+        ThrowError(9);
+    arg.value = *element;
+    arg.element = std::make_unique<TArg::TElement>(TArg::TElement{storage, std::move(indexes)});
+    return true;
 }
 
 CVariant* CNameExpr::Ref(TFrame& frame) const {

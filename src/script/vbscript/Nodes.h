@@ -43,6 +43,7 @@ public:
         : name(std::move(text)), args(std::move(arguments)), hasParens(parens) {}
     CVariant Eval(TFrame& frame) const override;
     CVariant* Ref(TFrame& frame) const override;
+    bool ElementArg(TFrame& frame, TArg& arg) const override;
     void Assign(TFrame& frame, CVariant value, bool isSet) const override;
     void Perform(TFrame& frame) const override;
     CDispatch* LastingObject() const override {

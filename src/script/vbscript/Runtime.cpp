@@ -241,6 +241,14 @@ CVariant CRuntime::CallProc(const TProc& proc, CInstance* me, CArgs& args) {
     TFrame frame{*this, cells.Pointers(), me, &proc};
     InitArrays(proc.prologue, frame);
     ExecBlock(proc.body, frame);
+    // An array element passed ByRef takes the value that the procedure left in its parameter.
+    for (size_t i = 0; i < args.size(); ++i) {
+        const TArg& arg = args[i];
+        if (!arg.element || proc.params[i].byVal || !arg.element->storage->IsArray())
+            continue;
+        if (CVariant* element = arg.element->storage->MutableArray().At(arg.element->indexes))
+            *element = std::move(cells.Value(i + 1));
+    }
     return std::move(cells.Value(0));
 }
 

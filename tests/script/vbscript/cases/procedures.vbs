@@ -29,3 +29,8 @@ On Error GoTo 0
 Sub UsesItsOwn() : implicitLocal = 5 : End Sub
 UsesItsOwn
 Echo "implicit local stays inside", IsEmpty(implicitLocal)
+Sub SwapItems(x, y) : Dim t : t = x : x = y : y = t : End Sub
+list = Array("b", "a") : SwapItems list(0), list(1)
+Echo "elements by reference", Join(list, ""), "by value", Join(Array(1), "")
+SwapItems (list(0)), list(1)
+Echo "parenthesised element stays", Join(list, "")

@@ -21,7 +21,8 @@ struct TAddress {
     std::string ToString() const;
     sockaddr_in WithPort(uint16_t port) const;
 
-    auto operator<=>(const TAddress&) const = default;
+    bool operator==(const TAddress&) const = default;
+    auto operator<=>(const TAddress& other) const { return value <=> other.value; }
 };
 
 /// The first address of a host name, or the address that the text spells. Throws a CSystemError.

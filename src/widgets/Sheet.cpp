@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QLayout>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTabBar>
@@ -73,6 +74,11 @@ CSheet::CSheet(const QString& title, QWidget* parent, Style style) : QDialog(par
         layout->addWidget(m_tabs);
     }
     layout->addWidget(MakeDialogButtons(this, [this] { return m_pages[m_tabs->currentIndex()]->Topic(); }));
+    // A page that was hidden until now may still hold heights of its wrapped notes measured before it was shown.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        for (QLayout* rows : m_tabs->widget(index)->findChildren<QLayout*>())
+            rows->invalidate();
+    });
 }
 
 void CSheet::SelectPage(int index) {

@@ -1,0 +1,147 @@
+#include "probes/host/wmi/common/WmiConnection.h"
+#include "probes/support/LoadedProbe.h"
+#include "support/Sandbox.h"
+#include "support/WmiHost.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <fmt/format.h>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::string Logon(const std::string& password = CWmiHost::kPassword) {
+    return fmt::format(R"(<wmi account="{}" password="{}"></wmi>)", "CORP\\monitor", password);
+}
+
+/// Two samples of a processor-time counter of one instance, 100 ns ticks apart.
+std::string TimeSamples(const std::string& className, const std::string& name, int64_t first, int64_t second,
+                        int64_t ticks) {
+    const auto sample = [&](int64_t value, int64_t time) {
+        return fmt::format(R"([{{"Name": "{}", "PercentProcessorTime": "{}", "Timestamp_Sys100NS": "{}", )"
+                           R"("Timestamp_PerfTime": "{}", "Frequency_PerfTime": "10000000"}}])",
+                           name, value, time, time);
+    };
+    return fmt::format(R"({{"classes": {{"{}": {{"samples": [{}, {}]}}}}}})", className, sample(first, 130000000),
+                       sample(second, 130000000 + ticks));
+}
+
+constexpr const char* kProcessor = "Win32_PerfRawData_PerfOS_Processor";
+constexpr const char* kProcess = "Win32_PerfRawData_PerfProc_Process";
+
+struct TCpuCase {
+    std::string data;
+    std::string cpu;
+    testing::Matcher<TPollOutcome> result;
+    int value;
+};
+
+TEST(WmiCpuProbe, MeasuresTheProcessorOverTwoSamples) {
+    const TCpuCase cases[] = {
+        // The processor's counter counts idle time.
+        {TimeSamples(kProcessor, "_Total", 1000000, 1100000, 2000000), R"(maxusage="90")",
+         IsResult(EXT_STATUS_FAILED, "ERR", "The usage of CPU (95%) is over limit(90%)."), 95},
+        {TimeSamples(kProcessor, "_Total", 1000000, 1100000, 2000000), R"(maxusage="0")",
+         IsResult(EXT_STATUS_OK, "OK", "CPU Usage : 95%"), 95},
+        {TimeSamples(kProcessor, "_Total", 1000000, 1100000, 2000000), R"(maxusage="96")",
+         IsResult(EXT_STATUS_OK, "OK", "CPU Usage : 95%"), 95},
+        {TimeSamples(kProcess, "sqlservr", 7000000, 7500000, 2000000), R"(process="sqlservr" maxusage="25")",
+         IsResult(EXT_STATUS_FAILED, "ERR", "sqlservr's CPU usage(25%) is over limit(25%)."), 25},
+        {TimeSamples(kProcess, "sqlservr", 7000000, 7500000, 2000000), R"(process="SQLSERVR" maxusage="90")",
+         IsResult(EXT_STATUS_OK, "OK", "SQLSERVR's CPU usage : 25%"), 25},
+        // A process that is gone, or a clock that did not move, is no figure.
+        {TimeSamples(kProcess, "sqlservr", 7000000, 7500000, 2000000), R"(process="ghost" maxusage="90")",
+         IsResult(EXT_STATUS_FAILED, "0x80041002", "Not found."), 0},
+        {TimeSamples(kProcessor, "_Total", 1000000, 1100000, 0), R"(maxusage="90")",
+         IsResult(EXT_STATUS_FAILED, "0x800007D6", HasSubstr("did not move")), 0},
+    };
+    for (const TCpuCase& test : cases) {
+        const CWmiHost host(test.data);
+        const CLoadedProbe probe("wmicpuprobe", "", Logon() + "<cpu " + test.cpu + "></cpu>");
+        const TPollOutcome outcome = probe.Poll();
+        EXPECT_THAT(outcome, test.result) << test.cpu;
+        EXPECT_EQ(outcome.rtt, test.value) << test.cpu;
+    }
+}
+
+TEST(WmiProbes, FailWithTheHostsCodeWhenTheLogonFails) {
+    const std::string cpu = R"(<cpu maxusage="90"></cpu>)";
+    EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon() + cpu).Poll(),
+                IsResult(EXT_STATUS_ERROR, "0x800706BA", "The RPC server is unavailable."));
+
+    const CWmiHost host(TimeSamples(kProcessor, "_Total", 1000000, 1100000, 2000000));
+    EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon("wrong") + cpu).Poll(),
+                IsResult(EXT_STATUS_ERROR, "0x80070005", "Access is denied."));
+
+    // A host that goes silent ends the poll within its time-out.
+    host.SetData(R"({"answer": "silent"})");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon() + cpu).Poll({1s, 60s}),
+                IsResult(EXT_STATUS_FAILED, "0x80072EE2"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
+
+TEST(WmiProbes, SealThePasswordAndStandInTheDefaults) {
+    const CLoadedProbe probe("wmicpuprobe", "", Logon());
+    EXPECT_THAT(probe.Stored("isp/wmi", "password"), StartsWith("sealed1:"));
+    EXPECT_THAT(probe->GetConfig(), testing::Not(HasSubstr(CWmiHost::kPassword)));
+    EXPECT_EQ(probe.Stored("isp/wmi", "account"), "CORP\\monitor");
+    EXPECT_EQ(probe.Stored("isp/cpu", "process"), "_Total");
+    EXPECT_EQ(probe.Stored("isp/cpu", "maxusage"), "0");
+    EXPECT_THAT(probe->GetServiceInfo(), testing::ElementsAre(TInfoRow{"IP Address", "127.0.0.1"},
+                                                              TInfoRow{"Check CPU Usage", "_Total<br>Max usage : 0%"}));
+    // An old text without the logon element still loads, with an empty logon.
+    EXPECT_EQ(CLoadedProbe("wmicpuprobe", "", "").Stored("isp/wmi", "account"), "");
+}
+
+TEST(WmiPages, Fit) {
+    CLoadedProbe("wmicpuprobe", "", Logon()).ExpectPagesFit();
+}
+
+TEST(WmiPages, PickAProcessWithTheLogonOnTheSheet) {
+    const CWmiHost host(R"({"classes": {"Win32_PerfRawData_PerfProc_Process":
+        [{"Name": "_Total"}, {"Name": "Idle"}, {"Name": "sqlservr"}, {"Name": "svchost"}]}})");
+    CUser user;
+    const CLoadedProbe probe("wmicpuprobe", "", Logon("wrong"));
+    // The password as typed, before OK, is the one that logs on.
+    EXPECT_TRUE(probe.Configure(user, [&](QDialog& sheet) {
+        Type(sheet, "password", CWmiHost::kPassword);
+        user.OnDialog([](QDialog& picker) {
+            auto& list = Child<QListWidget>(picker, "values");
+            ASSERT_TRUE(WaitUntil([&] { return list.count() == 4; }));
+            EXPECT_EQ(list.item(0)->text(), "_Total");
+            // The current process is the first that begins with what is stored.
+            EXPECT_EQ(list.currentItem()->text(), "_Total");
+            ExpectFits(picker, "wmiPicker");
+            list.setCurrentRow(2);
+            picker.accept();
+        });
+        Click(sheet, "search");
+        EXPECT_EQ(Child<QLineEdit>(sheet, "item").text(), "sqlservr");
+    }));
+    EXPECT_EQ(probe.Stored("isp/cpu", "process"), "sqlservr");
+
+    // A refused logon is told, and the process stays.
+    std::vector<std::string> messages;
+    EXPECT_TRUE(probe.Configure(user, [&](QDialog& sheet) {
+        Type(sheet, "password", "wrong");
+        user.OnDialog([&](QDialog& picker) {
+            ASSERT_TRUE(WaitUntil([&] { return Child<QLabel>(picker, "label").text() == "List of processes :"; }));
+            messages = user.TakeMessages();
+            EXPECT_EQ(Child<QListWidget>(picker, "values").count(), 0);
+            EXPECT_FALSE(Child<QPushButton>(picker, "select").isEnabled());
+            picker.reject();
+        });
+        Click(sheet, "search");
+    }));
+    EXPECT_THAT(messages, testing::ElementsAre("Access is denied. (0x80070005)"));
+    EXPECT_EQ(probe.Stored("isp/cpu", "process"), "sqlservr");
+    EXPECT_THAT(probe->GetConfig(), testing::Not(HasSubstr("wrong")));
+}
+
+} // namespace

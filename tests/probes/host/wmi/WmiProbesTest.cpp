@@ -69,6 +69,58 @@ TEST(WmiCpuProbe, MeasuresTheProcessorOverTwoSamples) {
     }
 }
 
+/// Two samples of one instance of a class, each given as its JSON properties.
+std::string Sampled(const std::string& className, const std::string& first, const std::string& second) {
+    return fmt::format(R"({{"classes": {{"{}": {{"samples": [[{{{}}}], [{{{}}}]]}}}}}})", className, first, second);
+}
+
+struct TMemoryCase {
+    std::string plugin;
+    std::string data;
+    std::string mem;
+    testing::Matcher<TPollOutcome> result;
+    int value;
+};
+
+TEST(WmiMemoryProbes, ReadTheWorkingSetAndTheCommittedMemory) {
+    const std::string threeGiB = Sampled(kProcess, R"("Name": "sqlservr", "WorkingSet": "3221225472")",
+                                         R"("Name": "sqlservr", "WorkingSet": "3221225472")");
+    const std::string memory = "Win32_PerfRawData_PerfOS_Memory";
+    const auto committed = [&](const char* base) {
+        const std::string sample = fmt::format(R"("PercentCommittedBytesInUse": "3000", )"
+                                               R"("PercentCommittedBytesInUse_Base": "{}", )"
+                                               R"("CommitLimit": "8589934592", "CommittedBytes": "6442450944")",
+                                               base);
+        return Sampled(memory, sample, sample);
+    };
+    const TMemoryCase cases[] = {
+        {"wmiprocmemprobe", threeGiB, R"(process="sqlservr" maxusage="0")",
+         IsResult(EXT_STATUS_OK, "OK", "Memory usage of sqlservr : 3145728KB"), 3145728},
+        {"wmiprocmemprobe", threeGiB, R"(process="sqlservr" maxusage="3145728")",
+         IsResult(EXT_STATUS_FAILED, "ERR",
+                  "The memory usage of sqlservr (3145728KB) exceeded the threshold value(3145728KB)."),
+         3145728},
+        // The working set is the mean of the two samples: 10,240 bytes.
+        {"wmiprocmemprobe",
+         Sampled(kProcess, R"("Name": "w3wp", "WorkingSet": "10239")", R"("Name": "w3wp", "WorkingSet": "10241")"),
+         R"(process="w3wp" maxusage="11")", IsResult(EXT_STATUS_OK, "OK", "Memory usage of w3wp : 10KB"), 10},
+        {"wmiprocmemprobe", threeGiB, R"(process="ghost" maxusage="0")",
+         IsResult(EXT_STATUS_FAILED, "0x80041002", "Not found."), 0},
+        {"wmimemprobe", committed("4000"), R"(maxusage="80")",
+         IsResult(EXT_STATUS_OK, "OK", "Memory Usage : 75% (6144MB / 8192MB)"), 75},
+        {"wmimemprobe", committed("4000"), R"(maxusage="75")",
+         IsResult(EXT_STATUS_FAILED, "ERR", "The memory usage (75%) exceeded the limit(75%)."), 75},
+        {"wmimemprobe", committed("0"), R"(maxusage="75")", IsResult(EXT_STATUS_FAILED, "0x800007D6"), 0},
+    };
+    for (const TMemoryCase& test : cases) {
+        const CWmiHost host(test.data);
+        const CLoadedProbe probe(test.plugin, "", Logon() + "<mem " + test.mem + "></mem>");
+        const TPollOutcome outcome = probe.Poll();
+        EXPECT_THAT(outcome, test.result) << test.plugin << " " << test.mem;
+        EXPECT_EQ(outcome.rtt, test.value) << test.plugin << " " << test.mem;
+    }
+}
+
 TEST(WmiProbes, FailWithTheHostsCodeWhenTheLogonFails) {
     const std::string cpu = R"(<cpu maxusage="90"></cpu>)";
     EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon() + cpu).Poll(),
@@ -95,12 +147,14 @@ TEST(WmiProbes, SealThePasswordAndStandInTheDefaults) {
     EXPECT_EQ(probe.Stored("isp/cpu", "maxusage"), "0");
     EXPECT_THAT(probe->GetServiceInfo(), testing::ElementsAre(TInfoRow{"IP Address", "127.0.0.1"},
                                                               TInfoRow{"Check CPU Usage", "_Total<br>Max usage : 0%"}));
+    EXPECT_EQ(CLoadedProbe("wmimemprobe", "", "").Stored("isp/mem", "maxusage"), "60");
     // An old text without the logon element still loads, with an empty logon.
     EXPECT_EQ(CLoadedProbe("wmicpuprobe", "", "").Stored("isp/wmi", "account"), "");
 }
 
 TEST(WmiPages, Fit) {
-    CLoadedProbe("wmicpuprobe", "", Logon()).ExpectPagesFit();
+    for (const char* plugin : {"wmicpuprobe", "wmimemprobe", "wmiprocmemprobe"})
+        CLoadedProbe(plugin, "", Logon()).ExpectPagesFit();
 }
 
 TEST(WmiPages, PickAProcessWithTheLogonOnTheSheet) {

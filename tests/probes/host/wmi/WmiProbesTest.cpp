@@ -121,6 +121,60 @@ TEST(WmiMemoryProbes, ReadTheWorkingSetAndTheCommittedMemory) {
     }
 }
 
+struct TReadCase {
+    std::string plugin;
+    std::string isp;
+    testing::Matcher<TPollOutcome> result;
+    int value;
+};
+
+TEST(WmiReadingProbes, JudgeDisksFilesAndProcesses) {
+    const CWmiHost host(R"({"classes": {
+        "Win32_LogicalDisk": [{"DeviceID": "C:", "FreeSpace": "104857600"}, {"DeviceID": "D:", "FreeSpace": "629145600"},
+                              {"DeviceID": "E:", "FreeSpace": "5497558138880"}, {"DeviceID": "F:", "FreeSpace": null}],
+        "CIM_LogicalFile": [{"Name": "C:\\logs\\app.log", "FileSize": "100"},
+                            {"Name": "C:\\logs\\it's.log", "FileSize": "2097152"}],
+        "Win32_Process": [{"Handle": "4", "Name": "System"}, {"Handle": "812", "Name": "notepad.exe"}]}})");
+    const TReadCase cases[] = {
+        {"wmidiskprobe", R"(<disks><disk drive="D:" freespace="512"></disk></disks>)",
+         IsResult(EXT_STATUS_OK, "OK", "Overall D: free space : 600MB"), 600},
+        {"wmidiskprobe", R"(<disks><disk drive="C:" freespace="512"></disk></disks>)",
+         IsResult(EXT_STATUS_FAILED, "ERR", "Insufficient C: free space(100MB) : Free space limit(512MB)"), 100},
+        {"wmidiskprobe", R"(<disks><disk drive="C:" freespace="0"></disk></disks>)",
+         IsResult(EXT_STATUS_OK, "OK", "Overall C: free space : 100MB"), 100},
+        {"wmidiskprobe", R"(<disks><disk drive="E:" freespace="512"></disk></disks>)",
+         IsResult(EXT_STATUS_OK, "OK", "Overall E: free space : 5242880MB"), 5242880},
+        {"wmidiskprobe", R"(<disks><disk drive="Z:" freespace="512"></disk></disks>)",
+         IsResult(EXT_STATUS_FAILED, "0x80041002", "Not found."), 0},
+        {"wmidiskprobe", R"(<disks><disk drive="F:" freespace="512"></disk></disks>)",
+         IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("no medium")), 0},
+        // A file of 100 bytes is 1 KB, and a size at the limit passes.
+        {"wmifileprobe", R"(<file name="C:\logs\app.log" filesize="1"></file>)",
+         IsResult(EXT_STATUS_OK, "OK", "app.log size : 1KB"), 1},
+        {"wmifileprobe", R"(<file name="C:\logs\it's.log" filesize="2048"></file>)",
+         IsResult(EXT_STATUS_OK, "OK", "it's.log size : 2048KB"), 2048},
+        {"wmifileprobe", R"(<file name="C:\logs\it's.log" filesize="2047"></file>)",
+         IsResult(EXT_STATUS_FAILED, "ERR", "it's.log size(2048KB) is over limit(2047KB)."), 2048},
+        {"wmifileprobe", R"(<file name="C:\logs\gone.log" filesize="0"></file>)",
+         IsResult(EXT_STATUS_FAILED, "0x80041002"), 0},
+        {"wmiprocprobe", R"(<process name="Notepad.EXE"></process>)",
+         IsResult(EXT_STATUS_OK, "OK", "The process Notepad.EXE is running."), 1},
+        {"wmiprocprobe", R"(<process name="notepad"></process>)",
+         IsResult(EXT_STATUS_FAILED, "ERR", "The process notepad is not running."), 0},
+    };
+    for (const TReadCase& test : cases) {
+        const CLoadedProbe probe(test.plugin, "", Logon() + test.isp);
+        const TPollOutcome outcome = probe.Poll();
+        EXPECT_THAT(outcome, test.result) << test.isp;
+        EXPECT_EQ(outcome.rtt, test.value) << test.isp;
+    }
+
+    // A host that cannot list its processes does not say that the process is not running.
+    host.SetData(R"({"fault": {"Win32_Process": 2147749907}})");
+    EXPECT_THAT(CLoadedProbe("wmiprocprobe", "", Logon() + R"(<process name="notepad.exe"></process>)").Poll(),
+                IsResult(EXT_STATUS_FAILED, "0x80041013", "Provider load failure."));
+}
+
 TEST(WmiProbes, FailWithTheHostsCodeWhenTheLogonFails) {
     const std::string cpu = R"(<cpu maxusage="90"></cpu>)";
     EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon() + cpu).Poll(),
@@ -153,8 +207,25 @@ TEST(WmiProbes, SealThePasswordAndStandInTheDefaults) {
 }
 
 TEST(WmiPages, Fit) {
-    for (const char* plugin : {"wmicpuprobe", "wmimemprobe", "wmiprocmemprobe"})
+    for (const char* plugin :
+         {"wmicpuprobe", "wmimemprobe", "wmiprocmemprobe", "wmidiskprobe", "wmifileprobe", "wmiprocprobe"})
         CLoadedProbe(plugin, "", Logon()).ExpectPagesFit();
+}
+
+TEST(WmiPages, RefuseWhatNamesNoDriveFileOrProcess) {
+    CUser user;
+    const CLoadedProbe disk("wmidiskprobe", "", Logon());
+    for (const char* drive : {"C", "C\\", "1:"})
+        EXPECT_FALSE(disk.Configure(user, [&](QDialog& sheet) { Type(sheet, "drive", drive); })) << drive;
+    EXPECT_THAT(user.TakeMessages(), testing::Each(testing::Eq("The name of disk drive is invalid.")));
+    EXPECT_TRUE(disk.Configure(user, [&](QDialog& sheet) { Type(sheet, "drive", "d:"); }));
+    EXPECT_EQ(disk.Stored("isp/disks/disk", "drive"), "d:");
+    EXPECT_EQ(disk.Stored("isp/disks/disk", "freespace"), "512");
+
+    EXPECT_FALSE(CLoadedProbe("wmifileprobe", "", Logon()).Configure(user, [](QDialog&) {}));
+    EXPECT_FALSE(CLoadedProbe("wmiprocprobe", "", Logon()).Configure(user, [](QDialog&) {}));
+    EXPECT_THAT(user.TakeMessages(), testing::ElementsAre("The file name and size are required.",
+                                                          "Specify a valid process name(including file extention)."));
 }
 
 TEST(WmiPages, PickAProcessWithTheLogonOnTheSheet) {

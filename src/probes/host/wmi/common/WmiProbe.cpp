@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <thread>
 
 namespace {
@@ -32,6 +33,32 @@ TInfoRow WmiInfoLines(const QString& label, const QStringList& lines) {
     for (const QString& line : lines)
         value += (value.empty() ? "" : "<br>") + InfoRow(label, line).value;
     return {InfoRow(label, "").label, value};
+}
+
+bool ReadFirst(CWmiConnection& connection, const std::string& wql, const CDeadline& deadline,
+               std::optional<CWmiObject>& found, TPollOutcome& outcome) {
+    found.reset();
+    const bool answered = connection.ExecQuery(
+        wql,
+        [&](const CWmiObject& object) {
+            found = object;
+            return false;
+        },
+        deadline);
+    if (!answered)
+        FailPoll(outcome, EXT_STATUS_FAILED, connection.GetLastError());
+    return answered;
+}
+
+std::optional<int64_t> NumberProperty(const CWmiObject& object, std::string_view name) {
+    const std::optional<std::string> text = object.Get(name);
+    if (!text)
+        return std::nullopt;
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size() || value > uint64_t(INT64_MAX))
+        return std::nullopt;
+    return static_cast<int64_t>(value);
 }
 
 void FailPoll(TPollOutcome& outcome, int status, uint32_t code) {

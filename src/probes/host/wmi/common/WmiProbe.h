@@ -28,6 +28,14 @@ bool SampleCountersTwice(CWmiCounterSet& counters, const CDeadline& deadline, TP
 /// A summary row of several lines of plain text.
 TInfoRow WmiInfoLines(const QString& label, const QStringList& lines);
 
+/// The first instance that a query finds, or nullopt when it finds none. False, after failing the poll with status
+/// 2 and the cause, when the host cannot answer it.
+bool ReadFirst(CWmiConnection& connection, const std::string& wql, const CDeadline& deadline,
+               std::optional<CWmiObject>& found, TPollOutcome& outcome);
+
+/// A property that holds an unsigned number; nullopt when it is null, missing or no number.
+std::optional<int64_t> NumberProperty(const CWmiObject& object, std::string_view name);
+
 /// Ends a poll with the status, the code and its text.
 void FailPoll(TPollOutcome& outcome, int status, uint32_t code);
 

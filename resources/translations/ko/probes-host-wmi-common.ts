@@ -67,5 +67,41 @@
         <source>The client cannot connect to the destination specified in the request.</source>
         <translation>클라이언트가 요청에 지정된 대상에 연결할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The counter did not move between the two samples, so it has no value.</source>
+        <translation>두 표본 사이에 카운터가 움직이지 않아 값을 계산할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>WMI Connection</source>
+        <translation>WMI 연결</translation>
+    </message>
+    <message>
+        <source>Logon</source>
+        <translation>로그온</translation>
+    </message>
+    <message>
+        <source>The server&apos;s WS-Management service answers on port 5985. Enter an account of the server or of its domain (DOMAIN\user) and its password, or leave both empty to log on with the station&apos;s own Kerberos ticket.</source>
+        <translation>서버의 WS-Management 서비스는 포트 5985에서 응답합니다. 서버 또는 그 도메인의 계정(DOMAIN\user)과 암호를 입력하거나, 스테이션 자신의 Kerberos 티켓으로 로그온하려면 둘 다 비워 두십시오.</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP 주소 :</translation>
+    </message>
+    <message>
+        <source>Account :</source>
+        <translation>계정 :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>암호 :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,12 @@
 
 #include <cstdlib>
 
+// The NTLM mechanism leaks what it fetches from OpenSSL. Whole stacks let tests/support/leaks.supp tell its leaks
+// from ours.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+
 namespace {
 
 using namespace std::chrono_literals;

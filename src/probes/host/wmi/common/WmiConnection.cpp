@@ -358,6 +358,9 @@ QString WmiErrorText(uint32_t code) {
         return QCoreApplication::translate("Wmi", "Provider load failure.");
     case 0x80041032:
         return QCoreApplication::translate("Wmi", "Call cancelled.");
+    case 0x800007D6:
+        return QCoreApplication::translate("Wmi",
+                                           "The counter did not move between the two samples, so it has no value.");
     case 0x80338012:
         return QCoreApplication::translate("Wmi",
                                            "The client cannot connect to the destination specified in the request.");

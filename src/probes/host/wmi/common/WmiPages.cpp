@@ -1,0 +1,132 @@
+#include "probes/host/wmi/common/WmiPages.h"
+
+#include "base/Text.h"
+#include "platform/Errors.h"
+#include "widgets/Form.h"
+#include "widgets/Messages.h"
+#include "widgets/ProgressDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto kPickerTimeout = std::chrono::seconds(20);
+constexpr int kMaxLogonLength = 64;
+
+bool StartsNoCase(const QString& text, const QString& start) {
+    return text.startsWith(start, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+CPageWmiBasic::CPageWmiBasic(const std::string& host, TWmiSettings& settings, THelpTopic topic)
+    : CProbePage(tr("WMI Connection"), std::move(topic)) {
+    AddGroup(tr("Logon"),
+             tr("The server's WS-Management service answers on port 5985. Enter an account of the server or of its "
+                "domain (DOMAIN\\user) and its password, or leave both empty to log on with the station's own "
+                "Kerberos ticket."));
+    AddRow(tr("IP Address :"), MakeHostField(host));
+    AddRow(tr("Account :"), BindText("account", settings.account, kMaxLogonLength));
+    AddRow(tr("Password :"), BindSecret("password", settings.password, kMaxLogonLength));
+}
+
+QLineEdit* CWmiPage::AddItemRow(const QString& label, const std::string& item, std::function<void()> search) {
+    QLineEdit* edit = MakeHostField(item);
+    edit->setObjectName("item");
+    m_search = MakeButton("search", tr("Search"), std::move(search));
+    AddRow(label, SideBySide({edit, m_search}));
+    return edit;
+}
+
+CWmiPickerDlg::CWmiPickerDlg(QWidget* parent, TWmiPickerQuery query, std::string host, const TWmiSettings& settings,
+                             std::string choice)
+    : QDialog(parent),
+      m_query(std::move(query)),
+      m_host(std::move(host)),
+      m_settings(settings),
+      m_choice(std::move(choice)),
+      m_label(MakeNote(m_query.asking)),
+      m_list(new QListWidget) {
+    setObjectName("wmiPicker");
+    setWindowTitle(m_query.caption);
+    m_label->setObjectName("label");
+    m_list->setObjectName("values");
+    auto* buttons = MakeDialogButtons(this, [topic = m_query.topic] { return topic; });
+    m_select = buttons->button(QDialogButtonBox::Ok);
+    m_select->setText(tr("Select"));
+    m_select->setObjectName("select");
+    m_select->setEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_label);
+    layout->addWidget(m_list);
+    layout->addWidget(buttons);
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto selected = m_list->selectedItems();
+        if (selected.isEmpty())
+            return;
+        m_choice = selected.front()->text().toStdString();
+        m_select->setEnabled(true);
+    });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
+}
+
+void CWmiPickerDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (std::exchange(m_filled, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        Fill();
+        m_label->setText(m_query.listed);
+    });
+}
+
+bool CWmiPickerDlg::Fill() {
+    TWmiLogon logon;
+    try {
+        logon = MakeLogon(m_host, m_settings);
+    } catch (const CSystemError& error) {
+        ShowError(this, ToQString(ErrorText(error.Code())));
+        return false;
+    }
+    std::vector<std::string> values;
+    uint32_t failure = kWmiOk;
+    RunWithProgress(this, m_query.asking, [&](CProgress&) {
+        const CDeadline deadline(kPickerTimeout);
+        CWmiConnection connection;
+        const bool done = connection.Connect(logon, deadline) &&
+                          connection.ExecQuery(
+                              m_query.wql,
+                              [&](const CWmiObject& object) {
+                                  const std::optional<std::string> value = object.Get(m_query.property);
+                                  if (value && std::ranges::find(m_query.hidden, *value) == m_query.hidden.end())
+                                      values.push_back(*value);
+                                  return true;
+                              },
+                              deadline);
+        if (!done)
+            failure = connection.GetLastError();
+    });
+    const QSignalBlocker quiet(m_list);
+    for (const std::string& value : values)
+        m_list->addItem(ToQString(value));
+    if (failure != kWmiOk) {
+        ShowError(this, QStringLiteral("%1 (%2)").arg(WmiErrorText(failure), ToQString(WmiCode(failure))));
+        return false;
+    }
+    // The first value that begins with the current one.
+    const QString current = ToQString(m_choice);
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (!current.isEmpty() && StartsNoCase(m_list->item(row)->text(), current)) {
+            m_list->setCurrentRow(row);
+            break;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,272 @@
+#include "probes/host/wmi/common/WmiConnection.h"
+#include "probes/support/LoadedProbe.h"
+#include "support/Sandbox.h"
+#include "support/WmiHost.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <fmt/format.h>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::string Logon(const std::string& password = CWmiHost::kPassword) {
+    return fmt::format(R"(<wmi account="{}" password="{}"></wmi>)", "CORP\\monitor", password);
+}
+
+/// Two samples of a processor-time counter of one instance, 100 ns ticks apart.
+std::string TimeSamples(const std::string& className, const std::string& name, int64_t first, int64_t second,
+                        int64_t ticks) {
+    const auto sample = [&](int64_t value, int64_t time) {
+        return fmt::format(R"([{{"Name": "{}", "PercentProcessorTime": "{}", "Timestamp_Sys100NS": "{}", )"
+                           R"("Timestamp_PerfTime": "{}", "Frequency_PerfTime": "10000000"}}])",
+                           name, value, time, time);
+    };
+    return fmt::format(R"({{"classes": {{"{}": {{"samples": [{}, {}]}}}}}})", className, sample(first, 130000000),
+                       sample(second, 130000000 + ticks));
+}
+
+constexpr const char* kProcessor = "Win32_PerfRawData_PerfOS_Processor";
+constexpr const char* kProcess = "Win32_PerfRawData_PerfProc_Process";
+
+struct TCpuCase {
+    std::string data;
+    std::string cpu;
+    testing::Matcher<TPollOutcome> result;
+    int value;
+};
+
+TEST(WmiCpuProbe, MeasuresTheProcessorOverTwoSamples) {
+    const TCpuCase cases[] = {
+        // The processor's counter counts idle time.
+        {TimeSamples(kProcessor, "_Total", 1000000, 1100000, 2000000), R"(maxusage="90")",
+         IsResult(EXT_STATUS_FAILED, "ERR", "The usage of CPU (95%) is over limit(90%)."), 95},
+        {TimeSamples(kProcessor, "_Total", 1000000, 1100000, 2000000), R"(maxusage="0")",
+         IsResult(EXT_STATUS_OK, "OK", "CPU Usage : 95%"), 95},
+        {TimeSamples(kProcessor, "_Total", 1000000, 1100000, 2000000), R"(maxusage="96")",
+         IsResult(EXT_STATUS_OK, "OK", "CPU Usage : 95%"), 95},
+        {TimeSamples(kProcess, "sqlservr", 7000000, 7500000, 2000000), R"(process="sqlservr" maxusage="25")",
+         IsResult(EXT_STATUS_FAILED, "ERR", "sqlservr's CPU usage(25%) is over limit(25%)."), 25},
+        {TimeSamples(kProcess, "sqlservr", 7000000, 7500000, 2000000), R"(process="SQLSERVR" maxusage="90")",
+         IsResult(EXT_STATUS_OK, "OK", "SQLSERVR's CPU usage : 25%"), 25},
+        // A process that is gone, or a clock that did not move, is no figure.
+        {TimeSamples(kProcess, "sqlservr", 7000000, 7500000, 2000000), R"(process="ghost" maxusage="90")",
+         IsResult(EXT_STATUS_FAILED, "0x80041002", "Not found."), 0},
+        {TimeSamples(kProcessor, "_Total", 1000000, 1100000, 0), R"(maxusage="90")",
+         IsResult(EXT_STATUS_FAILED, "0x800007D6", HasSubstr("did not move")), 0},
+    };
+    for (const TCpuCase& test : cases) {
+        const CWmiHost host(test.data);
+        const CLoadedProbe probe("wmicpuprobe", "", Logon() + "<cpu " + test.cpu + "></cpu>");
+        const TPollOutcome outcome = probe.Poll();
+        EXPECT_THAT(outcome, test.result) << test.cpu;
+        EXPECT_EQ(outcome.rtt, test.value) << test.cpu;
+    }
+}
+
+/// Two samples of one instance of a class, each given as its JSON properties.
+std::string Sampled(const std::string& className, const std::string& first, const std::string& second) {
+    return fmt::format(R"({{"classes": {{"{}": {{"samples": [[{{{}}}], [{{{}}}]]}}}}}})", className, first, second);
+}
+
+struct TMemoryCase {
+    std::string plugin;
+    std::string data;
+    std::string mem;
+    testing::Matcher<TPollOutcome> result;
+    int value;
+};
+
+TEST(WmiMemoryProbes, ReadTheWorkingSetAndTheCommittedMemory) {
+    const std::string threeGiB = Sampled(kProcess, R"("Name": "sqlservr", "WorkingSet": "3221225472")",
+                                         R"("Name": "sqlservr", "WorkingSet": "3221225472")");
+    const std::string memory = "Win32_PerfRawData_PerfOS_Memory";
+    const auto committed = [&](const char* base) {
+        const std::string sample = fmt::format(R"("PercentCommittedBytesInUse": "3000", )"
+                                               R"("PercentCommittedBytesInUse_Base": "{}", )"
+                                               R"("CommitLimit": "8589934592", "CommittedBytes": "6442450944")",
+                                               base);
+        return Sampled(memory, sample, sample);
+    };
+    const TMemoryCase cases[] = {
+        {"wmiprocmemprobe", threeGiB, R"(process="sqlservr" maxusage="0")",
+         IsResult(EXT_STATUS_OK, "OK", "Memory usage of sqlservr : 3145728KB"), 3145728},
+        {"wmiprocmemprobe", threeGiB, R"(process="sqlservr" maxusage="3145728")",
+         IsResult(EXT_STATUS_FAILED, "ERR",
+                  "The memory usage of sqlservr (3145728KB) exceeded the threshold value(3145728KB)."),
+         3145728},
+        // The working set is the mean of the two samples: 10,240 bytes.
+        {"wmiprocmemprobe",
+         Sampled(kProcess, R"("Name": "w3wp", "WorkingSet": "10239")", R"("Name": "w3wp", "WorkingSet": "10241")"),
+         R"(process="w3wp" maxusage="11")", IsResult(EXT_STATUS_OK, "OK", "Memory usage of w3wp : 10KB"), 10},
+        {"wmiprocmemprobe", threeGiB, R"(process="ghost" maxusage="0")",
+         IsResult(EXT_STATUS_FAILED, "0x80041002", "Not found."), 0},
+        {"wmimemprobe", committed("4000"), R"(maxusage="80")",
+         IsResult(EXT_STATUS_OK, "OK", "Memory Usage : 75% (6144MB / 8192MB)"), 75},
+        {"wmimemprobe", committed("4000"), R"(maxusage="75")",
+         IsResult(EXT_STATUS_FAILED, "ERR", "The memory usage (75%) exceeded the limit(75%)."), 75},
+        {"wmimemprobe", committed("0"), R"(maxusage="75")", IsResult(EXT_STATUS_FAILED, "0x800007D6"), 0},
+    };
+    for (const TMemoryCase& test : cases) {
+        const CWmiHost host(test.data);
+        const CLoadedProbe probe(test.plugin, "", Logon() + "<mem " + test.mem + "></mem>");
+        const TPollOutcome outcome = probe.Poll();
+        EXPECT_THAT(outcome, test.result) << test.plugin << " " << test.mem;
+        EXPECT_EQ(outcome.rtt, test.value) << test.plugin << " " << test.mem;
+    }
+}
+
+struct TReadCase {
+    std::string plugin;
+    std::string isp;
+    testing::Matcher<TPollOutcome> result;
+    int value;
+};
+
+TEST(WmiReadingProbes, JudgeDisksFilesAndProcesses) {
+    const CWmiHost host(R"({"classes": {
+        "Win32_LogicalDisk": [{"DeviceID": "C:", "FreeSpace": "104857600"}, {"DeviceID": "D:", "FreeSpace": "629145600"},
+                              {"DeviceID": "E:", "FreeSpace": "5497558138880"}, {"DeviceID": "F:", "FreeSpace": null}],
+        "CIM_LogicalFile": [{"Name": "C:\\logs\\app.log", "FileSize": "100"},
+                            {"Name": "C:\\logs\\it's.log", "FileSize": "2097152"}],
+        "Win32_Process": [{"Handle": "4", "Name": "System"}, {"Handle": "812", "Name": "notepad.exe"}]}})");
+    const TReadCase cases[] = {
+        {"wmidiskprobe", R"(<disks><disk drive="D:" freespace="512"></disk></disks>)",
+         IsResult(EXT_STATUS_OK, "OK", "Overall D: free space : 600MB"), 600},
+        {"wmidiskprobe", R"(<disks><disk drive="C:" freespace="512"></disk></disks>)",
+         IsResult(EXT_STATUS_FAILED, "ERR", "Insufficient C: free space(100MB) : Free space limit(512MB)"), 100},
+        {"wmidiskprobe", R"(<disks><disk drive="C:" freespace="0"></disk></disks>)",
+         IsResult(EXT_STATUS_OK, "OK", "Overall C: free space : 100MB"), 100},
+        {"wmidiskprobe", R"(<disks><disk drive="E:" freespace="512"></disk></disks>)",
+         IsResult(EXT_STATUS_OK, "OK", "Overall E: free space : 5242880MB"), 5242880},
+        {"wmidiskprobe", R"(<disks><disk drive="Z:" freespace="512"></disk></disks>)",
+         IsResult(EXT_STATUS_FAILED, "0x80041002", "Not found."), 0},
+        {"wmidiskprobe", R"(<disks><disk drive="F:" freespace="512"></disk></disks>)",
+         IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("no medium")), 0},
+        // A file of 100 bytes is 1 KB, and a size at the limit passes.
+        {"wmifileprobe", R"(<file name="C:\logs\app.log" filesize="1"></file>)",
+         IsResult(EXT_STATUS_OK, "OK", "app.log size : 1KB"), 1},
+        {"wmifileprobe", R"(<file name="C:\logs\it's.log" filesize="2048"></file>)",
+         IsResult(EXT_STATUS_OK, "OK", "it's.log size : 2048KB"), 2048},
+        {"wmifileprobe", R"(<file name="C:\logs\it's.log" filesize="2047"></file>)",
+         IsResult(EXT_STATUS_FAILED, "ERR", "it's.log size(2048KB) is over limit(2047KB)."), 2048},
+        {"wmifileprobe", R"(<file name="C:\logs\gone.log" filesize="0"></file>)",
+         IsResult(EXT_STATUS_FAILED, "0x80041002"), 0},
+        {"wmiprocprobe", R"(<process name="Notepad.EXE"></process>)",
+         IsResult(EXT_STATUS_OK, "OK", "The process Notepad.EXE is running."), 1},
+        {"wmiprocprobe", R"(<process name="notepad"></process>)",
+         IsResult(EXT_STATUS_FAILED, "ERR", "The process notepad is not running."), 0},
+    };
+    for (const TReadCase& test : cases) {
+        const CLoadedProbe probe(test.plugin, "", Logon() + test.isp);
+        const TPollOutcome outcome = probe.Poll();
+        EXPECT_THAT(outcome, test.result) << test.isp;
+        EXPECT_EQ(outcome.rtt, test.value) << test.isp;
+    }
+
+    // A host that cannot list its processes does not say that the process is not running.
+    host.SetData(R"({"fault": {"Win32_Process": 2147749907}})");
+    EXPECT_THAT(CLoadedProbe("wmiprocprobe", "", Logon() + R"(<process name="notepad.exe"></process>)").Poll(),
+                IsResult(EXT_STATUS_FAILED, "0x80041013", "Provider load failure."));
+}
+
+TEST(WmiProbes, FailWithTheHostsCodeWhenTheLogonFails) {
+    const std::string cpu = R"(<cpu maxusage="90"></cpu>)";
+    EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon() + cpu).Poll(),
+                IsResult(EXT_STATUS_ERROR, "0x800706BA", "The RPC server is unavailable."));
+
+    const CWmiHost host(TimeSamples(kProcessor, "_Total", 1000000, 1100000, 2000000));
+    EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon("wrong") + cpu).Poll(),
+                IsResult(EXT_STATUS_ERROR, "0x80070005", "Access is denied."));
+
+    // A host that goes silent ends the poll within its time-out.
+    host.SetData(R"({"answer": "silent"})");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon() + cpu).Poll({1s, 60s}),
+                IsResult(EXT_STATUS_FAILED, "0x80072EE2"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
+
+TEST(WmiProbes, SealThePasswordAndStandInTheDefaults) {
+    const CLoadedProbe probe("wmicpuprobe", "", Logon());
+    EXPECT_THAT(probe.Stored("isp/wmi", "password"), StartsWith("sealed1:"));
+    EXPECT_THAT(probe->GetConfig(), testing::Not(HasSubstr(CWmiHost::kPassword)));
+    EXPECT_EQ(probe.Stored("isp/wmi", "account"), "CORP\\monitor");
+    EXPECT_EQ(probe.Stored("isp/cpu", "process"), "_Total");
+    EXPECT_EQ(probe.Stored("isp/cpu", "maxusage"), "0");
+    EXPECT_THAT(probe->GetServiceInfo(), testing::ElementsAre(TInfoRow{"IP Address", "127.0.0.1"},
+                                                              TInfoRow{"Check CPU Usage", "_Total<br>Max usage : 0%"}));
+    EXPECT_EQ(CLoadedProbe("wmimemprobe", "", "").Stored("isp/mem", "maxusage"), "60");
+    // An old text without the logon element still loads, with an empty logon.
+    EXPECT_EQ(CLoadedProbe("wmicpuprobe", "", "").Stored("isp/wmi", "account"), "");
+}
+
+TEST(WmiPages, Fit) {
+    for (const char* plugin :
+         {"wmicpuprobe", "wmimemprobe", "wmiprocmemprobe", "wmidiskprobe", "wmifileprobe", "wmiprocprobe"})
+        CLoadedProbe(plugin, "", Logon()).ExpectPagesFit();
+}
+
+TEST(WmiPages, RefuseWhatNamesNoDriveFileOrProcess) {
+    CUser user;
+    const CLoadedProbe disk("wmidiskprobe", "", Logon());
+    for (const char* drive : {"C", "C\\", "1:"})
+        EXPECT_FALSE(disk.Configure(user, [&](QDialog& sheet) { Type(sheet, "drive", drive); })) << drive;
+    EXPECT_THAT(user.TakeMessages(), testing::Each(testing::Eq("The name of disk drive is invalid.")));
+    EXPECT_TRUE(disk.Configure(user, [&](QDialog& sheet) { Type(sheet, "drive", "d:"); }));
+    EXPECT_EQ(disk.Stored("isp/disks/disk", "drive"), "d:");
+    EXPECT_EQ(disk.Stored("isp/disks/disk", "freespace"), "512");
+
+    EXPECT_FALSE(CLoadedProbe("wmifileprobe", "", Logon()).Configure(user, [](QDialog&) {}));
+    EXPECT_FALSE(CLoadedProbe("wmiprocprobe", "", Logon()).Configure(user, [](QDialog&) {}));
+    EXPECT_THAT(user.TakeMessages(), testing::ElementsAre("The file name and size are required.",
+                                                          "Specify a valid process name(including file extention)."));
+}
+
+TEST(WmiPages, PickAProcessWithTheLogonOnTheSheet) {
+    const CWmiHost host(R"({"classes": {"Win32_PerfRawData_PerfProc_Process":
+        [{"Name": "_Total"}, {"Name": "Idle"}, {"Name": "sqlservr"}, {"Name": "svchost"}]}})");
+    CUser user;
+    const CLoadedProbe probe("wmicpuprobe", "", Logon("wrong"));
+    // The password as typed, before OK, is the one that logs on.
+    EXPECT_TRUE(probe.Configure(user, [&](QDialog& sheet) {
+        Type(sheet, "password", CWmiHost::kPassword);
+        user.OnDialog([](QDialog& picker) {
+            auto& list = Child<QListWidget>(picker, "values");
+            ASSERT_TRUE(WaitUntil([&] { return list.count() == 4; }));
+            EXPECT_EQ(list.item(0)->text(), "_Total");
+            // The current process is the first that begins with what is stored.
+            EXPECT_EQ(list.currentItem()->text(), "_Total");
+            ExpectFits(picker, "wmiPicker");
+            list.setCurrentRow(2);
+            picker.accept();
+        });
+        Click(sheet, "search");
+        EXPECT_EQ(Child<QLineEdit>(sheet, "item").text(), "sqlservr");
+    }));
+    EXPECT_EQ(probe.Stored("isp/cpu", "process"), "sqlservr");
+
+    // A refused logon is told, and the process stays.
+    std::vector<std::string> messages;
+    EXPECT_TRUE(probe.Configure(user, [&](QDialog& sheet) {
+        Type(sheet, "password", "wrong");
+        user.OnDialog([&](QDialog& picker) {
+            ASSERT_TRUE(WaitUntil([&] { return Child<QLabel>(picker, "label").text() == "List of processes :"; }));
+            messages = user.TakeMessages();
+            EXPECT_EQ(Child<QListWidget>(picker, "values").count(), 0);
+            EXPECT_FALSE(Child<QPushButton>(picker, "select").isEnabled());
+            picker.reject();
+        });
+        Click(sheet, "search");
+    }));
+    EXPECT_THAT(messages, testing::ElementsAre("Access is denied. (0x80070005)"));
+    EXPECT_EQ(probe.Stored("isp/cpu", "process"), "sqlservr");
+    EXPECT_THAT(probe->GetConfig(), testing::Not(HasSubstr("wrong")));
+}
+
+} // namespace

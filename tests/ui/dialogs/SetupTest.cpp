@@ -13,6 +13,9 @@
 #include <QTreeWidget>
 #include <QWizard>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+
 using namespace testing;
 using namespace std::chrono_literals;
 
@@ -151,6 +154,32 @@ TEST_F(Setup, StopEndsTheScanOfASilentSubnetAtOnce) {
         Click(wizard, "stop");
     });
     EXPECT_LT(took, 3s);
+    EXPECT_THAT(Doc().Devices(), IsEmpty());
+}
+
+/// Takes the effective capabilities from this thread, and so from the threads it starts, while it lives.
+class CWithoutCapabilities {
+public:
+    CWithoutCapabilities() {
+        EXPECT_EQ(syscall(SYS_capget, &m_header, m_saved), 0);
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective = lowered[1].effective = 0;
+        EXPECT_EQ(syscall(SYS_capset, &m_header, lowered), 0);
+    }
+    ~CWithoutCapabilities() { EXPECT_EQ(syscall(SYS_capset, &m_header, m_saved), 0); }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2] = {};
+};
+
+TEST_F(Setup, AScanThatMayNotPingSaysSo) {
+    CServerGroupNode& group = Doc().AddServerGroup("Lab");
+    {
+        const CWithoutCapabilities lowered;
+        AddServers(group, "127.0.0.1", 1);
+    }
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("This user may not send ping requests, so no server could answer."));
     EXPECT_THAT(Doc().Devices(), IsEmpty());
 }
 

@@ -33,6 +33,8 @@ public:
         m_list->setRootIsDecorated(false);
         m_list->setHeaderLabels({tr("Date"), tr("Size"), tr("Remark")});
         m_list->header()->resizeSection(kDateColumn, 120);
+        m_list->header()->resizeSection(kSizeColumn, 80);
+        m_list->headerItem()->setTextAlignment(kDateColumn, Qt::AlignCenter);
         m_list->headerItem()->setTextAlignment(kSizeColumn, Qt::AlignRight);
         m_list->setSortingEnabled(true);
         m_list->sortByColumn(-1, Qt::AscendingOrder);
@@ -51,6 +53,7 @@ private:
         for (const TLogDay& day : ListLogDays(m_folder)) {
             auto* item = new QTreeWidgetItem(m_list, {day.day.toString("yyyy-MM-dd"), LogSizeText(day.size)});
             item->setData(kDateColumn, Qt::UserRole, day.day);
+            item->setTextAlignment(kDateColumn, Qt::AlignCenter);
             item->setTextAlignment(kSizeColumn, Qt::AlignRight);
             const bool old = day.day.daysTo(today) > archiveDays;
             if (old)

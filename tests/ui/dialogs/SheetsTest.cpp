@@ -95,6 +95,7 @@ TEST_F(Sheets, TheDeleteLogWizardChecksTheDaysBeyondTheArchivePeriodByTheCalenda
         EXPECT_EQ(old->text(2), QString("archive period(%1days) passed.").arg(archive));
         EXPECT_EQ(young->checkState(0), Qt::Unchecked) << "exactly the archive period old";
         EXPECT_EQ(young->text(2), "");
+        ExpectFits(dialog, "delete-log-days");
         Click(dialog, "delete");
         EXPECT_EQ(days.topLevelItemCount(), 1);
         dialog.accept();

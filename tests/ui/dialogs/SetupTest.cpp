@@ -224,6 +224,32 @@ TEST_F(Setup, HelpOpensThePartOfTheStepShown) {
               QStringList({"man_svcapplyall.htm#step1", "man_svcapplyall.htm#step2"}));
 }
 
+TEST_F(Setup, TheNewServiceWizardAddsTheServiceOfItsSheetOnlyAfterOk) {
+    CDeviceNode& device = AddService("10.0.0.1", "PING").Device();
+    const auto addPing = [&](bool ok) {
+        User().OnDialog([](QDialog& wizard) {
+            auto& types = Child<QTreeWidget>(wizard, "types");
+            const QList<QTreeWidgetItem*> ping = types.findItems("PING", Qt::MatchExactly);
+            ASSERT_EQ(ping.size(), 1);
+            types.setCurrentItem(ping.front());
+            emit types.itemDoubleClicked(ping.front(), 0);
+        });
+        User().OnDialog([ok](QDialog& sheet) {
+            Type(sheet, "subName", "gateway");
+            ok ? sheet.accept() : sheet.reject();
+        });
+        App().Commands().Run(Command::NewService, {&device});
+    };
+    addPing(false);
+    EXPECT_EQ(device.Services().size(), 1u) << "a cancelled sheet adds nothing";
+    addPing(true);
+    ASSERT_EQ(device.Services().size(), 2u);
+    const CServiceNode& added = *device.Services().back();
+    EXPECT_EQ(added.Name(), "PING");
+    EXPECT_EQ(added.SubName(), "gateway");
+    EXPECT_EQ(Env().Database().ReadServiceConfig(added.Id()), added.ConfigText());
+}
+
 /// Each attribute of a settings text by its element's path.
 std::map<std::string, std::string> Flatten(const std::string& settings) {
     std::map<std::string, std::string> values;

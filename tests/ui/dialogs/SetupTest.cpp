@@ -250,6 +250,30 @@ TEST_F(Setup, TheNewServiceWizardAddsTheServiceOfItsSheetOnlyAfterOk) {
     EXPECT_EQ(Env().Database().ReadServiceConfig(added.Id()), added.ConfigText());
 }
 
+TEST_F(Setup, AServiceSheetThatTurnsOnEveryFailureForgetsTheFailuresCounted) {
+    CServiceNode& service = AddService("10.0.0.1", "PING");
+    SetAttribute(service, "alert/condition", "basediv", std::to_string(kAlertOnFailSequence | kAlertOnRecovery));
+    for (int i = 0; i < 3; ++i)
+        service.AlertState().Record(EXT_STATUS_ERROR);
+    const auto edit = [&](const std::function<void(QDialog&)>& change) {
+        User().OnDialog([&](QDialog& sheet) {
+            change(sheet);
+            sheet.accept();
+        });
+        App().Commands().Run(Command::ServiceProperties, {&service});
+    };
+
+    edit([](QDialog& sheet) { Type(sheet, "subName", "gateway"); });
+    EXPECT_EQ(service.SubName(), "gateway");
+    EXPECT_EQ(service.AlertState().ConsecutiveFailures(), 3) << "the rule of every failure stayed off";
+
+    edit([](QDialog& sheet) { Click(sheet, "everyFailure"); });
+    User().TakeMessages();
+    EXPECT_EQ(service.GetUiInstance()->GetAlertConditions() & kAlertOnEveryFailure, kAlertOnEveryFailure);
+    EXPECT_EQ(service.AlertState().ConsecutiveFailures(), 0);
+    EXPECT_THAT(Env().Database().ReadServiceConfig(service.Id()).value(), HasSubstr("gateway"));
+}
+
 /// Each attribute of a settings text by its element's path.
 std::map<std::string, std::string> Flatten(const std::string& settings) {
     std::map<std::string, std::string> values;

@@ -38,6 +38,12 @@ public:
         m_list->headerItem()->setTextAlignment(kSizeColumn, Qt::AlignRight);
         m_list->setSortingEnabled(true);
         m_list->sortByColumn(-1, Qt::AscendingOrder);
+        // A right click sorts by that column the way the header shows.
+        m_list->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_list->header(), &QHeaderView::customContextMenuRequested, this, [this](const QPoint& at) {
+            if (const int column = m_list->header()->logicalIndexAt(at); column >= 0)
+                m_list->sortByColumn(column, m_list->header()->sortIndicatorOrder());
+        });
         Form().AddRow(m_list);
         Form().AddRow(
             SideBySide({MakeButton("delete", tr("&Delete"), [this] { Delete(); }),

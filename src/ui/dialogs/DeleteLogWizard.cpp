@@ -33,9 +33,17 @@ public:
         m_list->setRootIsDecorated(false);
         m_list->setHeaderLabels({tr("Date"), tr("Size"), tr("Remark")});
         m_list->header()->resizeSection(kDateColumn, 120);
+        m_list->header()->resizeSection(kSizeColumn, 80);
+        m_list->headerItem()->setTextAlignment(kDateColumn, Qt::AlignCenter);
         m_list->headerItem()->setTextAlignment(kSizeColumn, Qt::AlignRight);
         m_list->setSortingEnabled(true);
         m_list->sortByColumn(-1, Qt::AscendingOrder);
+        // A right click sorts by that column the way the header shows.
+        m_list->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_list->header(), &QHeaderView::customContextMenuRequested, this, [this](const QPoint& at) {
+            if (const int column = m_list->header()->logicalIndexAt(at); column >= 0)
+                m_list->sortByColumn(column, m_list->header()->sortIndicatorOrder());
+        });
         Form().AddRow(m_list);
         Form().AddRow(
             SideBySide({MakeButton("delete", tr("&Delete"), [this] { Delete(); }),
@@ -51,6 +59,7 @@ private:
         for (const TLogDay& day : ListLogDays(m_folder)) {
             auto* item = new QTreeWidgetItem(m_list, {day.day.toString("yyyy-MM-dd"), LogSizeText(day.size)});
             item->setData(kDateColumn, Qt::UserRole, day.day);
+            item->setTextAlignment(kDateColumn, Qt::AlignCenter);
             item->setTextAlignment(kSizeColumn, Qt::AlignRight);
             const bool old = day.day.daysTo(today) > archiveDays;
             if (old)

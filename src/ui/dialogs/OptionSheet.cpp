@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
@@ -44,6 +45,56 @@ QPushButton* BindColour(const char* name, int& value) {
         }
     });
     return button;
+}
+
+/// The marks that a report draws on its failed polls, in the order of their stored numbers from 1.
+const std::array<const char*, 9> kErrorSymbols = {"SquareSymbol",        "DiamondSymbol",      "TriangleSymbol",
+                                                  "RightTriangleSymbol", "LeftTriangleSymbol", "InvertedTriangleSymbol",
+                                                  "CircleSymbol",        "CrossSymbol",        "Cross2Symbol"};
+
+/// The image of an error symbol, 14 pixels wide.
+QIcon ErrorSymbolIcon(size_t symbol) {
+    QPixmap image(14, 14);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xC0, 0x20, 0x20), 1.5));
+    painter.setBrush(QColor(0xE0, 0x40, 0x40));
+    const auto polygon = [&](std::initializer_list<QPointF> points) { painter.drawPolygon(QPolygonF(points)); };
+    switch (symbol) {
+    case 0:
+        painter.drawRect(QRectF(2, 2, 10, 10));
+        break;
+    case 1:
+        polygon({{7, 1}, {13, 7}, {7, 13}, {1, 7}});
+        break;
+    case 2:
+        polygon({{7, 1.5}, {13, 12.5}, {1, 12.5}});
+        break;
+    case 3:
+        polygon({{1.5, 1}, {12.5, 7}, {1.5, 13}});
+        break;
+    case 4:
+        polygon({{12.5, 1}, {1.5, 7}, {12.5, 13}});
+        break;
+    case 5:
+        polygon({{1, 1.5}, {13, 1.5}, {7, 12.5}});
+        break;
+    case 6:
+        painter.drawEllipse(QRectF(1.5, 1.5, 11, 11));
+        break;
+    case 7:
+        painter.setPen(QPen(QColor(0xC0, 0x20, 0x20), 2.5));
+        painter.drawLine(QPointF(7, 1), QPointF(7, 13));
+        painter.drawLine(QPointF(1, 7), QPointF(13, 7));
+        break;
+    default:
+        painter.setPen(QPen(QColor(0xC0, 0x20, 0x20), 2.5));
+        painter.drawLine(QPointF(2, 2), QPointF(12, 12));
+        painter.drawLine(QPointF(12, 2), QPointF(2, 12));
+        break;
+    }
+    return image;
 }
 
 /// An edit for a folder or a file, with "..." beside it.
@@ -214,9 +265,8 @@ public:
         AddRow(tr("Text"), BindColour("textColour", m_colours[3]));
         m_symbol = AddRow(tr("Error symbol"), new QComboBox);
         m_symbol->setObjectName("symbol");
-        m_symbol->addItems({"SquareSymbol", "DiamondSymbol", "TriangleSymbol", "RightTriangleSymbol",
-                            "LeftTriangleSymbol", "InvertedTriangleSymbol", "CircleSymbol", "CrossSymbol",
-                            "Cross2Symbol"});
+        for (size_t i = 0; i < kErrorSymbols.size(); ++i)
+            m_symbol->addItem(ErrorSymbolIcon(i), kErrorSymbols[i]);
         m_symbol->setCurrentIndex(
             options.report_symbolidx >= 1 && options.report_symbolidx <= 9 ? options.report_symbolidx - 1 : -1);
         AddRow(tr("Symbol size"), BindNumber("symbolSize", options.report_symbolsize, 5, 15));

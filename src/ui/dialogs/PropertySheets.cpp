@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
@@ -33,13 +34,28 @@ private:
     QPointer<QWidget> m_focus;
 };
 
+/// A white framed area with the large icon and, in a small frame beside it, the small one; empty without an icon.
+QPixmap IconArea(int iconType) {
+    QPixmap area(64, 36);
+    area.fill(Qt::white);
+    QPainter painter(&area);
+    painter.setPen(QColor(0x60, 0x60, 0x60));
+    painter.drawRect(area.rect().adjusted(0, 0, -1, -1));
+    if (iconType >= 0) {
+        const QIcon icon = CImageListStore::Instance().ServerIcon(iconType);
+        painter.drawPixmap(1, 1, icon.pixmap(32));
+        const QRect box(41, area.height() - 21, 20, 20);
+        painter.drawRect(box);
+        painter.drawPixmap(box.x() + 2, box.y() + 2, icon.pixmap(16));
+    }
+    return area;
+}
+
 /// The icon of a group's or server's page, with a button that opens the picker.
 QWidget* IconChooser(const char* name, const QString& text, int& iconType) {
     auto* picture = new QLabel;
     picture->setObjectName("icon");
-    const auto show = [picture, &iconType] {
-        picture->setPixmap(iconType < 0 ? QPixmap() : CImageListStore::Instance().ServerIcon(iconType).pixmap(32));
-    };
+    const auto show = [picture, &iconType] { picture->setPixmap(IconArea(iconType)); };
     show();
     QPushButton* change = MakeButton(name, text, [picture, &iconType, show] {
         if (const int picked = PickServerIcon(iconType, picture->window()); picked >= 0) {

@@ -173,6 +173,27 @@ TEST_F(Porting, AnExportMovesTheTreeAndItsWorkingPasswordsToAnotherHome) {
     EXPECT_EQ(const_cast<CServiceNode*>(moved)->GetUiInstance()->Poll({5s, 5s}).status, EXT_STATUS_OK);
 }
 
+TEST_F(Porting, AServiceNamingAGroupThatTheFileLacksIsLeftWithoutOne) {
+    CServiceNode& ping = Station().AddService("127.0.0.2", "PING");
+    Station().SetAttribute(ping, "alert/notification", "id", "2");
+    const fs::path exported = HomeFolder() / "exported.bin";
+    ExportConfiguration(Station().Env().Database(), exported);
+    const std::string keep = ReadFile(exported);
+    m_station.reset();
+    ResetHome();
+    WriteFileAtomically(HomeFolder() / "moved.bin", keep);
+    m_station = std::make_unique<CTestCore>(ProgramFolder());
+    // Here the same id names a group of ours that has nothing to do with that service.
+    for (const char* name : {"night", "desk"})
+        ASSERT_NE(Doc().AddNotificationGroup({name, "<notifications></notifications>"}), nullptr);
+    ASSERT_NE(Doc().FindNotificationGroup(2), nullptr);
+
+    Import(HomeFolder() / "moved.bin");
+    const CServiceNode* moved = Find("127.0.0.2", "PING");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->NotificationId(), kNoNotification);
+}
+
 TEST(SettingsRewrite, TurnsOlderTextsIntoThePresentForms) {
     const TOldService25 unknown{.type = "Gopher", .subName = "a\"b", .settings = "<isp><x></x></isp>", .groupId = 7};
     EXPECT_EQ(ConvertSettings25(unknown),

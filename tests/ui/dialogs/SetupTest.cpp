@@ -13,6 +13,9 @@
 #include <QTreeWidget>
 #include <QWizard>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+
 using namespace testing;
 using namespace std::chrono_literals;
 
@@ -154,6 +157,32 @@ TEST_F(Setup, StopEndsTheScanOfASilentSubnetAtOnce) {
     EXPECT_THAT(Doc().Devices(), IsEmpty());
 }
 
+/// Takes the effective capabilities from this thread, and so from the threads it starts, while it lives.
+class CWithoutCapabilities {
+public:
+    CWithoutCapabilities() {
+        EXPECT_EQ(syscall(SYS_capget, &m_header, m_saved), 0);
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective = lowered[1].effective = 0;
+        EXPECT_EQ(syscall(SYS_capset, &m_header, lowered), 0);
+    }
+    ~CWithoutCapabilities() { EXPECT_EQ(syscall(SYS_capset, &m_header, m_saved), 0); }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2] = {};
+};
+
+TEST_F(Setup, AScanThatMayNotPingSaysSo) {
+    CServerGroupNode& group = Doc().AddServerGroup("Lab");
+    {
+        const CWithoutCapabilities lowered;
+        AddServers(group, "127.0.0.1", 1);
+    }
+    EXPECT_THAT(User().TakeMessages(), ElementsAre("This user may not send ping requests, so no server could answer."));
+    EXPECT_THAT(Doc().Devices(), IsEmpty());
+}
+
 /// The page and the part of it that the help window shows; empty without one.
 QString ShownHelp() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -193,6 +222,56 @@ TEST_F(Setup, HelpOpensThePartOfTheStepShown) {
               QStringList({"man_device.htm#step1", "man_device.htm#step2", "man_device.htm#step3"}));
     EXPECT_EQ(helpOfEachStep(Command::CopyProperties, &service),
               QStringList({"man_svcapplyall.htm#step1", "man_svcapplyall.htm#step2"}));
+}
+
+TEST_F(Setup, TheNewServiceWizardAddsTheServiceOfItsSheetOnlyAfterOk) {
+    CDeviceNode& device = AddService("10.0.0.1", "PING").Device();
+    const auto addPing = [&](bool ok) {
+        User().OnDialog([](QDialog& wizard) {
+            auto& types = Child<QTreeWidget>(wizard, "types");
+            const QList<QTreeWidgetItem*> ping = types.findItems("PING", Qt::MatchExactly);
+            ASSERT_EQ(ping.size(), 1);
+            types.setCurrentItem(ping.front());
+            emit types.itemDoubleClicked(ping.front(), 0);
+        });
+        User().OnDialog([ok](QDialog& sheet) {
+            Type(sheet, "subName", "gateway");
+            ok ? sheet.accept() : sheet.reject();
+        });
+        App().Commands().Run(Command::NewService, {&device});
+    };
+    addPing(false);
+    EXPECT_EQ(device.Services().size(), 1u) << "a cancelled sheet adds nothing";
+    addPing(true);
+    ASSERT_EQ(device.Services().size(), 2u);
+    const CServiceNode& added = *device.Services().back();
+    EXPECT_EQ(added.Name(), "PING");
+    EXPECT_EQ(added.SubName(), "gateway");
+    EXPECT_EQ(Env().Database().ReadServiceConfig(added.Id()), added.ConfigText());
+}
+
+TEST_F(Setup, AServiceSheetThatTurnsOnEveryFailureForgetsTheFailuresCounted) {
+    CServiceNode& service = AddService("10.0.0.1", "PING");
+    SetAttribute(service, "alert/condition", "basediv", std::to_string(kAlertOnFailSequence | kAlertOnRecovery));
+    for (int i = 0; i < 3; ++i)
+        service.AlertState().Record(EXT_STATUS_ERROR);
+    const auto edit = [&](const std::function<void(QDialog&)>& change) {
+        User().OnDialog([&](QDialog& sheet) {
+            change(sheet);
+            sheet.accept();
+        });
+        App().Commands().Run(Command::ServiceProperties, {&service});
+    };
+
+    edit([](QDialog& sheet) { Type(sheet, "subName", "gateway"); });
+    EXPECT_EQ(service.SubName(), "gateway");
+    EXPECT_EQ(service.AlertState().ConsecutiveFailures(), 3) << "the rule of every failure stayed off";
+
+    edit([](QDialog& sheet) { Click(sheet, "everyFailure"); });
+    User().TakeMessages();
+    EXPECT_EQ(service.GetUiInstance()->GetAlertConditions() & kAlertOnEveryFailure, kAlertOnEveryFailure);
+    EXPECT_EQ(service.AlertState().ConsecutiveFailures(), 0);
+    EXPECT_THAT(Env().Database().ReadServiceConfig(service.Id()).value(), HasSubstr("gateway"));
 }
 
 /// Each attribute of a settings text by its element's path.

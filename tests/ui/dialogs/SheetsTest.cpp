@@ -10,6 +10,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QWizard>
@@ -95,6 +96,7 @@ TEST_F(Sheets, TheDeleteLogWizardChecksTheDaysBeyondTheArchivePeriodByTheCalenda
         EXPECT_EQ(old->text(2), QString("archive period(%1days) passed.").arg(archive));
         EXPECT_EQ(young->checkState(0), Qt::Unchecked) << "exactly the archive period old";
         EXPECT_EQ(young->text(2), "");
+        ExpectFits(dialog, "delete-log-days");
         Click(dialog, "delete");
         EXPECT_EQ(days.topLevelItemCount(), 1);
         dialog.accept();
@@ -103,6 +105,30 @@ TEST_F(Sheets, TheDeleteLogWizardChecksTheDaysBeyondTheArchivePeriodByTheCalenda
     EXPECT_FALSE(fs::exists(DayFilesOf(LogFolder(), today.addDays(-archive - 1)).data));
     EXPECT_TRUE(fs::exists(DayFilesOf(LogFolder(), today.addDays(-archive)).data));
     EXPECT_THAT(User().TakeMessages(), ElementsAre("Are you sure you want to remove selected log files?"));
+}
+
+TEST_F(Sheets, TheDeleteLogListSortsByTheTextsOfAColumnAlsoOnARightClick) {
+    const QDate today = QDate::currentDate();
+    WriteDay(today.addDays(-2), 9 * 1024);
+    WriteDay(today.addDays(-1), 10 * 1024);
+    User().OnDialog([&](QDialog& dialog) {
+        auto& days = Child<QTreeWidget>(dialog, "days");
+        QHeaderView& header = *days.header();
+        const auto sizes = [&] { return QStringList{days.topLevelItem(0)->text(1), days.topLevelItem(1)->text(1)}; };
+        const auto rightClick = [&](int column) {
+            emit header.customContextMenuRequested({header.sectionViewportPosition(column) + 5, 5});
+        };
+        days.sortByColumn(0, Qt::AscendingOrder);
+        EXPECT_EQ(sizes(), QStringList({"9KB", "10KB"}));
+        rightClick(1);
+        EXPECT_EQ(sizes(), QStringList({"10KB", "9KB"})) << "by size as text, upwards as the header showed";
+        days.sortByColumn(1, Qt::DescendingOrder);
+        rightClick(0);
+        EXPECT_EQ(sizes(), QStringList({"10KB", "9KB"})) << "by date, downwards";
+        EXPECT_EQ(header.sortIndicatorSection(), 0);
+        dialog.accept();
+    });
+    Trigger(Command::DeleteLog);
 }
 
 TEST_F(Sheets, TheOptionsRefuseAThresholdBeyondTheTimeoutAndStoreColoursInTheirOrders) {

@@ -150,10 +150,12 @@ void CAlertLogView::DeleteSelected() {
 }
 
 void CAlertLogView::Export() {
-    const QString file = QFileDialog::getSaveFileName(this, tr("Export alert log."), {},
-                                                      tr("Tab-separated text (*.xls *.txt);;All files (*)"));
-    if (!file.isEmpty())
-        ExportTo(file);
+    QFileDialog dialog(this, tr("Export alert log."), {}, tr("Tab-separated text (*.xls *.txt);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets the one that spreadsheets open.
+    dialog.setDefaultSuffix("xls");
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        ExportTo(dialog.selectedFiles().front());
 }
 
 void CAlertLogView::ExportTo(const QString& file) {

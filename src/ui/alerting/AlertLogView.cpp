@@ -135,8 +135,9 @@ void CAlertLogView::DeleteSelected() {
         RunWithProgress(this, tr("Deleting notification log..."), [&](CProgress& progress) {
             const auto total = static_cast<int64_t>(ids.size());
             for (int64_t done = 0; done < total && !progress.IsStopped(); ++done) {
-                if (m_log->Delete(ids[done]))
-                    deleted.insert(ids[done]);
+                // A row that another window has deleted already is gone all the same.
+                (void)m_log->Delete(ids[done]);
+                deleted.insert(ids[done]);
                 progress.SetCount(done + 1, total);
             }
         });

@@ -1,8 +1,31 @@
 #include "alerting/ExeSender.h"
 
+#include "base/Text.h"
+#include "platform/Errors.h"
 #include "platform/Process.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsVbsFile(const std::string& file) {
+    return EqualsNoCase(fs::path(file).extension().string(), ".vbs");
+}
+
+/// `vbsrun` with the script and its words. vbsrun itself would start for a script that is not there, so that is
+/// judged here: a script that cannot be read is not started.
+TCommand ScriptCommand(const fs::path& programFolder, const std::string& file, std::vector<std::string> words) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error) || access(file.c_str(), R_OK) != 0)
+        throw CSystemError(error ? error.value() : ENOENT, "open", file);
+    words.insert(words.begin(), file);
+    return {.program = programFolder / "vbsrun", .arguments = std::move(words)};
+}
+
+} // namespace
 
 CExeSender::CExeSender(TSenderContext context)
     : CExeSender(kMethodExe, tr("Execute Application"),
@@ -35,6 +58,9 @@ void CExeSender::Deliver(const CXmlNode& method, const TAlert& alert) {
 }
 
 TCommand CExeSender::CommandFor(const std::string& file, std::vector<std::string> words) const {
+    // A VBScript file opens as its kind of file does here: in vbsrun.
+    if (IsVbsFile(file))
+        return ScriptCommand(Context().programFolder, file, std::move(words));
     return {.program = file, .arguments = std::move(words)};
 }
 
@@ -43,6 +69,5 @@ CVbsSender::CVbsSender(TSenderContext context)
                  tr("Quorvane alerts by executing an VB script file on your system."), std::move(context)) {}
 
 TCommand CVbsSender::CommandFor(const std::string& file, std::vector<std::string> words) const {
-    words.insert(words.begin(), file);
-    return {.program = Context().programFolder / "vbsrun", .arguments = std::move(words)};
+    return ScriptCommand(Context().programFolder, file, std::move(words));
 }

@@ -3,8 +3,8 @@
 #include "alerting/AlertSender.h"
 #include "platform/Process.h"
 
-/// Starts a program with the words of its parameter text, each expanded on its own, and does not wait for it.
-/// Success means that it was started.
+/// Starts a program with the words of its parameter text, each expanded on its own, and does not wait for it; a
+/// VBScript file is run by `vbsrun`. Success means that it was started.
 class CExeSender : public CAlertSender {
     Q_DECLARE_TR_FUNCTIONS(CExeSender)
 

@@ -72,9 +72,9 @@ TEST_F(Delivery, AFailingServiceReachesPeopleByEveryMethod) {
                        R"(<method name="sms" id="2" do="1"><account phone="0101"></account></method>)"
                        R"(<method name="sound" id="3" do="1" div="beep"></method>)"
                        R"(<method name="exe" id="4" do="1" filepath="{}" parameter="%g %t"></method>)"
-                       R"(<method name="vbs" id="5" do="1" filepath="/alerts/down.vbs"></method>)"
+                       R"(<method name="vbs" id="5" do="1" filepath="{}"></method>)"
                        R"(<method name="sms_inter" id="6" do="1"><account phone="0102"></account></method>)",
-                       WriteRecorder(m_programRuns).string()));
+                       WriteRecorder(m_programRuns).string(), WriteVbsRecorder(Folder() / "vbs-runs").string()));
     RunCycle();
     EXPECT_TRUE(WaitUntil([&] { return !RunsIn(m_programRuns).empty(); }));
     EXPECT_THAT(RunsIn(m_programRuns), ElementsAre(ElementsAre("Production", "Down alert")));

@@ -74,6 +74,19 @@ TEST_F(LocalSenders, RunAScriptThroughVbsrun) {
                                         HostileAlert().result.message, "10.0.0.1", "Down alert")));
     EXPECT_THAT(RowTexts(), ElementsAre("Success. FileName:" + script.string() + " Down alert"));
     EXPECT_FALSE(fs::exists("x"));
+
+    // A script that is not there: vbsrun would start all the same, and nothing would run.
+    sender.Send(Group(R"(<method id="5" do="1" filepath="/no/such.vbs" parameter="%g"></method>)"), ProductionAlert());
+    EXPECT_EQ(RowTexts().back(), "Failure. FileName:/no/such.vbs Down alert");
+    EXPECT_FALSE(CVbsSender(Context()).TestExecute("/no/such.vbs", ""));
+
+    // The program sender opens a script as its kind of file, in vbsrun.
+    CExeSender(Context()).Send(
+        Group(fmt::format(R"(<method id="4" do="1" filepath="{}" parameter="%3g"></method>)", script.string())),
+        ProductionAlert(AlertDecision::Up));
+    ASSERT_TRUE(WaitUntil([&] { return RecordedRuns(record).size() == 2; }));
+    EXPECT_THAT(RecordedRuns(record).back(), ElementsAre("Pro"));
+    EXPECT_THAT(RowFlags(), ElementsAre(0, 1, 0));
 }
 
 TEST_F(LocalSenders, PlayTheBeepOrAWaveFile) {

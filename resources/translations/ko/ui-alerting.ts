@@ -484,6 +484,12 @@ Service is %1</source>
         <source>Failure of queueing.</source>
         <translation>대기열에 넣지 못했습니다.</translation>
     </message>
+    <message>
+        <source>It requires registering a user and charging coins.
+For more information, see Help.</source>
+        <translation>사용자 등록과 코인 충전이 필요합니다.
+자세한 내용은 도움말을 참조하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CProgramEditor</name>

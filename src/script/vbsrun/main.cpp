@@ -38,16 +38,19 @@ std::optional<std::string> Read(const char* path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Taken before the application object takes out the words it knows: a word may come from a peer's reply.
+    const std::vector<std::string> words(argv, argv + argc);
     const QCoreApplication application(argc, argv);
     QCoreApplication::setOrganizationName(kVendorName);
     std::signal(SIGPIPE, SIG_IGN);
-    if (argc < 2) {
+    if (words.size() < 2) {
         std::fprintf(stderr, "Usage: vbsrun FILE [WORD...]\n");
         return EXIT_FAILURE;
     }
-    const std::optional<std::string> script = Read(argv[1]);
+    const std::string& file = words[1];
+    const std::optional<std::string> script = Read(file.c_str());
     if (!script) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], std::strerror(errno));
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), std::strerror(errno));
         return EXIT_FAILURE;
     }
 
@@ -56,13 +59,13 @@ int main(int argc, char* argv[]) {
     CScriptEngine engine;
     RegisterProgIds(engine, objects);
     const auto host =
-        std::make_shared<CScriptHost>(argv[1], std::vector<std::string>(argv + 2, argv + argc), engine, objects);
+        std::make_shared<CScriptHost>(file, std::vector<std::string>(words.begin() + 2, words.end()), engine, objects);
     engine.AddNamedItem(u"WScript", host, false);
     const bool ran = engine.Execute(std::string_view(*script));
     if (const auto quit = host->QuitCode())
         return *quit;
     if (ran)
         return EXIT_SUCCESS;
-    Report(argv[1], engine.Error());
+    Report(file, engine.Error());
     return EXIT_FAILURE;
 }

@@ -135,8 +135,9 @@ void CAlertLogView::DeleteSelected() {
         RunWithProgress(this, tr("Deleting notification log..."), [&](CProgress& progress) {
             const auto total = static_cast<int64_t>(ids.size());
             for (int64_t done = 0; done < total && !progress.IsStopped(); ++done) {
-                if (m_log->Delete(ids[done]))
-                    deleted.insert(ids[done]);
+                // A row that another window has deleted already is gone all the same.
+                (void)m_log->Delete(ids[done]);
+                deleted.insert(ids[done]);
                 progress.SetCount(done + 1, total);
             }
         });
@@ -150,10 +151,12 @@ void CAlertLogView::DeleteSelected() {
 }
 
 void CAlertLogView::Export() {
-    const QString file = QFileDialog::getSaveFileName(this, tr("Export alert log."), {},
-                                                      tr("Tab-separated text (*.xls *.txt);;All files (*)"));
-    if (!file.isEmpty())
-        ExportTo(file);
+    QFileDialog dialog(this, tr("Export alert log."), {}, tr("Tab-separated text (*.xls *.txt);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets the one that spreadsheets open.
+    dialog.setDefaultSuffix("xls");
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        ExportTo(dialog.selectedFiles().front());
 }
 
 void CAlertLogView::ExportTo(const QString& file) {

@@ -241,6 +241,9 @@ public:
           m_test(MakeButton("test", tr("&Test"), [this] { Test(); })) {
         m_list->setObjectName("recipients");
         m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        if (methodId == kMethodSms && mode == EditorMode::Group)
+            Body()->addWidget(
+                MakeNote(tr("It requires registering a user and charging coins.\nFor more information, see Help.")));
         auto* group = new QGroupBox(methodId == kMethodSms ? tr("Phone numbers") : tr("Numbers"));
         auto* layout = new QHBoxLayout(group);
         layout->addWidget(m_list, 1);

@@ -138,6 +138,9 @@ private:
             if (names[i].startsWith(stored, Qt::CaseInsensitive))
                 index = i;
         }
+        // Nothing chosen yet: the first service, so that messages have a way out once the page is accepted.
+        if (stored.isEmpty() && !names.isEmpty())
+            index = 0;
         m_services->setCurrentIndex(index);
     }
 

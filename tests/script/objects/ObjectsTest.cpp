@@ -153,8 +153,9 @@ WScript.StdErr.WriteLine "to errors"
 WScript.Sleep 10
 WScript.Quit 3
 WScript.Echo "not reached")",
-                          {"a b", ""});
-    EXPECT_EQ(echo.result.output, "a b\n\n2 check.vbs\n");
+                          {"a b", "", "-qmljsdebugger=port:1"});
+    // Every word reaches the script, also one that looks like an option of the program's own.
+    EXPECT_EQ(echo.result.output, "a b\n\n-qmljsdebugger=port:1\n3 check.vbs\n");
     EXPECT_EQ(echo.result.errorOutput, "to errors\r\n");
     EXPECT_EQ(echo.result.exitCode, 3);
 

@@ -70,6 +70,14 @@ TEST_F(AlertLogView, DeletesTheSelectedRows) {
     EXPECT_FALSE(view.findChild<QAction*>("delete")->isEnabled());
     list.selectionModel()->select(list.model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     list.selectionModel()->select(list.model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    // Another window has deleted one of them already.
+    CAlertLogView other(m_log);
+    other.Refresh();
+    auto& otherList = Child<QTreeView>(other, "rows");
+    otherList.selectionModel()->select(otherList.model()->index(2, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_user.Answer(QMessageBox::Yes);
+    other.DeleteSelected();
     m_user.Answer(QMessageBox::Yes);
     view.DeleteSelected();
     EXPECT_THAT(Column(view, 2), ElementsAre("Production/db/MySQL"));

@@ -56,6 +56,7 @@ TEST_F(NotiSettingSheet, ChoosesTheGatewayServiceByItsWholeName) {
         {{{"smsd west", "/w"}, {"smsd", "/s"}}, "smsd", "smsd", "smsd"},
         {{{"smsd west", "/w"}}, "SMSD", "smsd west", "smsd west"},
         {{}, "smsd", "", "smsd"},
+        {{{"smsd west", "/w"}, {"smsd", "/s"}}, "", "smsd", "smsd"},
     };
     for (const auto& [services, stored, shown, kept] : cases) {
         TGatewaySettings{services, "/sent", "/failed"}.Save();

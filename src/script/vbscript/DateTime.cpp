@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <ctime>
 #include <cwctype>
 #include <vector>
 
@@ -305,9 +306,14 @@ std::optional<double> ParseDate(std::u16string_view text) {
     bool haveDate = true;
     if (month) {
         if (numbers.size() == 1) {
+            // "December 29": this year.
             day = numbers[0];
-            year = SplitDate(0).year; // replaced below by the current year where the caller cares
-            return std::nullopt;
+            const time_t now = time(nullptr);
+            tm local{};
+            localtime_r(&now, &local);
+            year = local.tm_year + 1900;
+            numbers.push_back(year);
+            digits.push_back(4);
         }
         if (numbers.size() != 2)
             return std::nullopt;

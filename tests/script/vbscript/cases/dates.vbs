@@ -9,3 +9,4 @@ Echo CDate("2026-03-04"), CDate("March 4, 2026"), CDate("4 Mar 2026 5:06 PM"), T
 Echo FormatDateTime(d, vbLongDate), FormatDateTime(d, vbShortDate), FormatDateTime(d, vbLongTime), FormatDateTime(d, vbShortTime)
 Echo CDbl(#1/1/1900#), #1/1/1900# - 1, CDate(0), CDate(0.5), CDate(-1.5), IsDate("2/30/2026"), IsDate("2/28/2026"), IsDate(5)
 Echo TypeName(Now), Now > #1/1/2020#, TypeName(Timer), Date = Int(Now)
+Echo Year(CDate("March 4")) = Year(Date), Month(CDate("4 March")), Day(CDate("March 4"))

@@ -223,6 +223,7 @@ TEST_F(MainFrame, WindowsFit) {
         Choose(nullptr, "expand");
         Select(Doc().FindServerGroup("Shop"));
         ASSERT_TRUE(WaitUntil([this] { return Frame().Results().Model(COutputLogDoc::kAll).rowCount() == 6; }));
+        Trigger(Command::ShowGraph);
         ExpectFits(Frame(), "main-frame");
         QMenu& menu = OpenContextMenu(*Frame().Workspace().ServerTree().viewport());
         ExpectFits(menu, "group-menu");

@@ -3,12 +3,14 @@
 #include "support/Sandbox.h"
 #include "support/WmiHost.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace {
 
@@ -175,6 +177,88 @@ TEST(WmiReadingProbes, JudgeDisksFilesAndProcesses) {
                 IsResult(EXT_STATUS_FAILED, "0x80041013", "Provider load failure."));
 }
 
+/// An event of the log "Application", as the host lists it.
+std::string Event(int number, int type, const std::string& source, const std::string& message) {
+    return fmt::format(R"({{"Logfile": "Application", "RecordNumber": "{}", "EventType": "{}", "SourceName": "{}", )"
+                       R"("Message": {}, "InsertionStrings": ["first insert", "second insert"]}})",
+                       number, type, source, message == "null" ? message : "\"" + message + "\"");
+}
+
+/// A log of events, given oldest first; the host lists them newest first.
+std::string EventLog(std::vector<std::string> events) {
+    std::ranges::reverse(events);
+    return fmt::format(R"({{"classes": {{"Win32_NTLogEvent": [{}]}}}})", fmt::join(events, ", "));
+}
+
+constexpr int kError = 1;
+constexpr int kInformation = 3;
+
+TEST(WmiEventProbe, ReportsOneCountedEventAPollOfThoseSinceTheLastOne) {
+    const CWmiHost host(EventLog({Event(1, kError, "Disk", "before the probe")}));
+    const CLoadedProbe probe("wmieventprobe", "",
+                             Logon() + R"(<event logfile="Application" source="*" type="1" match="">)"
+                                       R"(<ignore source="Backup,Srv" type="1" match="^nightly"></ignore></event>)");
+    // What the log held before the logon is never reported.
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_OK, "OK"));
+
+    host.SetData(EventLog({Event(1, kError, "Disk", "before the probe"), Event(2, kInformation, "Disk", "fine"),
+                           Event(3, kError, "Srv", "nightly run failed"), Event(4, kError, "Disk", "boom"),
+                           Event(5, kError, "Srv", "not at night"), Event(6, kError, "Backup", "null")}));
+    TPollOutcome outcome = probe.Poll();
+    EXPECT_THAT(outcome, IsResult(EXT_STATUS_FAILED, "ERR", "Source: Disk Type: [Error] Description: boom"));
+    EXPECT_EQ(outcome.rtt, 1);
+    EXPECT_THAT(probe.Poll(),
+                IsResult(EXT_STATUS_FAILED, "ERR", "Source: Srv Type: [Error] Description: not at night"));
+    // Without a message, the first insertion string describes the event.
+    EXPECT_THAT(probe.Poll(),
+                IsResult(EXT_STATUS_FAILED, "ERR", "Source: Backup Type: [Error] Description: first insert"));
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_OK, "OK"));
+
+    // After the host restarts, the next poll logs on anew and reads on.
+    host.SetData(EventLog({Event(6, kError, "Backup", "null"), Event(7, kError, "Disk", "after the restart")}));
+    const_cast<CWmiHost&>(host).Restart();
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("after the restart")));
+
+    // A cleared log numbers its events from 1 again.
+    host.SetData(EventLog({Event(1, kError, "Disk", "after the clearing")}));
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("after the clearing")));
+
+    // The events while the service was disabled are not reported.
+    probe->SetEnabled(false);
+    host.SetData(EventLog({Event(1, kError, "Disk", "after the clearing"), Event(2, kError, "Disk", "while off")}));
+    probe->SetEnabled(true);
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_OK, "OK"));
+
+    // A host that cannot list the log fails the poll, and is asked again with a new logon.
+    host.SetData(R"({"fault": {"Win32_NTLogEvent": 2147749907}})");
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_ERROR, "0x80041013"));
+    host.SetData(EventLog({Event(2, kError, "Disk", "while off"), Event(3, kError, "Disk", "back")}));
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("back")));
+}
+
+TEST(WmiEventProbe, SelectsBySourceAndPattern) {
+    const CWmiHost host(EventLog({}));
+    const CLoadedProbe bySource("wmieventprobe", "",
+                                Logon() + R"(<event source="Srv, Disk" type="1">)"
+                                          R"(</event>)");
+    const CLoadedProbe badPattern("wmieventprobe", "", Logon() + R"(<event type="1" match="(unclosed"></event>)");
+    const CLoadedProbe byPattern("wmieventprobe", "", Logon() + R"(<event type="1" match="disk\s+full"></event>)");
+    for (const CLoadedProbe* probe : {&bySource, &badPattern, &byPattern})
+        EXPECT_THAT(probe->Poll(), IsResult(EXT_STATUS_OK, "OK"));
+
+    host.SetData(EventLog({Event(1, kError, "Backup", "Disk\\nfull"), Event(2, kError, "disk", "DISK  FULL")}));
+    EXPECT_THAT(bySource.Poll(),
+                IsResult(EXT_STATUS_FAILED, "ERR", "Source: disk Type: [Error] Description: DISK  FULL"));
+    EXPECT_THAT(badPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", "A bad regular expression is encountered."));
+    EXPECT_THAT(byPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Source: Backup")));
+    EXPECT_THAT(byPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Source: disk")));
+    EXPECT_THAT(byPattern->GetServiceInfo(),
+                testing::ElementsAre(TInfoRow{"IP Address", "127.0.0.1"}, TInfoRow{"Event log file", "Application"},
+                                     TInfoRow{"Event source", "*"}, TInfoRow{"Event type", "[Error]&nbsp;"},
+                                     TInfoRow{"Match string", "disk\\s+full"},
+                                     TInfoRow{"Criteria of Ignorance", "None"}));
+}
+
 TEST(WmiProbes, FailWithTheHostsCodeWhenTheLogonFails) {
     const std::string cpu = R"(<cpu maxusage="90"></cpu>)";
     EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon() + cpu).Poll(),
@@ -207,8 +291,8 @@ TEST(WmiProbes, SealThePasswordAndStandInTheDefaults) {
 }
 
 TEST(WmiPages, Fit) {
-    for (const char* plugin :
-         {"wmicpuprobe", "wmimemprobe", "wmiprocmemprobe", "wmidiskprobe", "wmifileprobe", "wmiprocprobe"})
+    for (const char* plugin : {"wmicpuprobe", "wmimemprobe", "wmiprocmemprobe", "wmidiskprobe", "wmifileprobe",
+                               "wmiprocprobe", "wmieventprobe"})
         CLoadedProbe(plugin, "", Logon()).ExpectPagesFit();
 }
 
@@ -226,6 +310,34 @@ TEST(WmiPages, RefuseWhatNamesNoDriveFileOrProcess) {
     EXPECT_FALSE(CLoadedProbe("wmiprocprobe", "", Logon()).Configure(user, [](QDialog&) {}));
     EXPECT_THAT(user.TakeMessages(), testing::ElementsAre("The file name and size are required.",
                                                           "Specify a valid process name(including file extention)."));
+}
+
+TEST(WmiPages, SetTheEventsThatCountAndThoseIgnored) {
+    CUser user;
+    const CLoadedProbe probe("wmieventprobe", "", Logon());
+    EXPECT_FALSE(probe.Configure(user, [](QDialog& sheet) { Type(sheet, "logFile", ""); }));
+    EXPECT_FALSE(probe.Configure(user, [](QDialog& sheet) { Type(sheet, "sources", ""); }));
+    EXPECT_FALSE(probe.Configure(user, [](QDialog& sheet) { Child<QCheckBox>(sheet, "type1").setChecked(false); }));
+    EXPECT_THAT(user.TakeMessages(), testing::ElementsAre("Event log file is required.", "Event source is required.",
+                                                          "Event type is required."));
+    EXPECT_TRUE(probe.Configure(user, [&](QDialog& sheet) {
+        Type(sheet, "logFile", "System");
+        Child<QCheckBox>(sheet, "type2").setChecked(true);
+        user.OnDialog([](QDialog& dialog) {
+            ExpectFits(dialog, "ignoreCriteria");
+            Type(dialog, "ignoreSources", "Srv");
+            Child<QCheckBox>(dialog, "ignoreType4").setChecked(true);
+            dialog.accept();
+        });
+        Click(sheet, "ignore");
+    }));
+    EXPECT_EQ(probe.Stored("isp/event", "logfile"), "System");
+    EXPECT_EQ(probe.Stored("isp/event", "type"), "3");
+    EXPECT_EQ(probe.Stored("isp/event/ignore", "source"), "Srv");
+    EXPECT_EQ(probe.Stored("isp/event/ignore", "type"), "4");
+    EXPECT_EQ(
+        probe->GetServiceInfo().back(),
+        (TInfoRow{"Criteria of Ignorance", "Event Source: Srv<br>Event type: [Information]&nbsp;<br>Match string: "}));
 }
 
 TEST(WmiPages, PickAProcessWithTheLogonOnTheSheet) {

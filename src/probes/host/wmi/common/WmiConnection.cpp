@@ -21,6 +21,7 @@ namespace {
 /// Ends an operation with a status code of the host's.
 struct TWmiFailure {
     uint32_t code;
+    bool stale = false; ///< the host no longer knows the logon, as after its restart
 };
 
 constexpr std::string_view kBoundary = "Encrypted Boundary";
@@ -428,7 +429,7 @@ public:
                    fmt::format(R"(multipart/encrypted;protocol="{}";boundary="{}")", kEncryptedType, kBoundary)}},
                  std::move(sealed), deadline);
         if (reply.status == 401)
-            throw TWmiFailure{kWmiAccessDenied};
+            throw TWmiFailure{kWmiAccessDenied, true};
         if (reply.status != 200 && reply.status != 400 && reply.status != 500)
             throw TWmiFailure{kWmiInvalidReply};
         return Opened(reply);
@@ -495,11 +496,13 @@ bool Guarded(uint32_t& lastError, bool connecting, TOperation&& operation) {
 
 bool CWmiConnection::Connect(const TWmiLogon& logon, const CDeadline& deadline) {
     m_session.reset();
+    m_logon = logon;
     return Guarded(m_lastError, true, [&] { m_session = std::make_unique<CSession>(logon, deadline); });
 }
 
 void CWmiConnection::Disconnect() {
     m_session.reset();
+    m_logon = {};
 }
 
 bool CWmiConnection::ExecQuery(std::string_view wql, const TWmiSink& sink, const CDeadline& deadline) {
@@ -515,7 +518,18 @@ bool CWmiConnection::ExecQuery(std::string_view wql, const TWmiSink& sink, const
             kMaxElements, XmlEscaped(wql));
         // A fault of the host leaves the connection as it was.
         try {
-            TEnumeration page = ParseEnumeration(m_session->Exchange("Enumerate", filter, deadline));
+            std::string answer;
+            try {
+                answer = m_session->Exchange("Enumerate", filter, deadline);
+            } catch (const TWmiFailure& failure) {
+                // A host that has forgotten the logon, or a connection that was dropped, gets one new logon.
+                if (!failure.stale)
+                    throw;
+                m_session.reset();
+                m_session = std::make_unique<CSession>(m_logon, deadline);
+                answer = m_session->Exchange("Enumerate", filter, deadline);
+            }
+            TEnumeration page = ParseEnumeration(answer);
             for (;;) {
                 for (const CWmiObject& object : page.items) {
                     if (!sink(object)) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <fmt/format.h>
@@ -177,6 +178,32 @@ TEST(WmiReadingProbes, JudgeDisksFilesAndProcesses) {
                 IsResult(EXT_STATUS_FAILED, "0x80041013", "Provider load failure."));
 }
 
+TEST(WmiNetworkProbe, MeasuresTheBytesPerSecondOfAnAdapter) {
+    // 200,000 bytes in 0.2 s of a clock that ticks 10,000,000 times a second.
+    const auto sample = [](int bytes, int ticks) {
+        return fmt::format(R"("Name": "Intel[R] Ethernet", "BytesTotalPerSec": "{}", "BytesSentPerSec": "0", )"
+                           R"("Timestamp_PerfTime": "{}", "Frequency_PerfTime": "10000000")",
+                           bytes, ticks);
+    };
+    const CWmiHost host(
+        Sampled("Win32_PerfRawData_Tcpip_NetworkInterface", sample(1000000, 5000000), sample(1200000, 7000000)));
+    const std::pair<std::string, testing::Matcher<TPollOutcome>> cases[] = {
+        {R"(counter="Bytes Total/sec" maxbytes="0")",
+         IsResult(EXT_STATUS_OK, "OK", "Bytes Total/sec : 1000000 Bytes.")},
+        {R"(counter="bytes total/sec" maxbytes="1000000")",
+         IsResult(EXT_STATUS_FAILED, "ERR", "bytes total/sec(1000000 Bytes) exceeded the max limit(1000000 Bytes).")},
+        {R"(counter="Packets/sec" maxbytes="0")", IsResult(EXT_STATUS_FAILED, "0x80041002")},
+    };
+    for (const auto& [network, result] : cases) {
+        host.SetData(
+            Sampled("Win32_PerfRawData_Tcpip_NetworkInterface", sample(1000000, 5000000), sample(1200000, 7000000)));
+        const_cast<CWmiHost&>(host).Restart();
+        const CLoadedProbe probe("wminetprobe", "",
+                                 Logon() + R"(<network adapter="Intel[R] Ethernet" )" + network + "></network>");
+        EXPECT_THAT(probe.Poll(), result) << network;
+    }
+}
+
 /// An event of the log "Application", as the host lists it.
 std::string Event(int number, int type, const std::string& source, const std::string& message) {
     return fmt::format(R"({{"Logfile": "Application", "RecordNumber": "{}", "EventType": "{}", "SourceName": "{}", )"
@@ -338,6 +365,35 @@ TEST(WmiPages, SetTheEventsThatCountAndThoseIgnored) {
     EXPECT_EQ(
         probe->GetServiceInfo().back(),
         (TInfoRow{"Criteria of Ignorance", "Event Source: Srv<br>Event type: [Information]&nbsp;<br>Match string: "}));
+}
+
+TEST(WmiPages, PickTheAdapterFromTheHostAndOneOfItsCounters) {
+    const CWmiHost host(R"({"classes": {"Win32_PerfRawData_Tcpip_NetworkInterface":
+        [{"Name": "Intel[R] Ethernet"}, {"Name": "isatap"}]}})");
+    CUser user;
+    const CLoadedProbe probe("wminetprobe", "", Logon());
+    EXPECT_FALSE(probe.Configure(user, [](QDialog&) {}));
+    EXPECT_THAT(user.TakeMessages(), testing::ElementsAre("A network adapter is required."));
+    EXPECT_TRUE(probe.Configure(user, [&](QDialog& sheet) {
+        user.OnDialog([](QDialog& picker) {
+            auto& list = Child<QListWidget>(picker, "values");
+            ASSERT_TRUE(WaitUntil([&] { return list.count() == 2; }));
+            list.setCurrentRow(0);
+            picker.accept();
+        });
+        Click(sheet, "searchAdapter");
+        user.OnDialog([](QDialog& picker) {
+            auto& list = Child<QListWidget>(picker, "counters");
+            ASSERT_EQ(list.count(), 3);
+            list.setCurrentRow(1);
+            EXPECT_THAT(Child<QPlainTextEdit>(picker, "explanation").toPlainText().toStdString(), HasSubstr("sent"));
+            ExpectFits(picker, "counterPicker");
+            picker.accept();
+        });
+        Click(sheet, "searchCounter");
+    }));
+    EXPECT_EQ(probe.Stored("isp/network", "adapter"), "Intel[R] Ethernet");
+    EXPECT_EQ(probe.Stored("isp/network", "counter"), "Bytes Sent/sec");
 }
 
 TEST(WmiPages, PickAProcessWithTheLogonOnTheSheet) {

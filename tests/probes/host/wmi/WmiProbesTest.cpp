@@ -319,7 +319,7 @@ TEST(WmiProbes, SealThePasswordAndStandInTheDefaults) {
 
 TEST(WmiPages, Fit) {
     for (const char* plugin : {"wmicpuprobe", "wmimemprobe", "wmiprocmemprobe", "wmidiskprobe", "wmifileprobe",
-                               "wmiprocprobe", "wmieventprobe"})
+                               "wmiprocprobe", "wmieventprobe", "wminetprobe"})
         CLoadedProbe(plugin, "", Logon()).ExpectPagesFit();
 }
 

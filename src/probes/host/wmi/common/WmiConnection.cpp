@@ -370,11 +370,18 @@ QString WmiErrorText(uint32_t code) {
     }
 }
 
+/// A host name or address, which goes into the URL as it stands.
+bool IsHostName(std::string_view host) {
+    return !host.empty() && std::ranges::all_of(host, [](char c) {
+        return std::isalnum(uint8_t(c)) || c == '.' || c == '-' || c == '_' || c == ':';
+    });
+}
+
 /// One logged-on HTTP connection to the host.
 class CWmiConnection::CSession {
 public:
     CSession(const TWmiLogon& logon, const CDeadline& deadline)
-        : m_gss(logon),
+        : m_gss(Checked(logon)),
           m_url(fmt::format("http://{}:{}/wsman",
                             logon.host.find(':') == std::string::npos ? logon.host : "[" + logon.host + "]",
                             logon.port)) {
@@ -436,6 +443,12 @@ public:
     }
 
 private:
+    static const TWmiLogon& Checked(const TWmiLogon& logon) {
+        if (!IsHostName(logon.host))
+            throw TWmiFailure{kWmiInvalidParameter};
+        return logon;
+    }
+
     THttpReply Post(std::vector<TNamedValue> headers, std::string body, const CDeadline& deadline) {
         THttpRequest request{.url = m_url, .method = "POST", .headers = std::move(headers), .body = std::move(body)};
         request.sizeLimit = kMaxReply;

@@ -13,6 +13,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 using testing::HasSubstr;
@@ -301,6 +304,25 @@ TEST(WmiProbes, FailWithTheHostsCodeWhenTheLogonFails) {
     EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon() + cpu).Poll({1s, 60s}),
                 IsResult(EXT_STATUS_FAILED, "0x80072EE2"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
+
+TEST(WmiProbes, AnswerFromManyThreadsAtOnce) {
+    const CWmiHost host(R"({"classes": {"Win32_LogicalDisk": [{"DeviceID": "C:", "FreeSpace": "1073741824"}]}})");
+    constexpr int kThreads = 6;
+    constexpr int kPollsEach = 3;
+    std::vector<std::unique_ptr<CLoadedProbe>> probes;
+    for (int i = 0; i < kThreads; ++i)
+        probes.push_back(std::make_unique<CLoadedProbe>("wmidiskprobe", "", Logon()));
+    std::atomic<int> passed = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kThreads; ++i)
+            threads.emplace_back([&, i] {
+                for (int poll = 0; poll < kPollsEach; ++poll)
+                    passed += probes[i]->Poll().message == "Overall C: free space : 1024MB";
+            });
+    }
+    EXPECT_EQ(passed, kThreads * kPollsEach);
 }
 
 TEST(WmiProbes, SealThePasswordAndStandInTheDefaults) {

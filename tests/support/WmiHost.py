@@ -6,7 +6,7 @@ Release of WQL queries in root\\cimv2.
 Usage: WmiHost.py ADDRESS PORT DATA CAPTURE
 
 DATA is a JSON file, read anew for every Enumerate:
-  "classes": {"Win32_Class": [ {"Property": "text" or null, ...}, ... ]}
+  "classes": {"Win32_Class": [ {"Property": "text", null or a list of texts, ...}, ... ]}
       or, for a class whose figures move, {"Win32_Class": {"samples": [[...], [...]]}}: each query takes the next
       sample, and the last one stays.
   "page": instances per answer (default 100), so that the rest come by Pull.
@@ -125,7 +125,9 @@ def item_xml(name, row):
         if value is None:
             properties.append('<p:%s xsi:nil="true"/>' % key)
         else:
-            properties.append("<p:%s>%s</p:%s>" % (key, escape(str(value)), key))
+            # An array is one element for each of its values.
+            for each in value if isinstance(value, list) else [value]:
+                properties.append("<p:%s>%s</p:%s>" % (key, escape(str(each)), key))
     return ('<p:%s xmlns:p="%s%s" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">%s</p:%s>'
             % (name, CIMV2, name, "".join(properties), name))
 

@@ -88,6 +88,9 @@ TEST(WmiConnection, ReportsTheHostsStatusCodes) {
     EXPECT_EQ(connection.GetLastError(), kWmiAccessDenied);
     EXPECT_FALSE(connection.Connect({"127.0.0.2", CWmiHost::kAccount, CWmiHost::kPassword}, CDeadline(5s)));
     EXPECT_EQ(connection.GetLastError(), kWmiUnreachable);
+    // A host text is never more of the URL than its host.
+    EXPECT_FALSE(connection.Connect({"127.0.0.1:5985/wsman?", CWmiHost::kAccount, CWmiHost::kPassword}, CDeadline(5s)));
+    EXPECT_EQ(connection.GetLastError(), kWmiInvalidParameter);
 
     ASSERT_TRUE(connection.Connect(kLogon, CDeadline(5s)));
     const TWmiSink none = [](const CWmiObject&) { return true; };

@@ -3,12 +3,18 @@
 #include "support/Sandbox.h"
 #include "support/WmiHost.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -175,6 +181,114 @@ TEST(WmiReadingProbes, JudgeDisksFilesAndProcesses) {
                 IsResult(EXT_STATUS_FAILED, "0x80041013", "Provider load failure."));
 }
 
+TEST(WmiNetworkProbe, MeasuresTheBytesPerSecondOfAnAdapter) {
+    // 200,000 bytes in 0.2 s of a clock that ticks 10,000,000 times a second.
+    const auto sample = [](int bytes, int ticks) {
+        return fmt::format(R"("Name": "Intel[R] Ethernet", "BytesTotalPerSec": "{}", "BytesSentPerSec": "0", )"
+                           R"("Timestamp_PerfTime": "{}", "Frequency_PerfTime": "10000000")",
+                           bytes, ticks);
+    };
+    const CWmiHost host(
+        Sampled("Win32_PerfRawData_Tcpip_NetworkInterface", sample(1000000, 5000000), sample(1200000, 7000000)));
+    const std::pair<std::string, testing::Matcher<TPollOutcome>> cases[] = {
+        {R"(counter="Bytes Total/sec" maxbytes="0")",
+         IsResult(EXT_STATUS_OK, "OK", "Bytes Total/sec : 1000000 Bytes.")},
+        {R"(counter="bytes total/sec" maxbytes="1000000")",
+         IsResult(EXT_STATUS_FAILED, "ERR", "bytes total/sec(1000000 Bytes) exceeded the max limit(1000000 Bytes).")},
+        {R"(counter="Packets/sec" maxbytes="0")", IsResult(EXT_STATUS_FAILED, "0x80041002")},
+    };
+    for (const auto& [network, result] : cases) {
+        host.SetData(
+            Sampled("Win32_PerfRawData_Tcpip_NetworkInterface", sample(1000000, 5000000), sample(1200000, 7000000)));
+        const_cast<CWmiHost&>(host).Restart();
+        const CLoadedProbe probe("wminetprobe", "",
+                                 Logon() + R"(<network adapter="Intel[R] Ethernet" )" + network + "></network>");
+        EXPECT_THAT(probe.Poll(), result) << network;
+    }
+}
+
+/// An event of the log "Application", as the host lists it.
+std::string Event(int number, int type, const std::string& source, const std::string& message) {
+    return fmt::format(R"({{"Logfile": "Application", "RecordNumber": "{}", "EventType": "{}", "SourceName": "{}", )"
+                       R"("Message": {}, "InsertionStrings": ["first insert", "second insert"]}})",
+                       number, type, source, message == "null" ? message : "\"" + message + "\"");
+}
+
+/// A log of events, given oldest first; the host lists them newest first.
+std::string EventLog(std::vector<std::string> events) {
+    std::ranges::reverse(events);
+    return fmt::format(R"({{"classes": {{"Win32_NTLogEvent": [{}]}}}})", fmt::join(events, ", "));
+}
+
+constexpr int kError = 1;
+constexpr int kInformation = 3;
+
+TEST(WmiEventProbe, ReportsOneCountedEventAPollOfThoseSinceTheLastOne) {
+    const CWmiHost host(EventLog({Event(1, kError, "Disk", "before the probe")}));
+    const CLoadedProbe probe("wmieventprobe", "",
+                             Logon() + R"(<event logfile="Application" source="*" type="1" match="">)"
+                                       R"(<ignore source="Backup,Srv" type="1" match="^nightly"></ignore></event>)");
+    // What the log held before the logon is never reported.
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_OK, "OK"));
+
+    host.SetData(EventLog({Event(1, kError, "Disk", "before the probe"), Event(2, kInformation, "Disk", "fine"),
+                           Event(3, kError, "Srv", "nightly run failed"), Event(4, kError, "Disk", "boom"),
+                           Event(5, kError, "Srv", "not at night"), Event(6, kError, "Backup", "null")}));
+    TPollOutcome outcome = probe.Poll();
+    EXPECT_THAT(outcome, IsResult(EXT_STATUS_FAILED, "ERR", "Source: Disk Type: [Error] Description: boom"));
+    EXPECT_EQ(outcome.rtt, 1);
+    EXPECT_THAT(probe.Poll(),
+                IsResult(EXT_STATUS_FAILED, "ERR", "Source: Srv Type: [Error] Description: not at night"));
+    // Without a message, the first insertion string describes the event.
+    EXPECT_THAT(probe.Poll(),
+                IsResult(EXT_STATUS_FAILED, "ERR", "Source: Backup Type: [Error] Description: first insert"));
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_OK, "OK"));
+
+    // After the host restarts, the next poll logs on anew and reads on.
+    host.SetData(EventLog({Event(6, kError, "Backup", "null"), Event(7, kError, "Disk", "after the restart")}));
+    const_cast<CWmiHost&>(host).Restart();
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("after the restart")));
+
+    // A cleared log numbers its events from 1 again.
+    host.SetData(EventLog({Event(1, kError, "Disk", "after the clearing")}));
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("after the clearing")));
+
+    // The events while the service was disabled are not reported.
+    probe->SetEnabled(false);
+    host.SetData(EventLog({Event(1, kError, "Disk", "after the clearing"), Event(2, kError, "Disk", "while off")}));
+    probe->SetEnabled(true);
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_OK, "OK"));
+
+    // A host that cannot list the log fails the poll, and is asked again with a new logon.
+    host.SetData(R"({"fault": {"Win32_NTLogEvent": 2147749907}})");
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_ERROR, "0x80041013"));
+    host.SetData(EventLog({Event(2, kError, "Disk", "while off"), Event(3, kError, "Disk", "back")}));
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("back")));
+}
+
+TEST(WmiEventProbe, SelectsBySourceAndPattern) {
+    const CWmiHost host(EventLog({}));
+    const CLoadedProbe bySource("wmieventprobe", "",
+                                Logon() + R"(<event source="Srv, Disk" type="1">)"
+                                          R"(</event>)");
+    const CLoadedProbe badPattern("wmieventprobe", "", Logon() + R"(<event type="1" match="(unclosed"></event>)");
+    const CLoadedProbe byPattern("wmieventprobe", "", Logon() + R"(<event type="1" match="disk\s+full"></event>)");
+    for (const CLoadedProbe* probe : {&bySource, &badPattern, &byPattern})
+        EXPECT_THAT(probe->Poll(), IsResult(EXT_STATUS_OK, "OK"));
+
+    host.SetData(EventLog({Event(1, kError, "Backup", "Disk\\nfull"), Event(2, kError, "disk", "DISK  FULL")}));
+    EXPECT_THAT(bySource.Poll(),
+                IsResult(EXT_STATUS_FAILED, "ERR", "Source: disk Type: [Error] Description: DISK  FULL"));
+    EXPECT_THAT(badPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", "A bad regular expression is encountered."));
+    EXPECT_THAT(byPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Source: Backup")));
+    EXPECT_THAT(byPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Source: disk")));
+    EXPECT_THAT(byPattern->GetServiceInfo(),
+                testing::ElementsAre(TInfoRow{"IP Address", "127.0.0.1"}, TInfoRow{"Event log file", "Application"},
+                                     TInfoRow{"Event source", "*"}, TInfoRow{"Event type", "[Error]&nbsp;"},
+                                     TInfoRow{"Match string", "disk\\s+full"},
+                                     TInfoRow{"Criteria of Ignorance", "None"}));
+}
+
 TEST(WmiProbes, FailWithTheHostsCodeWhenTheLogonFails) {
     const std::string cpu = R"(<cpu maxusage="90"></cpu>)";
     EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon() + cpu).Poll(),
@@ -192,6 +306,25 @@ TEST(WmiProbes, FailWithTheHostsCodeWhenTheLogonFails) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }
 
+TEST(WmiProbes, AnswerFromManyThreadsAtOnce) {
+    const CWmiHost host(R"({"classes": {"Win32_LogicalDisk": [{"DeviceID": "C:", "FreeSpace": "1073741824"}]}})");
+    constexpr int kThreads = 6;
+    constexpr int kPollsEach = 3;
+    std::vector<std::unique_ptr<CLoadedProbe>> probes;
+    for (int i = 0; i < kThreads; ++i)
+        probes.push_back(std::make_unique<CLoadedProbe>("wmidiskprobe", "", Logon()));
+    std::atomic<int> passed = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kThreads; ++i)
+            threads.emplace_back([&, i] {
+                for (int poll = 0; poll < kPollsEach; ++poll)
+                    passed += probes[i]->Poll().message == "Overall C: free space : 1024MB";
+            });
+    }
+    EXPECT_EQ(passed, kThreads * kPollsEach);
+}
+
 TEST(WmiProbes, SealThePasswordAndStandInTheDefaults) {
     const CLoadedProbe probe("wmicpuprobe", "", Logon());
     EXPECT_THAT(probe.Stored("isp/wmi", "password"), StartsWith("sealed1:"));
@@ -207,8 +340,8 @@ TEST(WmiProbes, SealThePasswordAndStandInTheDefaults) {
 }
 
 TEST(WmiPages, Fit) {
-    for (const char* plugin :
-         {"wmicpuprobe", "wmimemprobe", "wmiprocmemprobe", "wmidiskprobe", "wmifileprobe", "wmiprocprobe"})
+    for (const char* plugin : {"wmicpuprobe", "wmimemprobe", "wmiprocmemprobe", "wmidiskprobe", "wmifileprobe",
+                               "wmiprocprobe", "wmieventprobe", "wminetprobe"})
         CLoadedProbe(plugin, "", Logon()).ExpectPagesFit();
 }
 
@@ -226,6 +359,63 @@ TEST(WmiPages, RefuseWhatNamesNoDriveFileOrProcess) {
     EXPECT_FALSE(CLoadedProbe("wmiprocprobe", "", Logon()).Configure(user, [](QDialog&) {}));
     EXPECT_THAT(user.TakeMessages(), testing::ElementsAre("The file name and size are required.",
                                                           "Specify a valid process name(including file extention)."));
+}
+
+TEST(WmiPages, SetTheEventsThatCountAndThoseIgnored) {
+    CUser user;
+    const CLoadedProbe probe("wmieventprobe", "", Logon());
+    EXPECT_FALSE(probe.Configure(user, [](QDialog& sheet) { Type(sheet, "logFile", ""); }));
+    EXPECT_FALSE(probe.Configure(user, [](QDialog& sheet) { Type(sheet, "sources", ""); }));
+    EXPECT_FALSE(probe.Configure(user, [](QDialog& sheet) { Child<QCheckBox>(sheet, "type1").setChecked(false); }));
+    EXPECT_THAT(user.TakeMessages(), testing::ElementsAre("Event log file is required.", "Event source is required.",
+                                                          "Event type is required."));
+    EXPECT_TRUE(probe.Configure(user, [&](QDialog& sheet) {
+        Type(sheet, "logFile", "System");
+        Child<QCheckBox>(sheet, "type2").setChecked(true);
+        user.OnDialog([](QDialog& dialog) {
+            ExpectFits(dialog, "ignoreCriteria");
+            Type(dialog, "ignoreSources", "Srv");
+            Child<QCheckBox>(dialog, "ignoreType4").setChecked(true);
+            dialog.accept();
+        });
+        Click(sheet, "ignore");
+    }));
+    EXPECT_EQ(probe.Stored("isp/event", "logfile"), "System");
+    EXPECT_EQ(probe.Stored("isp/event", "type"), "3");
+    EXPECT_EQ(probe.Stored("isp/event/ignore", "source"), "Srv");
+    EXPECT_EQ(probe.Stored("isp/event/ignore", "type"), "4");
+    EXPECT_EQ(
+        probe->GetServiceInfo().back(),
+        (TInfoRow{"Criteria of Ignorance", "Event Source: Srv<br>Event type: [Information]&nbsp;<br>Match string: "}));
+}
+
+TEST(WmiPages, PickTheAdapterFromTheHostAndOneOfItsCounters) {
+    const CWmiHost host(R"({"classes": {"Win32_PerfRawData_Tcpip_NetworkInterface":
+        [{"Name": "Intel[R] Ethernet"}, {"Name": "isatap"}]}})");
+    CUser user;
+    const CLoadedProbe probe("wminetprobe", "", Logon());
+    EXPECT_FALSE(probe.Configure(user, [](QDialog&) {}));
+    EXPECT_THAT(user.TakeMessages(), testing::ElementsAre("A network adapter is required."));
+    EXPECT_TRUE(probe.Configure(user, [&](QDialog& sheet) {
+        user.OnDialog([](QDialog& picker) {
+            auto& list = Child<QListWidget>(picker, "values");
+            ASSERT_TRUE(WaitUntil([&] { return list.count() == 2; }));
+            list.setCurrentRow(0);
+            picker.accept();
+        });
+        Click(sheet, "searchAdapter");
+        user.OnDialog([](QDialog& picker) {
+            auto& list = Child<QListWidget>(picker, "counters");
+            ASSERT_EQ(list.count(), 3);
+            list.setCurrentRow(1);
+            EXPECT_THAT(Child<QPlainTextEdit>(picker, "explanation").toPlainText().toStdString(), HasSubstr("sent"));
+            ExpectFits(picker, "counterPicker");
+            picker.accept();
+        });
+        Click(sheet, "searchCounter");
+    }));
+    EXPECT_EQ(probe.Stored("isp/network", "adapter"), "Intel[R] Ethernet");
+    EXPECT_EQ(probe.Stored("isp/network", "counter"), "Bytes Sent/sec");
 }
 
 TEST(WmiPages, PickAProcessWithTheLogonOnTheSheet) {

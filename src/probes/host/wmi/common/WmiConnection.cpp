@@ -21,6 +21,7 @@ namespace {
 /// Ends an operation with a status code of the host's.
 struct TWmiFailure {
     uint32_t code;
+    bool stale = false; ///< the host no longer knows the logon, as after its restart
 };
 
 constexpr std::string_view kBoundary = "Encrypted Boundary";
@@ -369,11 +370,18 @@ QString WmiErrorText(uint32_t code) {
     }
 }
 
+/// A host name or address, which goes into the URL as it stands.
+bool IsHostName(std::string_view host) {
+    return !host.empty() && std::ranges::all_of(host, [](char c) {
+        return std::isalnum(uint8_t(c)) || c == '.' || c == '-' || c == '_' || c == ':';
+    });
+}
+
 /// One logged-on HTTP connection to the host.
 class CWmiConnection::CSession {
 public:
     CSession(const TWmiLogon& logon, const CDeadline& deadline)
-        : m_gss(logon),
+        : m_gss(Checked(logon)),
           m_url(fmt::format("http://{}:{}/wsman",
                             logon.host.find(':') == std::string::npos ? logon.host : "[" + logon.host + "]",
                             logon.port)) {
@@ -428,13 +436,19 @@ public:
                    fmt::format(R"(multipart/encrypted;protocol="{}";boundary="{}")", kEncryptedType, kBoundary)}},
                  std::move(sealed), deadline);
         if (reply.status == 401)
-            throw TWmiFailure{kWmiAccessDenied};
+            throw TWmiFailure{kWmiAccessDenied, true};
         if (reply.status != 200 && reply.status != 400 && reply.status != 500)
             throw TWmiFailure{kWmiInvalidReply};
         return Opened(reply);
     }
 
 private:
+    static const TWmiLogon& Checked(const TWmiLogon& logon) {
+        if (!IsHostName(logon.host))
+            throw TWmiFailure{kWmiInvalidParameter};
+        return logon;
+    }
+
     THttpReply Post(std::vector<TNamedValue> headers, std::string body, const CDeadline& deadline) {
         THttpRequest request{.url = m_url, .method = "POST", .headers = std::move(headers), .body = std::move(body)};
         request.sizeLimit = kMaxReply;
@@ -495,11 +509,13 @@ bool Guarded(uint32_t& lastError, bool connecting, TOperation&& operation) {
 
 bool CWmiConnection::Connect(const TWmiLogon& logon, const CDeadline& deadline) {
     m_session.reset();
+    m_logon = logon;
     return Guarded(m_lastError, true, [&] { m_session = std::make_unique<CSession>(logon, deadline); });
 }
 
 void CWmiConnection::Disconnect() {
     m_session.reset();
+    m_logon = {};
 }
 
 bool CWmiConnection::ExecQuery(std::string_view wql, const TWmiSink& sink, const CDeadline& deadline) {
@@ -515,7 +531,18 @@ bool CWmiConnection::ExecQuery(std::string_view wql, const TWmiSink& sink, const
             kMaxElements, XmlEscaped(wql));
         // A fault of the host leaves the connection as it was.
         try {
-            TEnumeration page = ParseEnumeration(m_session->Exchange("Enumerate", filter, deadline));
+            std::string answer;
+            try {
+                answer = m_session->Exchange("Enumerate", filter, deadline);
+            } catch (const TWmiFailure& failure) {
+                // A host that has forgotten the logon, or a connection that was dropped, gets one new logon.
+                if (!failure.stale)
+                    throw;
+                m_session.reset();
+                m_session = std::make_unique<CSession>(m_logon, deadline);
+                answer = m_session->Exchange("Enumerate", filter, deadline);
+            }
+            TEnumeration page = ParseEnumeration(answer);
             for (;;) {
                 for (const CWmiObject& object : page.items) {
                     if (!sink(object)) {

@@ -86,5 +86,6 @@ private:
     class CSession;
 
     std::unique_ptr<CSession> m_session;
+    TWmiLogon m_logon;
     uint32_t m_lastError = kWmiOk;
 };

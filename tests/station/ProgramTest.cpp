@@ -12,6 +12,7 @@
 #include "platform/Process.h"
 #include "platform/Secret.h"
 #include "support/Nginx.h"
+#include "support/Notices.h"
 #include "support/Sandbox.h"
 #include "support/ScriptedPeer.h"
 #include "support/Waiting.h"
@@ -29,6 +30,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::SizeIs;
+using testing::StartsWith;
 
 namespace {
 
@@ -248,21 +250,32 @@ TEST(Station, TellsOfAFullDiskAndLogsAgainWhenThereIsRoom) {
     CSmallDisk disk(4096);
     fs::create_directory_symlink(disk.Path(), HomeFolder() / "Documents");
     fs::path logFolder;
+    fs::path dataFolder;
     int healthy = 0;
     {
         CPreparedHome home;
         healthy = home.AddHttp("127.0.0.1", nginx.Url());
         logFolder = home.LogFolder();
+        dataFolder = home.DataFolder();
     }
-    const std::string configuration = ReadFile(CAppEnv(DocumentsFolder()).DataFolder() / "monitor.bin");
+    const std::string configuration = ReadFile(dataFolder / "monitor.bin");
 
     disk.Fill();
+    {
+        const CNoticeRecorder notices;
+        CAppEnv env(DocumentsFolder());
+        TMonitorOptions options = *env.Options();
+        options.monitor_timeout = 20;
+        EXPECT_FALSE(env.SetMonitorDefaults(options)) << "a change that is not stored is not reported as stored";
+        EXPECT_THAT(notices.Texts(), Contains(StartsWith("The change could not be stored.")));
+    }
+    EXPECT_EQ(IntegrityOf(dataFolder / "monitor.bin"), "ok");
     const std::string dayFile = DayFilesOf(logFolder, QDate::currentDate()).data.string();
     EXPECT_THAT(RunStationBriefly(),
                 HasSubstr("The polling log cannot be written. Monitoring goes on, but its results may not be kept."
                           "\n\n" +
                           dayFile + ": There is not enough space on the disk."));
-    EXPECT_EQ(ReadFile(CAppEnv(DocumentsFolder()).DataFolder() / "monitor.bin"), configuration);
+    EXPECT_EQ(ReadFile(dataFolder / "monitor.bin"), configuration);
 
     disk.Free();
     RunStationBriefly();

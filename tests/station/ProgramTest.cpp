@@ -28,6 +28,7 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -208,6 +209,8 @@ TEST(Station, KilledAtAnyMomentLosesNoMoreThanTheRunningCycle) {
         CPreparedHome home;
         healthy = home.AddHttp("127.0.0.1", nginx.Url());
         closed = home.AddHttp("127.0.0.2", "http://127.0.0.2:1/");
+        // Its alerts write log.bin while the station may be killed.
+        home.NotifyAtOnce(closed);
         home.SetPollTimeout(1);
         logFolder = home.LogFolder();
         dataFolder = home.DataFolder();
@@ -243,6 +246,7 @@ TEST(Station, KilledAtAnyMomentLosesNoMoreThanTheRunningCycle) {
     ASSERT_THAT(statuses, SizeIs(logged + 1));
     EXPECT_THAT(statuses, Each(EXT_STATUS_OK));
     EXPECT_THAT(LoggedStatuses(logFolder, closed), Not(Contains(EXT_STATUS_OK)));
+    EXPECT_THAT(CAlertLogDb(dataFolder / "log.bin").LoadRecent(), Not(IsEmpty()));
 }
 
 TEST(Station, TellsOfAFullDiskAndLogsAgainWhenThereIsRoom) {

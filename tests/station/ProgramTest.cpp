@@ -1,21 +1,37 @@
-// The station as users start it: a program of its own, once for each account, that ends in order on a signal.
+// The station as users start it: a program of its own, once for each account, that ends in order on a signal,
+// tells of the faults that it meets, keeps the files it cannot read and starts again once they are mended.
 
+#include "alerting/AlertLogDb.h"
 #include "base/XmlParser.h"
 #include "core/engine/Monitoring.h"
+#include "core/settings/Database.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/NamedLock.h"
 #include "platform/Process.h"
+#include "platform/Secret.h"
 #include "support/Nginx.h"
+#include "support/Notices.h"
 #include "support/Sandbox.h"
 #include "support/ScriptedPeer.h"
 #include "support/Waiting.h"
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 
 #include <csignal>
+#include <random>
 
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+using testing::StartsWith;
 
 namespace {
 
@@ -36,19 +52,53 @@ public:
         m_env.SetEtcFlags(kMonitorAtLaunch, kMonitorAtLaunch);
     }
 
-    int AddHttp(const std::string& address, const std::string& url) {
+    /// With a login when `password` is given, sealed as the property page would store it.
+    int AddHttp(const std::string& address, const std::string& url, const std::string& password = {}) {
         CDeviceNode* device = m_doc.AddDevice({.groupName = "Web", .address = address});
         CServiceNode* service = device ? m_doc.CreateService(*device, "HTTP") : nullptr;
         if (!service)
             throw std::runtime_error("no service could be added");
         const std::unique_ptr<CXmlNode> settings = ParseXml(service->ConfigText());
         settings->EnsurePath("isp/requests/request").SetAttribute("url", url);
+        if (!password.empty()) {
+            CXmlNode& server = settings->EnsurePath("isp/server");
+            server.SetAttribute("user", "watcher");
+            server.SetAttribute("pass", CSecret::FromPlain(password).Stored());
+        }
         if (!service->SaveConfig(settings->ToString()))
             throw std::runtime_error("the service could not be stored");
         return service->Id();
     }
 
+    /// The service alerts at its first failure by running a program, which leaves a row in log.bin.
+    void NotifyAtOnce(int serviceId) {
+        CServiceNode* service = m_doc.FindService(serviceId);
+        CNotificationNode* group = m_doc.AddNotificationGroup(
+            {"Operators", R"(<notifications><method name="exe" id="4" do="1" filepath="/bin/true"></method>)"
+                          "</notifications>"});
+        if (!service || !group)
+            throw std::runtime_error("no notification could be added");
+        const std::unique_ptr<CXmlNode> settings = ParseXml(service->ConfigText());
+        CXmlNode& condition = settings->EnsurePath("alert/condition");
+        condition.SetAttribute("failsequence", "1");
+        condition.SetAttribute("interval", "-1");
+        if (!service->SaveConfig(settings->ToString()))
+            throw std::runtime_error("the service could not be stored");
+        m_doc.UpdateService(*service);
+        m_doc.EditServices(std::array{service},
+                           [&](CExtService& object) { object.SetNotification(group->Id(), group->Name()); });
+    }
+
+    /// A cycle's results are written when its poll timeout has passed.
+    void SetPollTimeout(int seconds) {
+        TMonitorOptions options = *m_env.Options();
+        options.monitor_timeout = seconds;
+        if (!m_env.SetMonitorDefaults(options))
+            throw std::runtime_error("the options could not be stored");
+    }
+
     std::filesystem::path LogFolder() const { return m_env.Options()->logging_savefolder; }
+    std::filesystem::path DataFolder() const { return m_env.DataFolder(); }
 
 private:
     CAppEnv m_env{DocumentsFolder()};
@@ -56,16 +106,59 @@ private:
     CStationDoc m_doc;
 };
 
-std::vector<int> LoggedStatuses(const std::filesystem::path& folder, int serviceId) {
+struct TLogged {
+    int status = 0;
+    std::string message;
+};
+
+std::vector<TLogged> LoggedPolls(const std::filesystem::path& folder, int serviceId) {
     CPollingLog log;
     log.Open(DayFilesOf(folder, QDate::currentDate()), CPollingLog::Mode::ReadOnly);
-    std::vector<int> statuses;
+    std::vector<TLogged> polls;
     TPollingLog record;
     TLogPosition position;
     for (bool more = log.GetFirst(serviceId, record, position); more; more = log.GetNext(record, position))
-        statuses.push_back(record.status);
+        polls.push_back({record.status, record.retMsg ? record.retMsg : ""});
+    return polls;
+}
+
+std::vector<int> LoggedStatuses(const std::filesystem::path& folder, int serviceId) {
+    std::vector<int> statuses;
+    for (const TLogged& poll : LoggedPolls(folder, serviceId))
+        statuses.push_back(poll.status);
     return statuses;
 }
+
+std::string IntegrityOf(const fs::path& file) {
+    CDatabase database(file, CDatabase::Access::ReadOnly);
+    std::string verdict;
+    database.Query("PRAGMA integrity_check", {}, [&](const CSqlRow& row) { verdict += row.Text(0); });
+    return verdict;
+}
+
+/// Starts the station, lets it poll, and ends it by a signal. Returns what it wrote to standard error.
+std::string RunStationBriefly() {
+    CProcess station(Station());
+    EXPECT_TRUE(WaitUntil(StationRuns)) << station.ErrorOutput();
+    std::this_thread::sleep_for(1500ms);
+    station.Signal(SIGTERM);
+    EXPECT_EQ(station.Wait(CDeadline(10s)), 0) << station.ErrorOutput();
+    return station.ErrorOutput();
+}
+
+/// Makes a folder and what lies below it read-only, as a mount would, until it ends.
+class CReadOnlyFolder {
+public:
+    explicit CReadOnlyFolder(fs::path folder) : m_folder(std::move(folder)) {
+        if (mount(m_folder.c_str(), m_folder.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0 ||
+            mount(nullptr, m_folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            ThrowErrno("mount", m_folder);
+    }
+    ~CReadOnlyFolder() { umount2(m_folder.c_str(), MNT_DETACH); }
+
+private:
+    fs::path m_folder;
+};
 
 TEST(Station, RunsOnceForEachAccountAndAgainAfterACrash) {
     CProcess first(Station());
@@ -104,6 +197,212 @@ TEST(Station, EndsSoonOnASignalDuringAPollAndKeepsTheResultsItHad) {
     EXPECT_EQ(station.Wait(CDeadline(10s)), 0) << station.ErrorOutput();
     EXPECT_LT(std::chrono::steady_clock::now() - signalled, 3s);
     EXPECT_THAT(LoggedStatuses(logFolder, healthy), ElementsAre(EXT_STATUS_OK));
+}
+
+TEST(Station, KilledAtAnyMomentLosesNoMoreThanTheRunningCycle) {
+    const CNginx nginx;
+    fs::path logFolder;
+    fs::path dataFolder;
+    int healthy = 0;
+    int closed = 0;
+    {
+        CPreparedHome home;
+        healthy = home.AddHttp("127.0.0.1", nginx.Url());
+        closed = home.AddHttp("127.0.0.2", "http://127.0.0.2:1/");
+        // Its alerts write log.bin while the station may be killed.
+        home.NotifyAtOnce(closed);
+        home.SetPollTimeout(1);
+        logFolder = home.LogFolder();
+        dataFolder = home.DataFolder();
+    }
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    std::mt19937 random(seed);
+    // A cycle ends about a second after the start; some moments fall in it, some after it.
+    std::uniform_int_distribution<int> moment(0, 3000);
+
+    size_t logged = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+        CProcess station(Station());
+        const int milliseconds = moment(random);
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        station.Signal(SIGKILL);
+        station.Wait(CDeadline(10s));
+        SCOPED_TRACE(fmt::format("killed after {} ms", milliseconds));
+
+        size_t now = 0;
+        if (fs::exists(DayFilesOf(logFolder, QDate::currentDate()).data)) {
+            EXPECT_NO_THROW(now = LoggedStatuses(logFolder, healthy).size());
+        }
+        EXPECT_GE(now, logged) << "the results of an earlier cycle are gone";
+        EXPECT_LE(now, logged + 1) << "a start polls once before its next cycle";
+        logged = now;
+        EXPECT_EQ(IntegrityOf(dataFolder / "monitor.bin"), "ok");
+        EXPECT_EQ(IntegrityOf(dataFolder / "log.bin"), "ok");
+    }
+
+    RunStationBriefly();
+    const std::vector<int> statuses = LoggedStatuses(logFolder, healthy);
+    ASSERT_THAT(statuses, SizeIs(logged + 1));
+    EXPECT_THAT(statuses, Each(EXT_STATUS_OK));
+    EXPECT_THAT(LoggedStatuses(logFolder, closed), Not(Contains(EXT_STATUS_OK)));
+    EXPECT_THAT(CAlertLogDb(dataFolder / "log.bin").LoadRecent(), Not(IsEmpty()));
+}
+
+TEST(Station, TellsOfAFullDiskAndLogsAgainWhenThereIsRoom) {
+    const CNginx nginx;
+    CSmallDisk disk(4096);
+    fs::create_directory_symlink(disk.Path(), HomeFolder() / "Documents");
+    fs::path logFolder;
+    fs::path dataFolder;
+    int healthy = 0;
+    {
+        CPreparedHome home;
+        healthy = home.AddHttp("127.0.0.1", nginx.Url());
+        logFolder = home.LogFolder();
+        dataFolder = home.DataFolder();
+    }
+    const std::string configuration = ReadFile(dataFolder / "monitor.bin");
+
+    disk.Fill();
+    {
+        const CNoticeRecorder notices;
+        CAppEnv env(DocumentsFolder());
+        TMonitorOptions options = *env.Options();
+        options.monitor_timeout = 20;
+        EXPECT_FALSE(env.SetMonitorDefaults(options)) << "a change that is not stored is not reported as stored";
+        EXPECT_THAT(notices.Texts(), Contains(StartsWith("The change could not be stored.")));
+    }
+    EXPECT_EQ(IntegrityOf(dataFolder / "monitor.bin"), "ok");
+    const std::string dayFile = DayFilesOf(logFolder, QDate::currentDate()).data.string();
+    EXPECT_THAT(RunStationBriefly(),
+                HasSubstr("The polling log cannot be written. Monitoring goes on, but its results may not be kept."
+                          "\n\n" +
+                          dayFile + ": There is not enough space on the disk."));
+    EXPECT_EQ(ReadFile(dataFolder / "monitor.bin"), configuration);
+
+    disk.Free();
+    RunStationBriefly();
+    EXPECT_THAT(LoggedStatuses(logFolder, healthy), ElementsAre(EXT_STATUS_OK));
+}
+
+TEST(Station, TellsOfAReadOnlyDataFolderAndWorksWhenItIsWritable) {
+    const CNginx nginx;
+    fs::path logFolder;
+    fs::path dataFolder;
+    int healthy = 0;
+    {
+        CPreparedHome home;
+        healthy = home.AddHttp("127.0.0.1", nginx.Url());
+        logFolder = home.LogFolder();
+        dataFolder = home.DataFolder();
+    }
+    {
+        const CReadOnlyFolder readOnly(dataFolder);
+        const std::string dayFile = DayFilesOf(logFolder, QDate::currentDate()).data.string();
+        EXPECT_THAT(RunStationBriefly(), HasSubstr(dayFile + ": The file system is read-only."));
+    }
+    RunStationBriefly();
+    EXPECT_THAT(LoggedStatuses(logFolder, healthy), ElementsAre(EXT_STATUS_OK));
+}
+
+/// Which file of a prepared home is spoiled.
+enum class Spoiled { Configuration, AlertLog, DayFile };
+
+std::string NameOf(const testing::TestParamInfo<Spoiled>& spoiled) {
+    constexpr const char* kNames[] = {"Configuration", "AlertLog", "DayFile"};
+    return kNames[static_cast<int>(spoiled.param)];
+}
+
+class StationWithASpoiledFile : public testing::TestWithParam<Spoiled> {};
+
+TEST_P(StationWithASpoiledFile, NamesItLeavesItAndWorksOnceItIsRestored) {
+    const CNginx nginx;
+    fs::path logFolder;
+    fs::path dataFolder;
+    int healthy = 0;
+    {
+        CPreparedHome home;
+        healthy = home.AddHttp("127.0.0.1", nginx.Url());
+        home.NotifyAtOnce(home.AddHttp("127.0.0.2", "http://127.0.0.2:1/"));
+        logFolder = home.LogFolder();
+        dataFolder = home.DataFolder();
+    }
+    RunStationBriefly();
+    const auto alertRows = [&] { return CAlertLogDb(dataFolder / "log.bin").LoadRecent().size(); };
+    const size_t alerted = alertRows();
+    ASSERT_GT(alerted, 0u);
+    fs::path spoiled;
+    switch (GetParam()) {
+    case Spoiled::Configuration:
+        spoiled = dataFolder / "monitor.bin";
+        break;
+    case Spoiled::AlertLog:
+        spoiled = dataFolder / "log.bin";
+        break;
+    case Spoiled::DayFile:
+        spoiled = DayFilesOf(logFolder, QDate::currentDate()).data;
+        break;
+    }
+    const std::string sound = ReadFile(spoiled);
+    const std::string garbage(9000, '\x5a');
+    WriteFileAtomically(spoiled, garbage);
+
+    const std::string told = RunStationBriefly();
+    EXPECT_THAT(told, HasSubstr(spoiled.filename().string()));
+    EXPECT_EQ(ReadFile(spoiled), garbage) << "the file is not overwritten";
+
+    WriteFileAtomically(spoiled, sound);
+    const size_t before = LoggedStatuses(logFolder, healthy).size();
+    EXPECT_THAT(RunStationBriefly(), Not(HasSubstr(spoiled.filename().string())));
+    const std::vector<int> statuses = LoggedStatuses(logFolder, healthy);
+    ASSERT_THAT(statuses, SizeIs(before + 1));
+    EXPECT_EQ(statuses.back(), EXT_STATUS_OK);
+    EXPECT_GT(alertRows(), alerted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StationWithASpoiledFile,
+                         testing::Values(Spoiled::Configuration, Spoiled::AlertLog, Spoiled::DayFile), NameOf);
+
+TEST(Station, StartsWithoutItsKeyFileAndKeepsThePasswordItCannotOpen) {
+    const CNginx nginx;
+    fs::path logFolder;
+    fs::path dataFolder;
+    int guarded = 0;
+    {
+        CPreparedHome home;
+        guarded = home.AddHttp("127.0.0.1", nginx.Url(), "s3cret");
+        logFolder = home.LogFolder();
+        dataFolder = home.DataFolder();
+    }
+    const std::string configuration = ReadFile(dataFolder / "monitor.bin");
+    ASSERT_THAT(configuration, HasSubstr(std::string(CSecret::kSealedPrefix)));
+    fs::remove(CSecret::KeyFile());
+
+    RunStationBriefly();
+    const std::vector<TLogged> polls = LoggedPolls(logFolder, guarded);
+    ASSERT_THAT(polls, SizeIs(1));
+    EXPECT_NE(polls[0].status, EXT_STATUS_OK);
+    EXPECT_THAT(polls[0].message, HasSubstr("key file"));
+    EXPECT_EQ(ReadFile(dataFolder / "monitor.bin"), configuration) << "the sealed password is kept";
+    EXPECT_FALSE(fs::exists(CSecret::KeyFile())) << "no new key stands in for the lost one";
+}
+
+TEST(Station, StartsBesideAPlugInThatIsNotALibraryAndNamesIt) {
+    const CTemporaryFolder program;
+    fs::copy(ProgramFolder(), program.Path(), fs::copy_options::recursive);
+    WriteFileAtomically(program / "brokenprobe.so", "not a library");
+
+    TCommand command = Station();
+    command.program = program / "Velmar";
+    CProcess station(command);
+    ASSERT_TRUE(WaitUntil(StationRuns)) << station.ErrorOutput();
+    EXPECT_TRUE(WaitUntil([&] {
+        return station.ErrorOutput().find("Failed to load the following plugin dll.\n\nbrokenprobe.so\n") !=
+               std::string::npos;
+    })) << station.ErrorOutput();
+    station.Signal(SIGTERM);
+    EXPECT_EQ(station.Wait(CDeadline(10s)), 0);
 }
 
 } // namespace

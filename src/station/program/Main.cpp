@@ -1,5 +1,6 @@
 #include "platform/Errors.h"
 #include "platform/NamedLock.h"
+#include "platform/Notice.h"
 #include "platform/Profile.h"
 #include "station/StationApp.h"
 #include "widgets/Application.h"
@@ -56,6 +57,9 @@ int RefuseSecondStation() {
 int main(int argc, char** argv) {
     CApplication application(argc, argv);
     InitApplication();
+    // Nobody could close a box there: notices go to standard error.
+    if (QGuiApplication::platformName() == "offscreen")
+        SetNoticePresenter({});
 
     std::optional<CNamedLock> lock;
     try {

@@ -1,3 +1,55 @@
+#include "reports/generation/ReportJob.h"
+#include "reports/generation/ReportScheduler.h"
+#include "reports/htmlviews/HtmlViewGenerator.h"
 #include "station/Areas.h"
+#include "station/StationApp.h"
+#include "ui/dialogs/ReportWizard.h"
+#include "widgets/Messages.h"
+#include "widgets/ProgressDialog.h"
 
-void WireReports(CStationApp&) {}
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+class CReportsArea {
+    Q_DECLARE_TR_FUNCTIONS(CReportProgressDlg)
+
+public:
+    static void RunWizard(CStationApp& station) {
+        auto choice = RunReportWizard(station.Env(), station.Doc(), &station.Frame());
+        if (!choice)
+            return;
+        TReportJob job = MakeReportJob(*station.Env().Options(), choice->type, choice->format, choice->start);
+        std::vector<TReportLabels> labels;
+        for (const auto& [server, group] : choice->labels)
+            labels.push_back({server.toStdString(), group.toStdString()});
+        FillReportServices(job, choice->services, labels);
+        station.Monitoring().LogWriter().Flush();
+
+        const TReportPlace place = ReportPlaceOf(station.Env(), job.format);
+        try {
+            if (job.format != ReportFormat::Html) {
+                StartDocumentReport(std::move(job), place);
+                return;
+            }
+            std::optional<std::filesystem::path> page;
+            RunWithProgress(&station.Frame(), tr("Creating report file..."),
+                            [&](CProgress& progress) { page = RunHtmlReport(job, place, RunLumTemplate, &progress); });
+            if (page)
+                QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page->string())));
+        } catch (const CReportError& error) {
+            ShowError(&station.Frame(), QString::fromStdString(error.what()));
+        }
+    }
+};
+
+} // namespace
+
+void WireReports(CStationApp& station) {
+    station.Commands().Handle(Command::ReportWizard, [&station] { CReportsArea::RunWizard(station); });
+
+    auto& scheduler = station.Keep<CReportScheduler>(
+        station.Doc(), station.Clock(), [&station] { station.Monitoring().LogWriter().Flush(); }, RunLumTemplate);
+    QObject::connect(&station, &CStationApp::StartedUp, &scheduler, [&scheduler] { scheduler.Start(); });
+}

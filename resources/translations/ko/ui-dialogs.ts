@@ -980,6 +980,72 @@ Click Add button and set properties.</source>
     </message>
 </context>
 <context>
+    <name>CReportPage1</name>
+    <message>
+        <source>Report type</source>
+        <translation>보고서 종류</translation>
+    </message>
+    <message>
+        <source>Supports Microsoft Word, PowerPoint, HTML type reports.</source>
+        <translation>Microsoft Word, PowerPoint, HTML 형식의 보고서를 지원합니다.</translation>
+    </message>
+    <message>
+        <source>Daily report</source>
+        <translation>일간 보고서</translation>
+    </message>
+    <message>
+        <source>Weekly report</source>
+        <translation>주간 보고서</translation>
+    </message>
+    <message>
+        <source>Monthly report</source>
+        <translation>월간 보고서</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>시작 날짜</translation>
+    </message>
+    <message>
+        <source>Select start date from calender control.</source>
+        <translation>달력에서 시작 날짜를 고르십시오.</translation>
+    </message>
+    <message>
+        <source>Document type</source>
+        <translation>문서 종류</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>MS-Word</source>
+        <translation>MS-Word</translation>
+    </message>
+    <message>
+        <source>MS-PowerPoint</source>
+        <translation>MS-PowerPoint</translation>
+    </message>
+    <message>
+        <source>Report Wizard</source>
+        <translation>보고서 마법사</translation>
+    </message>
+</context>
+<context>
+    <name>CReportPage2</name>
+    <message>
+        <source>Select Services</source>
+        <translation>서비스 선택</translation>
+    </message>
+    <message>
+        <source>Select Services you want to report on.</source>
+        <translation>보고할 서비스를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select any services.</source>
+        <translation>서비스를 하나 이상 선택하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPorting</name>
     <message>
         <source>Please select a folder to which you can copy &apos;monitor.bin&apos; file.</source>

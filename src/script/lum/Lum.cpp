@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "script/lum/PageTemplate.h"
 #include "script/objects/ScriptObjects.h"
+#include "script/report/ReportChart.h"
 #include "script/vbscript/Engine.h"
 
 #include <fmt/format.h>
@@ -179,6 +180,7 @@ void CLum::Interrupt() {
 
 void RegisterPageObjects(CScriptEngine& engine) {
     RegisterScriptObjects(engine);
+    RegisterReportObjects(engine);
     engine.RegisterProgId(u"Hlv.Lum", [] { return CPageObject::Made(); });
     engine.RegisterProgId(u"Hlv.Lum.1", [] { return CPageObject::Made(); });
     engine.RegisterProgId(u"Lum.Request", [] { return std::make_shared<CRequest>(); });

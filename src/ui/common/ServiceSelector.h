@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <span>
+#include <utility>
 #include <vector>
 
 class CCheckTree;
@@ -27,6 +28,10 @@ public:
     /// The checked services, in the order of the tree.
     std::vector<CServiceNode*> CheckedServices() const;
     std::vector<int> CheckedIds() const;
+
+    /// For each checked service, the texts of its item's parent and grandparent: its server and group by
+    /// server, its group and type by type.
+    std::vector<std::pair<QString, QString>> CheckedParents() const;
 
 private:
     void Fill(std::span<const int> checked);

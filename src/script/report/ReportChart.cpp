@@ -22,6 +22,7 @@ constexpr QMargins kPlotMargins{64, 18, 18, 42};
 constexpr uint32_t kLineColor = 0x2f6fd0;
 constexpr uint32_t kFailureColor = 0xd64541;
 constexpr int kStatusNormal = 1;
+constexpr int kValueMarks = 5; // a top of 1, 2 or 5 times a power of ten divides into round steps
 
 QColor FromRgb(uint32_t color) {
     return QColor::fromRgb(color & 0xffffffu);
@@ -180,8 +181,8 @@ void DrawChart(const TChartSeries& series, const TChartStyle& style, const std::
 
     const QColor axis = FromRgb(style.axisColor);
     const QColor text = FromRgb(style.textColor);
-    for (int i = 0; i <= 4; ++i) {
-        const int value = static_cast<int>(static_cast<int64_t>(top) * i / 4);
+    for (int i = 0; i <= kValueMarks; ++i) {
+        const int value = static_cast<int>(static_cast<int64_t>(top) * i / kValueMarks);
         const double y = yOf(value);
         painter.setPen(QPen(axis, 1, i == 0 ? Qt::SolidLine : Qt::DotLine));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));

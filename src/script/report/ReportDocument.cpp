@@ -79,7 +79,14 @@ constexpr std::string_view kOwnStyles =
     R"(<style:style style:name="QHead" style:family="table-cell"><style:table-cell-properties fo:background-color="#e9eef5"/>)"
     R"(<style:text-properties fo:font-weight="bold"/></style:style>)"
     R"(<style:style style:name="QPicture" style:family="graphic"><style:graphic-properties style:wrap="none" )"
-    R"(style:vertical-pos="top" style:horizontal-pos="center" style:horizontal-rel="paragraph"/></style:style>)";
+    R"(style:vertical-pos="top" style:horizontal-pos="center" style:horizontal-rel="paragraph" draw:fill="none" )"
+    R"(draw:stroke="none"/></style:style>)"
+    R"(<style:style style:name="QBox" style:family="graphic"><style:graphic-properties draw:fill="none" )"
+    R"(draw:stroke="none"/></style:style>)"
+    R"(<style:style style:name="QTitle" style:family="paragraph"><style:text-properties fo:font-size="26pt" )"
+    R"(fo:font-weight="bold"/></style:style>)"
+    R"(<style:style style:name="QLine" style:family="paragraph"><style:text-properties fo:font-size="14pt"/>)"
+    R"(</style:style>)";
 
 std::string PictureFrame(const fs::path& png, double widthCm, std::string_view anchor) {
     QImageReader reader(QString::fromStdString(png.string()));
@@ -220,9 +227,10 @@ std::string CDocumentContent::PresentationBody(std::string_view masterPage) cons
     int number = 0;
     for (const TPage& page : m_pages) {
         body += fmt::format(R"(<draw:page draw:name="page{}" draw:master-page-name="{}">)", ++number, Xml(masterPage));
-        body += fmt::format(R"(<draw:frame presentation:class="title" svg:x="1.5cm" svg:y="0.8cm" svg:width="25cm" )"
-                            R"(svg:height="2.2cm"><draw:text-box><text:p>{}</text:p></draw:text-box></draw:frame>)",
-                            Xml(page.title));
+        body += fmt::format(
+            R"(<draw:frame draw:style-name="QBox" svg:x="1.5cm" svg:y="0.8cm" svg:width="25cm" svg:height="2.2cm">)"
+            R"(<draw:text-box><text:p text:style-name="QTitle">{}</text:p></draw:text-box></draw:frame>)",
+            Xml(page.title));
         std::string lines;
         double y = 3.4;
         for (const TBlock& block : page.blocks) {
@@ -230,11 +238,12 @@ std::string CDocumentContent::PresentationBody(std::string_view masterPage) cons
                 body += PictureFrame(block.texts[0], 20, fmt::format(R"(svg:x="4cm" svg:y="{:.2f}cm")", y));
                 y += 8.2;
             } else {
-                lines += fmt::format("<text:p>{}</text:p>", Xml(Join(block.texts, "   ")));
+                lines += fmt::format(R"(<text:p text:style-name="QLine">{}</text:p>)", Xml(Join(block.texts, "   ")));
             }
         }
         if (!lines.empty())
-            body += fmt::format(R"(<draw:frame svg:x="1.5cm" svg:y="{:.2f}cm" svg:width="25cm" svg:height="{:.2f}cm">)"
+            body += fmt::format(R"(<draw:frame draw:style-name="QBox" svg:x="1.5cm" svg:y="{:.2f}cm" svg:width="25cm" )"
+                                R"(svg:height="{:.2f}cm">)"
                                 R"(<draw:text-box>{}</draw:text-box></draw:frame>)",
                                 y, std::max(1.0, 18.5 - y), lines);
         body += "</draw:page>";

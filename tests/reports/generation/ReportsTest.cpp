@@ -4,7 +4,9 @@
 #include "core/model/ServiceNode.h"
 #include "core/model/StationDoc.h"
 #include "logstore/PollingLog.h"
+#include "platform/Deadline.h"
 #include "platform/Files.h"
+#include "platform/Process.h"
 #include "platform/Progress.h"
 #include "reports/generation/ReportJob.h"
 #include "reports/generation/ReportScheduler.h"
@@ -17,6 +19,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -92,6 +95,16 @@ TEST(ReportSchedule, StepsByTheCalendar) {
         EXPECT_EQ(ScheduledStartDate(type, today), start) << today.toString().toStdString();
 }
 
+/// The page as headless Chromium leaves it after its scripts ran, and the script errors that it logged.
+std::string BrowserDom(const fs::path& page) {
+    const TProcessResult result =
+        RunProcess({.program = "chromium",
+                    .arguments = {"--headless", "--no-sandbox", "--disable-gpu", "--allow-file-access-from-files",
+                                  "--enable-logging=stderr", "--v=0", "--dump-dom", "file://" + page.string()}},
+                   CDeadline(std::chrono::seconds(60)));
+    return result.output + result.errorOutput;
+}
+
 /// The station's model with a day's log of two servers, one named like markup, and the delivered templates.
 class Reports : public testing::Test, public CTestCore {
 protected:
@@ -155,6 +168,14 @@ TEST_F(Reports, AnHtmlReportShowsEachServicesGraphAndFigures) {
     EXPECT_THAT(contents, Not(HasSubstr("<b>")));
     EXPECT_THAT(contents, HasSubstr(R"(<img src="nodata.png")"));
     EXPECT_THAT(ReadFile(folder / "menucontents.js"), HasSubstr("gFld(\"a\\u0022\\u003cb\\u003e c\""));
+
+    const std::string tree = BrowserDom(folder / "left_menu.htm");
+    EXPECT_THAT(tree, Not(HasSubstr("Uncaught")));
+    for (const CServiceNode* service : {m_first, m_second})
+        EXPECT_THAT(tree, HasSubstr(fmt::format(R"(href="contents.htm#{}")", service->Id())));
+    if (const char* shots = getenv("QUORVANE_SHOTS"))
+        fs::copy(folder, fs::path(shots) / "report",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 TEST_F(Reports, ATemplateThatFailsEndsTheRunWithItsDescription) {
@@ -225,6 +246,49 @@ TEST_F(ScheduledReports, AMonthlyTaskReportsOnTheLastMonthByTheCalendar) {
 
     Clock().SetLocalTime("2026-04-02T00:01:00");
     EXPECT_EQ(scheduler.Check(), 1) << "only the daily task";
+}
+
+/// Waits for the detached runner to replace the copied template, then reads the document back as flat ODF.
+std::string MadeDocument(const fs::path& document, uintmax_t templateSize) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < deadline &&
+           (!fs::exists(document) || fs::file_size(document) == templateSize))
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const CTemporaryFolder back;
+    RunProcess({.program = "soffice",
+                .arguments = {"--headless", "--norestore", "-env:UserInstallation=file://" + (back / "p").string(),
+                              "--convert-to", "fodt", "--outdir", back.Path().string(), document.string()}},
+               CDeadline(std::chrono::seconds(120)));
+    const fs::path flat = back / (document.stem().string() + ".fodt");
+    return fs::exists(flat) ? ReadFile(flat) : std::string();
+}
+
+size_t Count(std::string_view text, std::string_view part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(ScheduledReports, AMonthlyWordTaskMakesADocumentWithAGraphForEachRemainingService) {
+    WriteDay(m_first->Id(), 4, 10);
+    const int deleted = AddService("10.0.0.3").Id();
+    ASSERT_GT(Doc().AddReportTask({"Bob's", "", ReportPeriod::Monthly, ReportFormat::Word,
+                                   FormatIdList(std::array{m_first->Id(), deleted, m_second->Id()})}),
+              0);
+    ASSERT_TRUE(Doc().DeleteNode(*Doc().FindService(deleted)));
+    Clock().SetLocalTime("2026-04-01T00:00:30");
+    CReportScheduler scheduler(Doc(), Clock(), {}, RunLumTemplate);
+    EXPECT_EQ(scheduler.Check(), 1);
+    scheduler.WaitForRuns();
+
+    const fs::path folder = fs::path(Env().Options()->report_savefolder) / "Monthly_03012026_WORD";
+    const std::string document = MadeDocument(folder / "report.doc", fs::file_size(Env().Options()->report_wordtemp));
+    EXPECT_EQ(Count(document, "<draw:image"), 2U);
+    const std::pair<const char*, size_t> texts[] = {
+        {"Monthly report", 1}, {"a&quot;&lt;b&gt; c", 2}, {"Nothing was polled in this period.", 1}, {"75.00 %", 1}};
+    for (const auto& [text, count] : texts)
+        EXPECT_EQ(Count(document, text), count) << text;
 }
 
 } // namespace

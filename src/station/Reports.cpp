@@ -3,6 +3,7 @@
 #include "reports/htmlviews/HtmlViewGenerator.h"
 #include "station/Areas.h"
 #include "station/StationApp.h"
+#include "ui/dialogs/ExportLogWizard.h"
 #include "ui/dialogs/ReportWizard.h"
 #include "widgets/Messages.h"
 #include "widgets/ProgressDialog.h"
@@ -48,6 +49,10 @@ public:
 
 void WireReports(CStationApp& station) {
     station.Commands().Handle(Command::ReportWizard, [&station] { CReportsArea::RunWizard(station); });
+    station.Commands().Handle(Command::ExportLog, [&station] {
+        RunExportLogWizard(
+            station.Env(), station.Doc(), [&station] { station.Monitoring().LogWriter().Flush(); }, &station.Frame());
+    });
 
     auto& scheduler = station.Keep<CReportScheduler>(
         station.Doc(), station.Clock(), [&station] { station.Monitoring().LogWriter().Flush(); }, RunLumTemplate);

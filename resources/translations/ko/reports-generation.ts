@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>CExportLogProgressDlg</name>
+    <message>
+        <source>Scanning...</source>
+        <translation>검색하는 중...</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>서버</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>서비스</translation>
+    </message>
+    <message>
+        <source>RTT(ms)</source>
+        <translation>RTT(ms)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Reply code</source>
+        <translation>응답 코드</translation>
+    </message>
+    <message>
+        <source>Reply message</source>
+        <translation>응답 메시지</translation>
+    </message>
+</context>
+<context>
     <name>CReportTexts</name>
     <message>
         <source>Creating graph : %1/%2</source>

@@ -568,6 +568,112 @@ Condition [DOWN alert] contains the others.</source>
     </message>
 </context>
 <context>
+    <name>CExportLogPage1</name>
+    <message>
+        <source>Select Services and Dates</source>
+        <translation>서비스와 날짜 선택</translation>
+    </message>
+    <message>
+        <source>Select Services you want to export.
+Pick the start and end dates from calender controls.</source>
+        <translation>내보낼 서비스를 선택하십시오.
+달력에서 시작 날짜와 끝 날짜를 고르십시오.</translation>
+    </message>
+    <message>
+        <source>Start :</source>
+        <translation>시작 :</translation>
+    </message>
+    <message>
+        <source>End :</source>
+        <translation>끝 :</translation>
+    </message>
+    <message>
+        <source>The start date must be earlier than the end.</source>
+        <translation>시작 날짜는 끝 날짜보다 빨라야 합니다.</translation>
+    </message>
+    <message>
+        <source>Select any services.</source>
+        <translation>서비스를 하나 이상 선택하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>CExportLogPage2</name>
+    <message>
+        <source>Select exporting type</source>
+        <translation>내보내기 종류 선택</translation>
+    </message>
+    <message>
+        <source>Exported log data is saved by tab separated values.</source>
+        <translation>내보낸 로그 데이터는 탭으로 구분된 값으로 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Text file</source>
+        <translation>텍스트 파일</translation>
+    </message>
+    <message>
+        <source>Open with Excel</source>
+        <translation>Excel로 열기</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>찾아보기...</translation>
+    </message>
+    <message>
+        <source>File name :</source>
+        <translation>파일 이름 :</translation>
+    </message>
+    <message>
+        <source>Please enter the file name you want to export.</source>
+        <translation>내보낼 파일 이름을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Exporting type must matches the file extension.</source>
+        <translation>내보내기 종류와 파일 확장자가 맞아야 합니다.</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt)</source>
+        <translation>텍스트 파일(*.txt)</translation>
+    </message>
+    <message>
+        <source>Excel Worksheet(*.xls)</source>
+        <translation>Excel 워크시트(*.xls)</translation>
+    </message>
+</context>
+<context>
+    <name>CExportLogPage3</name>
+    <message>
+        <source>Exporting log</source>
+        <translation>로그 내보내기</translation>
+    </message>
+    <message>
+        <source>open exported file</source>
+        <translation>내보낸 파일 열기</translation>
+    </message>
+    <message>
+        <source>Exporting log complete.</source>
+        <translation>로그 내보내기를 마쳤습니다.</translation>
+    </message>
+    <message>
+        <source>Exporting log was stopped.</source>
+        <translation>로그 내보내기를 중지했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CExportLogProgressDlg</name>
+    <message>
+        <source>Exporting...</source>
+        <translation>내보내는 중...</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Cannot create file.</source>
+        <translation>파일을 만들 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CHtmlSchPage1</name>
     <message>
         <source>General information</source>

@@ -61,6 +61,14 @@ std::vector<std::pair<QString, QString>> CServiceSelector::CheckedParents() cons
     return parents;
 }
 
+QStringList CServiceSelector::CheckedTexts() const {
+    QStringList texts;
+    for (QTreeWidgetItem* item : m_tree->CheckedItems())
+        if (Service(item) && item->checkState(0) == Qt::Checked)
+            texts.push_back(item->text(0));
+    return texts;
+}
+
 CServiceNode* CServiceSelector::Service(const QTreeWidgetItem* item) const {
     const QVariant id = item->data(0, Qt::UserRole);
     return id.isValid() ? m_doc.FindService(id.toInt()) : nullptr;

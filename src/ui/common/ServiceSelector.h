@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <span>
@@ -32,6 +33,9 @@ public:
     /// For each checked service, the texts of its item's parent and grandparent: its server and group by
     /// server, its group and type by type.
     std::vector<std::pair<QString, QString>> CheckedParents() const;
+
+    /// For each checked service, the text of its item.
+    QStringList CheckedTexts() const;
 
 private:
     void Fill(std::span<const int> checked);

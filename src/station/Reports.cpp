@@ -4,6 +4,7 @@
 #include "station/Areas.h"
 #include "station/StationApp.h"
 #include "ui/dialogs/ExportLogWizard.h"
+#include "ui/dialogs/ReportScheduleDialog.h"
 #include "ui/dialogs/ReportWizard.h"
 #include "widgets/Messages.h"
 #include "widgets/ProgressDialog.h"
@@ -49,6 +50,8 @@ public:
 
 void WireReports(CStationApp& station) {
     station.Commands().Handle(Command::ReportWizard, [&station] { CReportsArea::RunWizard(station); });
+    station.Commands().Handle(Command::ReportScheduling,
+                              [&station] { RunReportScheduleDialog(station.Doc(), &station.Frame()); });
     station.Commands().Handle(Command::ExportLog, [&station] {
         RunExportLogWizard(
             station.Env(), station.Doc(), [&station] { station.Monitoring().LogWriter().Flush(); }, &station.Frame());

@@ -1152,6 +1152,168 @@ Click Add button and set properties.</source>
     </message>
 </context>
 <context>
+    <name>CReportScheduleDlg</name>
+    <message>
+        <source>Report scheduling</source>
+        <translation>보고서 예약</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Report type</source>
+        <translation>보고서 종류</translation>
+    </message>
+    <message>
+        <source>Doc type</source>
+        <translation>문서 종류</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Scheduled tasks :</source>
+        <translation>예약된 작업 :</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>추가(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>수정(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>일간</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>주간</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>월간</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>Ppt</source>
+        <translation>Ppt</translation>
+    </message>
+    <message>
+        <source>The report task could not be stored.</source>
+        <translation>보고서 작업을 저장하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove selected items?</source>
+        <translation>선택한 항목을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The report task could not be removed.</source>
+        <translation>보고서 작업을 삭제하지 못했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CRptSchPage1</name>
+    <message>
+        <source>General information</source>
+        <translation>일반 정보</translation>
+    </message>
+    <message>
+        <source>Specify the name and description.</source>
+        <translation>이름과 설명을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Name : </source>
+        <translation>이름 : </translation>
+    </message>
+    <message>
+        <source>Description : </source>
+        <translation>설명 : </translation>
+    </message>
+    <message>
+        <source>Name is required.</source>
+        <translation>이름을 입력해야 합니다.</translation>
+    </message>
+    <message>
+        <source>The name you specified already exists. Specify a different name.</source>
+        <translation>입력한 이름이 이미 있습니다. 다른 이름을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Report scheduling wizard</source>
+        <translation>보고서 예약 마법사</translation>
+    </message>
+</context>
+<context>
+    <name>CRptSchPage2</name>
+    <message>
+        <source>Report type</source>
+        <translation>보고서 종류</translation>
+    </message>
+    <message>
+        <source>Select one of the report and document types.
+Specify the folder to save the report.</source>
+        <translation>보고서 종류와 문서 종류를 하나씩 선택하십시오.
+보고서는 옵션의 보고서 폴더에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Daily report</source>
+        <translation>일간 보고서</translation>
+    </message>
+    <message>
+        <source>Weekly report</source>
+        <translation>주간 보고서</translation>
+    </message>
+    <message>
+        <source>Monthly report</source>
+        <translation>월간 보고서</translation>
+    </message>
+    <message>
+        <source>Document type</source>
+        <translation>문서 종류</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>MS-Word</source>
+        <translation>MS-Word</translation>
+    </message>
+    <message>
+        <source>MS-PowerPoint</source>
+        <translation>MS-PowerPoint</translation>
+    </message>
+</context>
+<context>
+    <name>CRptSchPage3</name>
+    <message>
+        <source>Select Services</source>
+        <translation>서비스 선택</translation>
+    </message>
+    <message>
+        <source>Select Services you want to report on.</source>
+        <translation>보고할 서비스를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select any services.</source>
+        <translation>서비스를 하나 이상 선택하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPorting</name>
     <message>
         <source>Please select a folder to which you can copy &apos;monitor.bin&apos; file.</source>

@@ -83,4 +83,38 @@ TEST_F(ReportWizards, TheExportWizardRefusesARelativeNameAndWritesTheText) {
     EXPECT_EQ(Env().ExportFile(), file);
 }
 
+TEST_F(ReportWizards, ATaskNeedsANameOfItsOwnWhoseCaseCounts) {
+    const int service = AddService("10.0.0.1", "PING").Id();
+    ASSERT_GT(Doc().AddReportTask({"Bob's", "", ReportPeriod::Daily, ReportFormat::Html, "1;"}), 0);
+    InBothLanguages([&] {
+        const size_t before = Doc().ReportTasks().size();
+        User().OnDialog([&](QDialog& sheet) {
+            ExpectFits(sheet, "report-schedule");
+            Click(sheet, "add");
+            sheet.accept();
+        });
+        User().OnDialog([&](QDialog& dialog) {
+            auto& wizard = dynamic_cast<QWizard&>(dialog);
+            Type(wizard, "name", "Bob's");
+            wizard.next();
+            EXPECT_EQ(wizard.currentId(), 0) << "the name is taken";
+            EXPECT_THAT(User().TakeMessages(), SizeIs(1));
+            Type(wizard, "name", "bob's " + QString::number(before));
+            wizard.next();
+            Click(wizard, "period2");
+            Click(wizard, "format1");
+            ExpectFits(wizard, "report-task-type");
+            wizard.next();
+            CheckEveryService(wizard);
+            wizard.button(QWizard::FinishButton)->click();
+        });
+        App().Commands().Run(Command::ReportScheduling, {});
+        EXPECT_EQ(Doc().ReportTasks().size(), before + 1);
+    });
+    const TReportTask& added = Doc().ReportTasks().rbegin()->second;
+    EXPECT_EQ(added.rpttype, ReportPeriod::Monthly);
+    EXPECT_EQ(added.doctype, ReportFormat::Word);
+    EXPECT_EQ(added.idlist, std::to_string(service) + ";");
+}
+
 } // namespace

@@ -217,7 +217,7 @@ void FillReportServices(TReportJob& job, std::span<CServiceNode* const> services
 void FillReportServices(TReportJob& job, const CStationDoc& doc, std::span<const int> serviceIds) {
     std::vector<CServiceNode*> services;
     for (const int id : serviceIds)
-        services.push_back(const_cast<CServiceNode*>(doc.FindService(id)));
+        services.push_back(doc.FindService(id));
     FillReportServices(job, services);
 }
 

@@ -8,7 +8,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -45,10 +44,15 @@ int NiceTop(int value) {
     return value;
 }
 
+/// The failure marks that the report options offer, by their index.
 void DrawSymbol(QPainter& painter, QPointF at, int index, double size) {
     const double half = std::max(size, 2.0) / 2;
     const QRectF box(at.x() - half, at.y() - half, 2 * half, 2 * half);
-    switch (std::clamp(index, 0, 4)) {
+    const QPointF top(at.x(), box.top());
+    const QPointF bottom(at.x(), box.bottom());
+    const QPointF left(box.left(), at.y());
+    const QPointF right(box.right(), at.y());
+    switch (std::clamp(index, 0, 8)) {
     case 0:
         painter.drawEllipse(box);
         break;
@@ -56,13 +60,28 @@ void DrawSymbol(QPainter& painter, QPointF at, int index, double size) {
         painter.drawRect(box);
         break;
     case 2:
-        painter.drawPolygon(
-            QPolygonF{{at.x(), box.top()}, {box.right(), at.y()}, {at.x(), box.bottom()}, {box.left(), at.y()}});
+        painter.drawPolygon(QPolygonF{top, right, bottom, left});
         break;
     case 3:
-        painter.drawPolygon(QPolygonF{{at.x(), box.top()}, {box.right(), box.bottom()}, {box.left(), box.bottom()}});
+        painter.drawPolygon(QPolygonF{top, box.bottomRight(), box.bottomLeft()});
+        break;
+    case 4:
+        painter.drawPolygon(QPolygonF{box.topLeft(), box.topRight(), bottom});
+        break;
+    case 5:
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomLeft());
+        break;
+    case 6:
+        painter.drawLine(top, bottom);
+        painter.drawLine(left, right);
+        break;
+    case 7:
+        painter.drawLine(left, right);
         break;
     default:
+        painter.drawLine(top, bottom);
+        painter.drawLine(left, right);
         painter.drawLine(box.topLeft(), box.bottomRight());
         painter.drawLine(box.topRight(), box.bottomLeft());
         break;
@@ -200,27 +219,57 @@ void DrawChart(const TChartSeries& series, const TChartStyle& style, const std::
     painter.drawText(QRectF(-plot.height() / 2.0, -8, plot.height(), 16), Qt::AlignCenter, AxisTitle(style));
     painter.restore();
 
+    // A month of polls every minute is some 45,000 points on 700 pixels: each pixel column draws the run of
+    // values that falls into it as its first, least, greatest and last value, which looks the same.
     const double gap = GapLimit(series.points);
-    QPainterPath line;
+    std::vector<QPolygonF> runs;
     const TChartSeries::TPoint* last = nullptr;
+    int column = -1;
+    int low = 0;
+    int high = 0;
+    const auto endColumn = [&] {
+        if (column >= 0 && !runs.empty()) {
+            runs.back() << QPointF(column, yOf(low)) << QPointF(column, yOf(high))
+                        << QPointF(xOf(last->time), yOf(last->value));
+        }
+    };
     for (const auto& point : series.points) {
         if (point.failed)
             continue;
-        const QPointF at(xOf(point.time), yOf(point.value));
-        if (!last || point.time - last->time > gap)
-            line.moveTo(at);
-        else
-            line.lineTo(at);
+        const double x = xOf(point.time);
+        const bool broken = !last || point.time - last->time > gap;
+        if (broken || static_cast<int>(x) != column) {
+            endColumn();
+            if (broken)
+                runs.emplace_back();
+            runs.back() << QPointF(x, yOf(point.value));
+            column = static_cast<int>(x);
+            low = high = point.value;
+        } else {
+            low = std::min(low, point.value);
+            high = std::max(high, point.value);
+        }
         last = &point;
     }
-    painter.setPen(QPen(FromRgb(kLineColor), 1.5));
-    painter.drawPath(line);
+    endColumn();
+    // A cosmetic pen of one pixel takes the rasterizer's fast road; a wider one strokes these thousands of
+    // points into polygons, which takes a third of a second a graph.
+    QPen pen(FromRgb(kLineColor), 1);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    for (const QPolygonF& run : runs)
+        painter.drawPolyline(run);
 
     painter.setPen(QPen(FromRgb(kFailureColor), 1.5));
     painter.setBrush(FromRgb(kFailureColor));
-    for (const auto& point : series.points)
-        if (point.failed)
-            DrawSymbol(painter, QPointF(xOf(point.time), plot.bottom()), style.symbolIndex, style.symbolSize);
+    int marked = -1;
+    for (const auto& point : series.points) {
+        const int x = static_cast<int>(xOf(point.time));
+        if (point.failed && x != marked) {
+            DrawSymbol(painter, QPointF(x, plot.bottom()), style.symbolIndex, style.symbolSize);
+            marked = x;
+        }
+    }
     painter.end();
 
     if (!image.save(QString::fromStdString(pngFile.string()), "PNG"))

@@ -47,7 +47,7 @@ struct TChartStyle {
     uint32_t plotAreaColor = 0xffffff;
     uint32_t axisColor = 0x44546a;
     uint32_t textColor = 0x44546a;
-    int symbolIndex = 0; ///< circle, square, diamond, triangle, cross
+    int symbolIndex = 0; ///< circle, square, diamond, triangle up and down, x, plus, dash, star
     int symbolSize = 5;
     int periodType = 0;
 };

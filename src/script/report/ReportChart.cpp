@@ -18,7 +18,7 @@ namespace {
 constexpr int kWidth = 760;
 constexpr int kHeight = 300;
 constexpr QMargins kPlotMargins{64, 18, 18, 42};
-constexpr uint32_t kLineColor = 0x2f6fd0;
+constexpr uint32_t kGridColor = 0x8b98a9;
 constexpr uint32_t kFailureColor = 0xd64541;
 constexpr int kStatusNormal = 1;
 constexpr int kValueMarks = 5; // a top of 1, 2 or 5 times a power of ten divides into round steps
@@ -44,18 +44,16 @@ int NiceTop(int value) {
     return value;
 }
 
-/// The failure marks that the report options offer, by their index.
-void DrawSymbol(QPainter& painter, QPointF at, int index, double size) {
+/// The failure marks of the report options, by their number: square, diamond, triangle, triangles to the right
+/// and to the left, inverted triangle, circle, cross and diagonal cross.
+void DrawSymbol(QPainter& painter, QPointF at, int number, double size) {
     const double half = std::max(size, 2.0) / 2;
     const QRectF box(at.x() - half, at.y() - half, 2 * half, 2 * half);
     const QPointF top(at.x(), box.top());
     const QPointF bottom(at.x(), box.bottom());
     const QPointF left(box.left(), at.y());
     const QPointF right(box.right(), at.y());
-    switch (std::clamp(index, 0, 8)) {
-    case 0:
-        painter.drawEllipse(box);
-        break;
+    switch (std::clamp(number, 1, 9)) {
     case 1:
         painter.drawRect(box);
         break;
@@ -66,22 +64,22 @@ void DrawSymbol(QPainter& painter, QPointF at, int index, double size) {
         painter.drawPolygon(QPolygonF{top, box.bottomRight(), box.bottomLeft()});
         break;
     case 4:
-        painter.drawPolygon(QPolygonF{box.topLeft(), box.topRight(), bottom});
+        painter.drawPolygon(QPolygonF{box.topLeft(), right, box.bottomLeft()});
         break;
     case 5:
-        painter.drawLine(box.topLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomLeft());
+        painter.drawPolygon(QPolygonF{box.topRight(), box.bottomRight(), left});
         break;
     case 6:
-        painter.drawLine(top, bottom);
-        painter.drawLine(left, right);
+        painter.drawPolygon(QPolygonF{box.topLeft(), box.topRight(), bottom});
         break;
     case 7:
+        painter.drawEllipse(box);
+        break;
+    case 8:
+        painter.drawLine(top, bottom);
         painter.drawLine(left, right);
         break;
     default:
-        painter.drawLine(top, bottom);
-        painter.drawLine(left, right);
         painter.drawLine(box.topLeft(), box.bottomRight());
         painter.drawLine(box.topRight(), box.bottomLeft());
         break;
@@ -198,7 +196,7 @@ void DrawChart(const TChartSeries& series, const TChartStyle& style, const std::
         return plot.left() + plot.width() * (time - series.begin) / std::max(series.end - series.begin, 1e-9);
     };
 
-    const QColor axis = FromRgb(style.axisColor);
+    const QColor axis = FromRgb(kGridColor);
     const QColor text = FromRgb(style.textColor);
     for (int i = 0; i <= kValueMarks; ++i) {
         const int value = static_cast<int>(static_cast<int64_t>(top) * i / kValueMarks);
@@ -254,7 +252,7 @@ void DrawChart(const TChartSeries& series, const TChartStyle& style, const std::
     endColumn();
     // A cosmetic pen of one pixel takes the rasterizer's fast road; a wider one strokes these thousands of
     // points into polygons, which takes a third of a second a graph.
-    QPen pen(FromRgb(kLineColor), 1);
+    QPen pen(FromRgb(style.lineColor), 1);
     pen.setCosmetic(true);
     painter.setPen(pen);
     for (const QPolygonF& run : runs)
@@ -326,9 +324,9 @@ CVariant CReportChart::Call(TDispId id, uint32_t kind, std::span<CVariant> args)
         style.bound = IsGiven(args, 3) ? args[3].ToLong() : 0;
         style.chartColor = Colour(args, 4, style.chartColor);
         style.plotAreaColor = Colour(args, 5, style.plotAreaColor);
-        style.axisColor = Colour(args, 6, style.axisColor);
+        style.lineColor = Colour(args, 6, style.lineColor);
         style.textColor = Colour(args, 7, style.textColor);
-        style.symbolIndex = IsGiven(args, 8) ? args[8].ToLong() : 0;
+        style.symbolIndex = IsGiven(args, 8) ? args[8].ToLong() : style.symbolIndex;
         style.symbolSize = IsGiven(args, 9) ? std::clamp(static_cast<int>(args[9].ToLong()), 2, 20) : 5;
         style.periodType = m_periodType;
         try {

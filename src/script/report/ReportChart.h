@@ -45,9 +45,9 @@ struct TChartStyle {
     int bound = 0; ///< the top of the value axis; 0 follows the values
     uint32_t chartColor = 0xffffff;
     uint32_t plotAreaColor = 0xffffff;
-    uint32_t axisColor = 0x44546a;
+    uint32_t lineColor = 0x2f6fd0; ///< of the values
     uint32_t textColor = 0x44546a;
-    int symbolIndex = 0; ///< circle, square, diamond, triangle up and down, x, plus, dash, star
+    int symbolIndex = 7; ///< 1 to 9, as the report options number them
     int symbolSize = 5;
     int periodType = 0;
 };
@@ -58,7 +58,7 @@ void DrawChart(const TChartSeries& series, const TChartStyle& style, const std::
 
 /// Quorvane.ReportChart: Load(logFolder, serviceId, "YYYY-MM-DD", periodType) reads a service's period;
 /// Polls, Failures, Availability (Empty without polls), Least, Mean and Greatest tell its figures; Draw(file,
-/// valueName, unit, bound, chart, plot area, axis and text colours, symbol, symbol size) writes its graph.
+/// valueName, unit, bound, chart, plot area, line and text colours, symbol 1 to 9, symbol size) writes its graph.
 class CReportChart final : public CScriptObject {
 public:
     static constexpr std::u16string_view kProgId = u"Quorvane.ReportChart";

@@ -55,7 +55,8 @@ TEST_F(ReportWizards, TheReportWizardMakesAWeeklyHtmlReportOfTheCheckedServices)
     }
     EXPECT_EQ(Env().ReportType(), 1) << "remembered for the next time";
     if (const char* shots = getenv("QUORVANE_SHOTS"))
-        fs::copy(saved, fs::path(shots) / "reports", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(saved, fs::path(shots) / "reports",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 TEST_F(ReportWizards, TheExportWizardRefusesARelativeNameAndWritesTheText) {

@@ -6,6 +6,9 @@
 #include "ui/dialogs/ExportLogWizard.h"
 #include "ui/dialogs/ReportScheduleDialog.h"
 #include "ui/dialogs/ReportWizard.h"
+#include "ui/main/frame/MainFrame.h"
+#include "ui/main/summary/SummaryView.h"
+#include "ui/main/workspace/WorkspaceBar.h"
 #include "widgets/Messages.h"
 #include "widgets/ProgressDialog.h"
 
@@ -50,6 +53,16 @@ public:
 
 void WireReports(CStationApp& station) {
     station.Commands().Handle(Command::ReportWizard, [&station] { CReportsArea::RunWizard(station); });
+    // The summary follows the selection once it is shown; a closed summary is made anew.
+    const auto showSummary = [&station](CTreeNode* node) {
+        if (auto* view = station.Frame().Windows().Find<CSummaryView>())
+            view->Show(node, node ? QString::fromStdString(node->Name()) : QString());
+    };
+    station.Commands().Handle(Command::ShowSummary, [&station, showSummary](const TCommandTarget& target) {
+        station.Frame().Windows().ShowSingle<CSummaryView>(station.Doc(), station.Commands());
+        showSummary(target.node);
+    });
+    QObject::connect(&station.Frame().Workspace(), &CWorkspaceBar::SelectionChanged, &station, showSummary);
     station.Commands().Handle(Command::ReportScheduling,
                               [&station] { RunReportScheduleDialog(station.Doc(), &station.Frame()); });
     station.Commands().Handle(Command::ExportLog, [&station] {

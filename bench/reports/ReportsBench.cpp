@@ -1,4 +1,4 @@
-// A monthly HTML report of 100 services polled every minute: 31 days of 144,000 records each.
+// A monthly HTML report of 100 services polled every minute: 31 days of 144,000 records each; and a summary page.
 
 #include "Bench.h"
 #include "base/Dates.h"
@@ -101,6 +101,28 @@ void ReadTheMonth(benchmark::State& state) {
     }
 }
 
+/// The summary of a service with rows as a probe lists them, from its template to the page.
+void SummaryPage(benchmark::State& state) {
+    const CTemporaryFolder out;
+    CTemplateParams params;
+    params.AddInt("_DBID", 12);
+    params.AddString("_Title", "HTTP");
+    params.AddString("_GroupName", "Web");
+    params.AddString("_DeviceName", "front");
+    params.AddString("_PluginName", "HTTP");
+    for (const char* list : {"Schedule", "Alert", "Service"}) {
+        for (int row = 1; row <= 8; ++row) {
+            params.AddString(fmt::format("{}Name{}", list, row), "Setting");
+            params.AddString(fmt::format("{}Value{}", list, row), "A value of some length");
+        }
+        params.AddInt(fmt::format("{}Count", list), 9);
+    }
+    const std::string query = params.ToQueryString();
+    for (auto _ : state)
+        RunLumTemplate(ProgramFolder() / "shared-en" / "InfoService.lum", out / "display.html", query);
+}
+
+BENCHMARK(SummaryPage)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadTheMonth)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MonthlyReportOfTenServices)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MonthlyReportOfAHundredServices)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -110,5 +132,6 @@ BENCHMARK(MonthlyReportOfAHundredServices)->Iterations(1)->Unit(benchmark::kMill
 void JudgeFigures() {
     ExpectAtMost("a monthly report of 100 services", Seconds("MonthlyReportOfAHundredServices"), 15, "s");
     ExpectAtMost("reading the month beside it", Seconds("ReadTheMonth"), 15, "s");
+    ExpectAtMost("a summary page", Seconds("SummaryPage") * 1000, 30, "ms");
     ExpectAtMost("memory that 90 more services add", (g_peakAfterAll - g_peakAfterFew) / 1024.0, 64, "MB");
 }

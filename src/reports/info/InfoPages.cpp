@@ -1,6 +1,9 @@
 #include "reports/info/InfoPages.h"
 
+#include "base/Text.h"
+#include "base/XmlNode.h"
 #include "core/model/DeviceNode.h"
+#include "core/model/NotificationNode.h"
 #include "core/model/ProbePlugin.h"
 #include "core/model/ProbePluginRegistry.h"
 #include "core/model/ServerGroupNode.h"
@@ -141,6 +144,92 @@ TInfoPage ServicePage(CServiceNode& service, std::string_view title) {
     return page;
 }
 
+struct TMethodList {
+    const char* method;
+    const char* attribute;
+    const char* numbered;
+    const char* count;
+    const char* does;
+};
+
+constexpr TMethodList kLists[] = {
+    {"winpopup", "value", "_WinPopupAccount{}", "_WinPopupCount", "_DoWinPopup"},
+    {"email", "value", "_EmailAddr{}", "_EmailCount", "_DoEmail"},
+    {"sms", "phone", "_SmsPhone{}", "_SmsCount", "_DoSms"},
+    {"sms_inter", "phone", "_SmsInterPhone{}", "_SmsInterCount", "_DoSmsInter"},
+};
+
+/// The first element of `notifications` whose "name" is the method, without regard to case.
+const CXmlNode* Method(const CXmlNode* notifications, std::string_view method) {
+    for (int i = 0; notifications && i < notifications->ChildCount(); ++i) {
+        const CXmlNode* child = notifications->GetChild(i);
+        if (child->IsElement() && EqualsNoCase(child->GetAttribute("name"), method))
+            return child;
+    }
+    return nullptr;
+}
+
+std::string Does(const CXmlNode* method) {
+    return method && method->GetAttribute("do") == "1" ? "1" : "0";
+}
+
+void AddMethods(CTemplateParams& params, const CNotifyGroupConfig& config) {
+    const CXmlNode* root = config.GetRoot();
+    const CXmlNode* notifications =
+        root ? (root->Name() == "notifications" ? root : root->FindChild("notifications")) : nullptr;
+    for (const TMethodList& list : kLists) {
+        const CXmlNode* method = Method(notifications, list.method);
+        params.AddString(list.does, Does(method));
+        int count = 0;
+        for (int k = 0; method && k < method->ChildCount(); ++k) {
+            const std::string& recipient = method->GetChild(k)->GetAttribute(list.attribute);
+            if (recipient.empty())
+                continue;
+            params.AddString(fmt::format(fmt::runtime(list.numbered), k + 1), recipient);
+            ++count;
+        }
+        params.AddInt(list.count, count);
+    }
+    const std::pair<const char*, std::array<const char*, 3>> programs[] = {
+        {"exe", {"_DoExe", "_ExePath", "_ExeParam"}}, {"vbs", {"_DoVbs", "_VbsPath", "_VbsParam"}}};
+    for (const auto& [name, keys] : programs) {
+        const CXmlNode* method = Method(notifications, name);
+        params.AddString(keys[0], Does(method));
+        if (method && !method->GetAttribute("filepath").empty())
+            params.AddString(keys[1], method->GetAttribute("filepath"));
+        if (method && !method->GetAttribute("parameter").empty())
+            params.AddString(keys[2], method->GetAttribute("parameter"));
+    }
+    const CXmlNode* sound = Method(notifications, "sound");
+    params.AddString("_DoSound", Does(sound));
+    if (sound) {
+        const std::string& kind = sound->GetAttribute("div");
+        params.AddString("_SoundMethod", EqualsNoCase(kind, "wav")    ? "wav file"
+                                         : EqualsNoCase(kind, "beep") ? "beep"
+                                                                      : "");
+        if (!sound->GetAttribute("wavpath").empty())
+            params.AddString("_WavPath", sound->GetAttribute("wavpath"));
+    }
+}
+
+TInfoPage NotificationPage(const CNotificationNode& notification) {
+    const CNotifyGroupConfig& config = notification.Config();
+    if (config.IsGroup()) {
+        TInfoPage page{"InfoNotiGroup.lum", {}};
+        page.params.AddInt("_DBID", notification.Id());
+        page.params.AddString("__groupname", notification.Name());
+        page.params.AddString("__groupdesc", config.GetDescription());
+        AddMethods(page.params, config);
+        return page;
+    }
+    TInfoPage page{"InfoNotification.lum", {}};
+    page.params.AddInt("_DBID", notification.Id());
+    page.params.AddString("__name", notification.Name());
+    page.params.AddInt("__id", config.GetRoot() ? config.GetFirstMethodId() : -1);
+    AddMethods(page.params, config);
+    return page;
+}
+
 /// The decimal number of the key; nothing when it is missing or not a number.
 std::optional<int> Number(const QUrlQuery& query, const char* key) {
     if (!query.hasQueryItem(QLatin1String(key)))
@@ -173,6 +262,8 @@ std::optional<TInfoPage> InfoPageOf(const CTreeNode* node, const CAppEnv& env, c
     }
     if (NodeCast<CServiceNode>(node))
         return ServicePage(*const_cast<CServiceNode*>(NodeCast<CServiceNode>(node)), title);
+    if (const auto* notification = NodeCast<CNotificationNode>(node))
+        return NotificationPage(*notification);
     return std::nullopt;
 }
 
@@ -195,5 +286,10 @@ std::optional<TInfoLink> ParseInfoLink(const QUrl& link) {
         return TInfoLink{TInfoLink::Kind::Server, *id, 0, {}};
     if (category == QLatin1String("InfoService") && inRange(id, 1, INT32_MAX) && inRange(page, 0, kMaxSheetPage))
         return TInfoLink{TInfoLink::Kind::Service, *id, *page, {}};
+    if (category == QLatin1String("InfoNotiGroup") && inRange(id, 1, INT32_MAX) && inRange(page, 0, 7))
+        return TInfoLink{TInfoLink::Kind::Notification, *id, *page, {}};
+    if (category == QLatin1String("InfoNotification") && inRange(id, 1, INT32_MAX) &&
+        inRange(Number(query, "methodid"), 0, 6))
+        return TInfoLink{TInfoLink::Kind::Notification, *id, 0, {}};
     return std::nullopt;
 }

@@ -26,7 +26,7 @@ std::optional<TInfoPage> InfoPageOf(const CTreeNode* node, const CAppEnv& env, c
 
 /// What a link of an information page asks for.
 struct TInfoLink {
-    enum class Kind { Options, Group, Server, Service };
+    enum class Kind { Options, Group, Server, Service, Notification };
     Kind kind = Kind::Options;
     int id = 0;       ///< of the server or service
     int page = 0;     ///< of the sheet

@@ -1,4 +1,5 @@
 #include "core/model/DeviceNode.h"
+#include "core/model/NotificationNode.h"
 #include "core/model/ServerGroupNode.h"
 #include "platform/Files.h"
 #include "reports/info/InfoPages.h"
@@ -95,6 +96,19 @@ TEST_F(Summary, EachLinkOfAPageOpensTheSettingsOfItsItem) {
         EXPECT_THAT(Follow(view), SizeIs(7));
         ExpectFits(view, "summary-root");
     });
+}
+
+TEST_F(Summary, ANotificationShowsTheRecipientsOfItsMethodsAndLinksToItsProperties) {
+    CServiceNode& service = AddService("10.0.0.1", "PING");
+    // The second recipient is empty: the third keeps its number.
+    CNotificationNode& group = Notify(service, R"(<method name="EMAIL" do="1"><to value="a@example.invalid"></to>)"
+                                               R"(<to value=""></to><to value="c&lt;@example.invalid"></to></method>)"
+                                               R"(<method name="sound" do="0" div="beep"></method>)");
+    CSummaryView& view = View();
+    view.Show(&group, "Operators");
+    const std::string page = ReadFile(view.PageFile());
+    EXPECT_THAT(page, HasSubstr("a@example.invalid<br>c&lt;@example.invalid"));
+    EXPECT_THAT(Follow(view), SizeIs(1));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/main/summary/SummaryView.h"
 
 #include "core/model/DeviceNode.h"
+#include "core/model/NotificationNode.h"
 #include "core/model/ServerGroupNode.h"
 #include "core/model/ServiceNode.h"
 #include "core/model/StationDoc.h"
@@ -19,6 +20,8 @@ QString WindowTitle(const CTreeNode* node) {
         return QStringLiteral("%1 - %2").arg(summary, text(group->Name()));
     if (const auto* device = NodeCast<CDeviceNode>(node))
         return QStringLiteral("%1 - %2/%3").arg(summary, text(device->GroupName()), text(device->NameOrAddress()));
+    if (const auto* notification = NodeCast<CNotificationNode>(node))
+        return QStringLiteral("%1 - %2").arg(summary, text(notification->Name()));
     if (const auto* service = NodeCast<CServiceNode>(node))
         return QStringLiteral("%1 - %2/%3/%4")
             .arg(summary, text(service->Device().GroupName()), text(service->Device().NameOrAddress()),
@@ -76,5 +79,11 @@ void CSummaryView::Follow(const QUrl& link) {
         if (CServiceNode* service = m_doc.FindService(wanted->id))
             m_commands.Run(Command::ServiceProperties, {service, wanted->page});
         return;
+    case TInfoLink::Kind::Notification: {
+        const auto& groups = m_doc.NotificationGroups();
+        if (const auto found = groups.find(wanted->id); found != groups.end())
+            m_commands.Run(Command::NotificationProperties, {found->second.get(), wanted->page});
+        return;
+    }
     }
 }

@@ -46,7 +46,7 @@ void CSummaryView::Show(CTreeNode* node, const QString& title) {
     setWindowTitle(WindowTitle(node));
     const std::optional<TInfoPage> page = InfoPageOf(node, m_doc.Env(), m_doc.Plugins(), title.toStdString());
     if (!page)
-        return;
+        return clear();
     CLum engine;
     const HResult result =
         engine.Start(m_doc.Env().WebFolder() / page->templateName, PageFile(), page->params.ToQueryString());

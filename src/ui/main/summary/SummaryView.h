@@ -17,8 +17,8 @@ class CSummaryView : public QTextBrowser {
 public:
     CSummaryView(CStationDoc& doc, CCommands& commands);
 
-    /// Shows the page of the node, or of the program settings for null. A page that cannot be made leaves the
-    /// last one; the user is told why.
+    /// Shows the page of the node, or of the program settings for null; a node without a page shows nothing. A
+    /// page that cannot be made leaves the last one, and the user is told why.
     void Show(CTreeNode* node, const QString& title);
 
     std::filesystem::path PageFile() const;

@@ -560,6 +560,112 @@ Condition [DOWN alert] contains the others.</source>
     </message>
 </context>
 <context>
+    <name>CExportLogPage1</name>
+    <message>
+        <source>Select Services and Dates</source>
+        <translation>서비스와 날짜 선택</translation>
+    </message>
+    <message>
+        <source>Select Services you want to export.
+Pick the start and end dates from calender controls.</source>
+        <translation>내보낼 서비스를 선택하십시오.
+달력에서 시작 날짜와 끝 날짜를 고르십시오.</translation>
+    </message>
+    <message>
+        <source>Start :</source>
+        <translation>시작 :</translation>
+    </message>
+    <message>
+        <source>End :</source>
+        <translation>끝 :</translation>
+    </message>
+    <message>
+        <source>The start date must be earlier than the end.</source>
+        <translation>시작 날짜는 끝 날짜보다 빨라야 합니다.</translation>
+    </message>
+    <message>
+        <source>Select any services.</source>
+        <translation>서비스를 하나 이상 선택하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>CExportLogPage2</name>
+    <message>
+        <source>Select exporting type</source>
+        <translation>내보내기 종류 선택</translation>
+    </message>
+    <message>
+        <source>Exported log data is saved by tab separated values.</source>
+        <translation>내보낸 로그 데이터는 탭으로 구분된 값으로 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Text file</source>
+        <translation>텍스트 파일</translation>
+    </message>
+    <message>
+        <source>Open with Excel</source>
+        <translation>Excel로 열기</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>찾아보기...</translation>
+    </message>
+    <message>
+        <source>File name :</source>
+        <translation>파일 이름 :</translation>
+    </message>
+    <message>
+        <source>Please enter the file name you want to export.</source>
+        <translation>내보낼 파일 이름을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Exporting type must matches the file extension.</source>
+        <translation>내보내기 종류와 파일 확장자가 맞아야 합니다.</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt)</source>
+        <translation>텍스트 파일(*.txt)</translation>
+    </message>
+    <message>
+        <source>Excel Worksheet(*.xls)</source>
+        <translation>Excel 워크시트(*.xls)</translation>
+    </message>
+</context>
+<context>
+    <name>CExportLogPage3</name>
+    <message>
+        <source>Exporting log</source>
+        <translation>로그 내보내기</translation>
+    </message>
+    <message>
+        <source>open exported file</source>
+        <translation>내보낸 파일 열기</translation>
+    </message>
+    <message>
+        <source>Exporting log complete.</source>
+        <translation>로그 내보내기를 마쳤습니다.</translation>
+    </message>
+    <message>
+        <source>Exporting log was stopped.</source>
+        <translation>로그 내보내기를 중지했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CExportLogProgressDlg</name>
+    <message>
+        <source>Exporting...</source>
+        <translation>내보내는 중...</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Cannot create file.</source>
+        <translation>파일을 만들 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CHtmlSchPage1</name>
     <message>
         <source>General information</source>
@@ -969,6 +1075,234 @@ Click Add button and set properties.</source>
     <message>
         <source>Scan Services</source>
         <translation>서비스 검색</translation>
+    </message>
+</context>
+<context>
+    <name>CReportPage1</name>
+    <message>
+        <source>Report type</source>
+        <translation>보고서 종류</translation>
+    </message>
+    <message>
+        <source>Supports Microsoft Word, PowerPoint, HTML type reports.</source>
+        <translation>Microsoft Word, PowerPoint, HTML 형식의 보고서를 지원합니다.</translation>
+    </message>
+    <message>
+        <source>Daily report</source>
+        <translation>일간 보고서</translation>
+    </message>
+    <message>
+        <source>Weekly report</source>
+        <translation>주간 보고서</translation>
+    </message>
+    <message>
+        <source>Monthly report</source>
+        <translation>월간 보고서</translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation>시작 날짜</translation>
+    </message>
+    <message>
+        <source>Select start date from calender control.</source>
+        <translation>달력에서 시작 날짜를 고르십시오.</translation>
+    </message>
+    <message>
+        <source>Document type</source>
+        <translation>문서 종류</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>MS-Word</source>
+        <translation>MS-Word</translation>
+    </message>
+    <message>
+        <source>MS-PowerPoint</source>
+        <translation>MS-PowerPoint</translation>
+    </message>
+    <message>
+        <source>Report Wizard</source>
+        <translation>보고서 마법사</translation>
+    </message>
+</context>
+<context>
+    <name>CReportPage2</name>
+    <message>
+        <source>Select Services</source>
+        <translation>서비스 선택</translation>
+    </message>
+    <message>
+        <source>Select Services you want to report on.</source>
+        <translation>보고할 서비스를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select any services.</source>
+        <translation>서비스를 하나 이상 선택하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>CReportScheduleDlg</name>
+    <message>
+        <source>Report scheduling</source>
+        <translation>보고서 예약</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Report type</source>
+        <translation>보고서 종류</translation>
+    </message>
+    <message>
+        <source>Doc type</source>
+        <translation>문서 종류</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Scheduled tasks :</source>
+        <translation>예약된 작업 :</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>추가(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>수정(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>일간</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>주간</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>월간</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>Ppt</source>
+        <translation>Ppt</translation>
+    </message>
+    <message>
+        <source>The report task could not be stored.</source>
+        <translation>보고서 작업을 저장하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove selected items?</source>
+        <translation>선택한 항목을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The report task could not be removed.</source>
+        <translation>보고서 작업을 삭제하지 못했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CRptSchPage1</name>
+    <message>
+        <source>General information</source>
+        <translation>일반 정보</translation>
+    </message>
+    <message>
+        <source>Specify the name and description.</source>
+        <translation>이름과 설명을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Name : </source>
+        <translation>이름 : </translation>
+    </message>
+    <message>
+        <source>Description : </source>
+        <translation>설명 : </translation>
+    </message>
+    <message>
+        <source>Name is required.</source>
+        <translation>이름을 입력해야 합니다.</translation>
+    </message>
+    <message>
+        <source>The name you specified already exists. Specify a different name.</source>
+        <translation>입력한 이름이 이미 있습니다. 다른 이름을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Report scheduling wizard</source>
+        <translation>보고서 예약 마법사</translation>
+    </message>
+</context>
+<context>
+    <name>CRptSchPage2</name>
+    <message>
+        <source>Report type</source>
+        <translation>보고서 종류</translation>
+    </message>
+    <message>
+        <source>Select one of the report and document types.
+Specify the folder to save the report.</source>
+        <translation>보고서 종류와 문서 종류를 하나씩 선택하십시오.
+보고서는 옵션의 보고서 폴더에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Daily report</source>
+        <translation>일간 보고서</translation>
+    </message>
+    <message>
+        <source>Weekly report</source>
+        <translation>주간 보고서</translation>
+    </message>
+    <message>
+        <source>Monthly report</source>
+        <translation>월간 보고서</translation>
+    </message>
+    <message>
+        <source>Document type</source>
+        <translation>문서 종류</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>MS-Word</source>
+        <translation>MS-Word</translation>
+    </message>
+    <message>
+        <source>MS-PowerPoint</source>
+        <translation>MS-PowerPoint</translation>
+    </message>
+</context>
+<context>
+    <name>CRptSchPage3</name>
+    <message>
+        <source>Select Services</source>
+        <translation>서비스 선택</translation>
+    </message>
+    <message>
+        <source>Select Services you want to report on.</source>
+        <translation>보고할 서비스를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select any services.</source>
+        <translation>서비스를 하나 이상 선택하십시오.</translation>
     </message>
 </context>
 <context>

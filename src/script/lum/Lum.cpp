@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "script/lum/PageTemplate.h"
 #include "script/objects/ScriptObjects.h"
+#include "script/report/ReportChart.h"
 #include "script/vbscript/Engine.h"
 
 #include <fmt/format.h>
@@ -179,6 +180,8 @@ void CLum::Interrupt() {
 
 TProgIdTable PageObjectTable() {
     TProgIdTable table = ScriptObjectTable();
+    for (auto& object : ReportObjectTable())
+        table.push_back(std::move(object));
     for (const char16_t* progId : {u"Hlv.Lum", u"Hlv.Lum.1"})
         table.emplace_back(progId, [] { return CPageObject::Made(); });
     for (const char16_t* progId : {u"Lum.Request", u"Lum.Request.1"})

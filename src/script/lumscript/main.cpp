@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <memory>
@@ -66,8 +67,11 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QCoreApplication> application;
     if (withBoxes)
         application = std::make_unique<QApplication>(argc, argv);
-    else
-        application = std::make_unique<QCoreApplication>(argc, argv);
+    else {
+        // Report templates draw charts, which need fonts even where nothing is shown.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    }
     QCoreApplication::setOrganizationName(kVendorName);
     InstallLanguage(PreferredLanguage());
     return CReportRunner(withBoxes).Run(words);

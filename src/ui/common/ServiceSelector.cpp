@@ -49,6 +49,26 @@ std::vector<int> CServiceSelector::CheckedIds() const {
     return ids;
 }
 
+std::vector<std::pair<QString, QString>> CServiceSelector::CheckedParents() const {
+    std::vector<std::pair<QString, QString>> parents;
+    for (QTreeWidgetItem* item : m_tree->CheckedItems()) {
+        if (!Service(item) || item->checkState(0) != Qt::Checked)
+            continue;
+        QTreeWidgetItem* parent = item->parent();
+        QTreeWidgetItem* grandparent = parent ? parent->parent() : nullptr;
+        parents.emplace_back(parent ? parent->text(0) : QString(), grandparent ? grandparent->text(0) : QString());
+    }
+    return parents;
+}
+
+QStringList CServiceSelector::CheckedTexts() const {
+    QStringList texts;
+    for (QTreeWidgetItem* item : m_tree->CheckedItems())
+        if (Service(item) && item->checkState(0) == Qt::Checked)
+            texts.push_back(item->text(0));
+    return texts;
+}
+
 CServiceNode* CServiceSelector::Service(const QTreeWidgetItem* item) const {
     const QVariant id = item->data(0, Qt::UserRole);
     return id.isValid() ? m_doc.FindService(id.toInt()) : nullptr;

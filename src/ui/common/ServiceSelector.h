@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <span>
+#include <utility>
 #include <vector>
 
 class CCheckTree;
@@ -27,6 +29,13 @@ public:
     /// The checked services, in the order of the tree.
     std::vector<CServiceNode*> CheckedServices() const;
     std::vector<int> CheckedIds() const;
+
+    /// For each checked service, the texts of its item's parent and grandparent: its server and group by
+    /// server, its group and type by type.
+    std::vector<std::pair<QString, QString>> CheckedParents() const;
+
+    /// For each checked service, the text of its item.
+    QStringList CheckedTexts() const;
 
 private:
     void Fill(std::span<const int> checked);

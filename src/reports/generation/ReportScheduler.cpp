@@ -1,0 +1,86 @@
+#include "reports/generation/ReportScheduler.h"
+
+#include "core/model/StationDoc.h"
+#include "core/settings/AppEnv.h"
+#include "platform/Clock.h"
+#include "platform/Notice.h"
+#include "platform/Progress.h"
+
+#include <QDateTime>
+
+#include <chrono>
+
+namespace {
+
+constexpr std::chrono::minutes kLookInterval{1};
+
+QDate LocalDay(CClock::WallTime time) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+    return QDateTime::fromSecsSinceEpoch(seconds).date();
+}
+
+} // namespace
+
+CReportScheduler::CReportScheduler(CStationDoc& doc, CClock& clock, std::function<void()> flushLog,
+                                   RunReportTemplate runTemplate)
+    : m_doc(doc), m_clock(clock), m_flushLog(std::move(flushLog)), m_runTemplate(std::move(runTemplate)) {
+    m_timer.setInterval(kLookInterval);
+    connect(&m_timer, &QTimer::timeout, this, [this] { Check(); });
+}
+
+CReportScheduler::~CReportScheduler() {
+    for (TRun& run : m_runs)
+        run.progress->Stop().Raise();
+    WaitForRuns();
+}
+
+void CReportScheduler::Start() {
+    Check();
+    m_timer.start();
+}
+
+int CReportScheduler::Check() {
+    const QDate today = LocalDay(m_clock.Now());
+    if (today == m_lastDay)
+        return 0;
+    m_lastDay = today;
+    if (m_flushLog)
+        m_flushLog();
+
+    int started = 0;
+    const auto options = m_doc.Env().Options();
+    for (const auto& [id, task] : m_doc.ReportTasks()) {
+        const std::optional<QDate> start = ScheduledStartDate(task.rpttype, today);
+        if (!start)
+            continue;
+        TReportJob job = MakeReportJob(*options, task.rpttype, task.doctype, *start);
+        job.fromWizard = false;
+        FillReportServices(job, m_doc, ParseIdList(task.idlist));
+        Launch(std::move(job));
+        ++started;
+    }
+    return started;
+}
+
+void CReportScheduler::WaitForRuns() {
+    for (TRun& run : m_runs)
+        if (run.thread.joinable())
+            run.thread.join();
+    m_runs.clear();
+}
+
+void CReportScheduler::Launch(TReportJob job) {
+    auto progress = std::make_unique<CProgress>();
+    const TReportPlace place = ReportPlaceOf(m_doc.Env(), job.format);
+    std::jthread thread([job = std::move(job), place, runTemplate = m_runTemplate, progress = progress.get()] {
+        try {
+            if (job.format == ReportFormat::Html)
+                RunHtmlReport(job, place, runTemplate, progress);
+            else
+                StartDocumentReport(job, place);
+        } catch (const CReportError& error) {
+            PostNotice(QString::fromStdString(error.what()), TNotice::Level::Error);
+        }
+    });
+    m_runs.push_back({std::move(progress), std::move(thread)});
+}

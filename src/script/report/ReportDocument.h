@@ -1,0 +1,63 @@
+#pragma once
+
+#include "script/objects/ScriptObject.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+/// What a document holds before it is written: pages of headings, paragraphs, pictures and rows. A text
+/// document runs its pages on, a presentation makes each a slide, a spreadsheet each a sheet of its rows.
+class CDocumentContent {
+public:
+    static constexpr size_t kMaxSheetRows = 65536;
+
+    void Page(std::string title);
+    void Heading(std::string text, int level);
+    void Paragraph(std::string text);
+    void Picture(std::filesystem::path pngFile);
+    void Row(std::vector<std::string> cells, bool header = false);
+
+    enum class Kind { Text, Presentation, Spreadsheet };
+
+    /// The flat ODF document: the template's (a flat ODF text) with its body replaced, or a plain one.
+    std::string FlatOdf(Kind kind, std::string_view templateOdf = {}) const;
+
+    /// Writes `file`, whose extension .doc, .ppt or .xls says the kind, through LibreOffice in a profile of
+    /// its own. `templateFile`, when given, lends its styles and master pages. Throws a CSystemError, or a
+    /// std::runtime_error that names LibreOffice when it is missing.
+    void Save(const std::filesystem::path& file, const std::filesystem::path& templateFile = {}) const;
+
+private:
+    struct TBlock {
+        enum class Type { Heading, Paragraph, Picture, Row, HeaderRow } type;
+        int level = 1;
+        std::vector<std::string> texts;
+    };
+    struct TPage {
+        std::string title;
+        std::vector<TBlock> blocks;
+        size_t rows = 0;
+    };
+
+    TPage& Current();
+    std::string TextBody() const;
+    std::string PresentationBody(std::string_view masterPage) const;
+    std::string SpreadsheetBody() const;
+
+    std::vector<TPage> m_pages;
+};
+
+/// Quorvane.ReportDocument: Page(title), Heading(text[, level]), Paragraph(text), Picture(pngFile),
+/// Row(array[, header]) and Save(file[, template]).
+class CReportDocument final : public CScriptObject {
+public:
+    static constexpr std::u16string_view kProgId = u"Quorvane.ReportDocument";
+
+    CReportDocument();
+
+private:
+    CVariant Call(TDispId id, uint32_t kind, std::span<CVariant> args) override;
+
+    CDocumentContent m_content;
+};

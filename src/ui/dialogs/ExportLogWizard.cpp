@@ -1,0 +1,237 @@
+#include "ui/dialogs/ExportLogWizard.h"
+
+#include "core/model/ServiceNode.h"
+#include "core/settings/AppEnv.h"
+#include "core/settings/Options.h"
+#include "platform/Errors.h"
+#include "reports/generation/LogExport.h"
+#include "ui/common/ServiceSelector.h"
+#include "widgets/Messages.h"
+#include "widgets/ProgressDialog.h"
+#include "widgets/Wizard.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace {
+
+enum ExportType { kText, kSpreadsheet };
+
+/// What the pages gather; it outlives them.
+struct TExportDraft {
+    QDate start;
+    QDate end;
+    int type = kText;
+    std::string file;
+    std::vector<TExportService> services;
+    QString outcome; ///< what the last page says
+    bool written = false;
+};
+
+QDateEdit* MakeDateEdit(const char* name, QDate date) {
+    auto* edit = new QDateEdit(date);
+    edit->setObjectName(name);
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return edit;
+}
+
+class CExportServicesPage final : public CWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(CExportLogPage1)
+
+public:
+    CExportServicesPage(const CStationDoc& doc, TExportDraft& draft)
+        : CWizardPage(tr("Select Services and Dates"),
+                      tr("Select Services you want to export.\nPick the start and end dates from calender controls.")),
+          m_draft(draft),
+          m_selector(new CServiceSelector(doc)),
+          m_start(MakeDateEdit("start", draft.start)),
+          m_end(MakeDateEdit("end", draft.end)) {
+        Form().AddRow(m_selector);
+        Form().AddRow(tr("Start :"), m_start);
+        Form().AddRow(tr("End :"), m_end);
+    }
+
+    bool validatePage() override {
+        m_draft.start = m_start->date();
+        m_draft.end = m_end->date();
+        if (m_draft.start > m_draft.end) {
+            ShowInformation(this, tr("The start date must be earlier than the end."));
+            m_start->setFocus();
+            return false;
+        }
+        const auto parents = m_selector->CheckedParents();
+        const QStringList texts = m_selector->CheckedTexts();
+        const auto services = m_selector->CheckedServices();
+        m_draft.services.clear();
+        for (size_t i = 0; i < services.size() && i < parents.size(); ++i)
+            m_draft.services.push_back({services[i]->Id(), parents[i].first.toStdString(),
+                                        texts.value(static_cast<qsizetype>(i)).toStdString()});
+        if (m_draft.services.empty()) {
+            ShowInformation(this, tr("Select any services."));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    TExportDraft& m_draft;
+    CServiceSelector* m_selector;
+    QDateEdit* m_start;
+    QDateEdit* m_end;
+};
+
+class CExportFilePage final : public CWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(CExportLogPage2)
+
+public:
+    CExportFilePage(TExportDraft& draft, std::function<bool()> run)
+        : CWizardPage(tr("Select exporting type"), tr("Exported log data is saved by tab separated values.")),
+          m_draft(draft),
+          m_run(std::move(run)) {
+        QButtonGroup* types = Form().AddRadios("type", {tr("Text file"), tr("Open with Excel")}, draft.type);
+        m_file = BindText("file", draft.file, 4096);
+        QPushButton* browse = MakeButton("browse", tr("Browse..."), [this] { Browse(); });
+        Form().AddRow(tr("File name :"), SideBySide({m_file, browse}));
+        // A spreadsheet is made in the background, so the wizard ends here.
+        setFinalPage(draft.type == kSpreadsheet);
+        connect(types, &QButtonGroup::idToggled, this, [this] {
+            setFinalPage(m_draft.type == kSpreadsheet);
+            emit completeChanged();
+        });
+    }
+
+    int nextId() const override { return m_draft.type == kSpreadsheet ? -1 : QWizardPage::nextId(); }
+
+    bool validatePage() override {
+        const std::filesystem::path file(m_draft.file);
+        if (m_draft.file.empty() || !file.is_absolute())
+            return Refuse(tr("Please enter the file name you want to export."));
+        const char* extension = m_draft.type == kText ? ".txt" : ".xls";
+        if (file.relative_path().string().find(extension) == std::string::npos)
+            return Refuse(tr("Exporting type must matches the file extension."));
+        return m_run();
+    }
+
+private:
+    bool Refuse(const QString& reason) {
+        ShowInformation(this, reason);
+        m_file->setFocus();
+        m_file->selectAll();
+        return false;
+    }
+
+    void Browse() {
+        const bool text = m_draft.type == kText;
+        const QString file =
+            QFileDialog::getSaveFileName(this, {}, QString::fromStdString(m_draft.file),
+                                         text ? tr("Text file(*.txt)") + QStringLiteral(" (*.txt)")
+                                              : tr("Excel Worksheet(*.xls)") + QStringLiteral(" (*.xls)"),
+                                         nullptr, QFileDialog::DontConfirmOverwrite);
+        if (!file.isEmpty())
+            m_file->setText(file);
+    }
+
+    TExportDraft& m_draft;
+    std::function<bool()> m_run;
+    QLineEdit* m_file;
+};
+
+class CExportDonePage final : public CWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(CExportLogPage3)
+
+public:
+    explicit CExportDonePage(TExportDraft& draft)
+        : CWizardPage(tr("Exporting log"), {}), m_draft(draft), m_outcome(new QLabel) {
+        m_outcome->setObjectName("outcome");
+        m_outcome->setTextFormat(Qt::PlainText);
+        m_outcome->setWordWrap(true);
+        QFont bold = m_outcome->font();
+        bold.setBold(true);
+        m_outcome->setFont(bold);
+        Form().AddRow(m_outcome);
+        Form().AddRow(BindCheck("open", tr("open exported file"), m_open));
+    }
+
+    void initializePage() override { m_outcome->setText(m_draft.outcome); }
+
+    bool validatePage() override {
+        if (m_open && m_draft.written)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(m_draft.file)));
+        return true;
+    }
+
+private:
+    TExportDraft& m_draft;
+    QLabel* m_outcome;
+    bool m_open = true;
+};
+
+} // namespace
+
+void RunExportLogWizard(CAppEnv& env, const CStationDoc& doc, const std::function<void()>& flushLog, QWidget* parent) {
+    const QDate today = QDate::currentDate();
+    TExportDraft draft{.start = env.ExportStartDate().isValid() ? env.ExportStartDate() : today,
+                       .end = env.ExportEndDate().isValid() ? env.ExportEndDate() : today,
+                       .type = std::clamp(env.ExportType(), 0, 1),
+                       .file = env.ExportFile()};
+    CWizard wizard(QCoreApplication::translate("CExportLogPage3", "Exporting log"), THelpTopic{"exp_main.htm#first"},
+                   parent);
+    wizard.setObjectName("exportLogWizard");
+    wizard.setOption(QWizard::HaveHelpButton, false);
+
+    const auto run = [&] {
+        const auto options = env.Options();
+        const std::vector<QDate> days = ExportDays(draft.start, draft.end);
+        if (flushLog)
+            flushLog();
+        try {
+            if (draft.type == kSpreadsheet) {
+                StartSpreadsheetExport(
+                    env.ModuleFolder(), env.WebFolder(),
+                    SpreadsheetExportParams(draft.file, options->logging_savefolder, days, draft.services));
+                return true;
+            }
+            bool finished = false;
+            const bool ran = RunWithProgress(
+                &wizard, QCoreApplication::translate("CExportLogProgressDlg", "Exporting..."),
+                [&](CProgress& progress) {
+                    finished = ExportLogText(
+                        draft.file, options->logging_savefolder, days, draft.services,
+                        QCoreApplication::translate("CExportLogProgressDlg", "MM/dd/yyyy HH:mm:ss"), &progress);
+                });
+            draft.written = ran && finished;
+            draft.outcome = draft.written
+                                ? QCoreApplication::translate("CExportLogPage3", "Exporting log complete.")
+                                : QCoreApplication::translate("CExportLogPage3", "Exporting log was stopped.");
+        } catch (const CSystemError& error) {
+            draft.written = false;
+            draft.outcome = QCoreApplication::translate("CExportLogProgressDlg", "Cannot create file.") +
+                            QStringLiteral("\n") + QString::fromStdString(error.what());
+            if (draft.type == kSpreadsheet) {
+                ShowError(&wizard, draft.outcome);
+                return false;
+            }
+        }
+        return true;
+    };
+
+    wizard.addPage(new CExportServicesPage(doc, draft));
+    wizard.addPage(new CExportFilePage(draft, run));
+    wizard.addPage(new CExportDonePage(draft));
+    wizard.exec();
+
+    env.SetExportStartDate(draft.start);
+    env.SetExportEndDate(draft.end);
+    env.SetExportType(draft.type);
+    env.SetExportFile(draft.file);
+}

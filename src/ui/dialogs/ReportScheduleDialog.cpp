@@ -1,0 +1,198 @@
+#include "ui/dialogs/ReportScheduleDialog.h"
+
+#include "base/Text.h"
+#include "core/model/StationDoc.h"
+#include "ui/common/ServiceSelector.h"
+#include "widgets/Messages.h"
+#include "widgets/Sheet.h"
+#include "widgets/Wizard.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace {
+
+class CTaskNamePage final : public CWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(CRptSchPage1)
+
+public:
+    CTaskNamePage(const CStationDoc& doc, TReportTask& task, int changing)
+        : CWizardPage(tr("General information"), tr("Specify the name and description.")),
+          m_doc(doc),
+          m_task(task),
+          m_changing(changing),
+          m_name(BindText("name", task.name, static_cast<int>(kMaxTaskName))) {
+        Form().AddRow(tr("Name : "), m_name);
+        Form().AddRow(tr("Description : "),
+                      BindText("description", task.description, static_cast<int>(kMaxTaskDescription) - 1));
+    }
+
+    bool validatePage() override {
+        if (m_task.name.empty())
+            return Refuse(tr("Name is required."), false);
+        // Names are told apart by their case.
+        const bool taken = std::ranges::any_of(m_doc.ReportTasks(), [this](const auto& entry) {
+            return entry.first != m_changing && entry.second.name == m_task.name;
+        });
+        if (taken)
+            return Refuse(tr("The name you specified already exists. Specify a different name."), true);
+        return true;
+    }
+
+private:
+    bool Refuse(const QString& reason, bool warning) {
+        warning ? ShowWarning(this, reason) : ShowInformation(this, reason);
+        m_name->setFocus();
+        return false;
+    }
+
+    const CStationDoc& m_doc;
+    TReportTask& m_task;
+    int m_changing;
+    QLineEdit* m_name;
+};
+
+class CTaskTypePage final : public CWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(CRptSchPage2)
+
+public:
+    CTaskTypePage(int& period, int& format)
+        : CWizardPage(tr("Report type"), tr("Select one of the report and document types.\nSpecify the folder to "
+                                            "save the report.")) {
+        Form().AddGroup(tr("Report type"));
+        Form().AddRadios("period", {tr("Daily report"), tr("Weekly report"), tr("Monthly report")}, period);
+        Form().AddGroup(tr("Document type"));
+        Form().AddRadios("format", {tr("HTML"), tr("MS-Word"), tr("MS-PowerPoint")}, format);
+        Form().EndGroup();
+    }
+};
+
+class CTaskServicesPage final : public CWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(CRptSchPage3)
+
+public:
+    CTaskServicesPage(const CStationDoc& doc, const TReportTask& task)
+        : CWizardPage(tr("Select Services"), tr("Select Services you want to report on.")),
+          m_selector(new CServiceSelector(doc)) {
+        Form().AddRow(m_selector);
+        m_selector->Check(ParseIdList(task.idlist));
+    }
+
+    bool validatePage() override {
+        if (!m_selector->CheckedIds().empty())
+            return true;
+        ShowInformation(this, tr("Select any services."));
+        return false;
+    }
+
+    std::vector<int> ServiceIds() const { return m_selector->CheckedIds(); }
+
+private:
+    CServiceSelector* m_selector;
+};
+
+std::optional<TReportTask> RunTaskWizard(const CStationDoc& doc, QWidget* parent, const TReportTask& task,
+                                         int changing) {
+    TReportTask draft = task;
+    int period = static_cast<int>(task.rpttype);
+    int format = static_cast<int>(task.doctype);
+    CWizard wizard(QCoreApplication::translate("CRptSchPage1", "Report scheduling wizard"),
+                   THelpTopic{"rpt_scheduling.htm#first"}, parent);
+    wizard.setObjectName("reportTaskWizard");
+    wizard.setOption(QWizard::HaveHelpButton, false);
+    wizard.addPage(new CTaskNamePage(doc, draft, changing));
+    wizard.addPage(new CTaskTypePage(period, format));
+    auto* services = new CTaskServicesPage(doc, task);
+    wizard.addPage(services);
+    if (wizard.exec() != QDialog::Accepted)
+        return std::nullopt;
+    draft.rpttype = static_cast<ReportPeriod>(period);
+    draft.doctype = static_cast<ReportFormat>(format);
+    draft.idlist = FormatIdList(services->ServiceIds());
+    return draft;
+}
+
+class CReportTasksPage final : public CSheetPage {
+    Q_DECLARE_TR_FUNCTIONS(CReportScheduleDlg)
+
+public:
+    explicit CReportTasksPage(CStationDoc& doc)
+        : CSheetPage(tr("Report scheduling"), THelpTopic{"rpt_scheduling.htm"}), m_doc(doc), m_list(new QTreeWidget) {
+        m_list->setObjectName("tasks");
+        m_list->setRootIsDecorated(false);
+        m_list->setHeaderLabels({tr("Name"), tr("Report type"), tr("Doc type"), tr("Description")});
+        m_list->header()->resizeSection(0, 120);
+        AddNote(tr("Scheduled tasks :"));
+        AddRow(m_list);
+        AddRow(SideBySide({MakeButton("add", tr("&Add"), [this] { Add(); }),
+                           MakeButton("modify", tr("&Modify"), [this] { Modify(); }),
+                           MakeButton("delete", tr("&Delete"), [this] { Delete(); }), new QWidget}));
+        connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { Modify(); });
+        for (const auto& [id, task] : m_doc.ReportTasks())
+            Show(new QTreeWidgetItem(m_list), id, task);
+    }
+
+private:
+    void Show(QTreeWidgetItem* row, int id, const TReportTask& task) {
+        const QString periods[] = {tr("Daily"), tr("Weekly"), tr("Monthly")};
+        const QString formats[] = {tr("HTML"), tr("Word"), tr("Ppt")};
+        row->setText(0, ToQString(task.name));
+        row->setText(1, periods[std::clamp(static_cast<int>(task.rpttype), 0, 2)]);
+        row->setText(2, formats[std::clamp(static_cast<int>(task.doctype), 0, 2)]);
+        row->setText(3, ToQString(task.description));
+        row->setData(0, Qt::UserRole, id);
+    }
+
+    void Add() {
+        TReportTask fresh;
+        fresh.rpttype = static_cast<ReportPeriod>(std::clamp(m_doc.Env().ReportType(), 0, 2));
+        fresh.doctype = static_cast<ReportFormat>(std::clamp(m_doc.Env().ReportStyle(), 0, 2));
+        const std::optional<TReportTask> task = RunTaskWizard(m_doc, this, fresh, -1);
+        if (!task)
+            return;
+        m_doc.Env().SetReportStyle(static_cast<int>(task->doctype));
+        m_doc.Env().SetReportType(static_cast<int>(task->rpttype));
+        if (const int id = m_doc.AddReportTask(*task); id > 0)
+            Show(new QTreeWidgetItem(m_list), id, *task);
+        else
+            ShowError(this, tr("The report task could not be stored."));
+    }
+
+    void Modify() {
+        QTreeWidgetItem* row = m_list->currentItem();
+        const int id = row ? row->data(0, Qt::UserRole).toInt() : 0;
+        const auto existing = m_doc.ReportTasks().find(id);
+        if (existing == m_doc.ReportTasks().end())
+            return;
+        const std::optional<TReportTask> task = RunTaskWizard(m_doc, this, existing->second, id);
+        if (!task)
+            return;
+        if (m_doc.UpdateReportTask(id, *task))
+            Show(row, id, *task);
+        else
+            ShowError(this, tr("The report task could not be stored."));
+    }
+
+    void Delete() {
+        QTreeWidgetItem* row = m_list->currentItem();
+        if (!row || !AskYesNo(this, tr("Are you sure you want to remove selected items?")))
+            return;
+        if (m_doc.DeleteReportTask(row->data(0, Qt::UserRole).toInt()))
+            delete row;
+        else
+            ShowError(this, tr("The report task could not be removed."));
+    }
+
+    CStationDoc& m_doc;
+    QTreeWidget* m_list;
+};
+
+} // namespace
+
+void RunReportScheduleDialog(CStationDoc& doc, QWidget* parent) {
+    CSheet sheet(QCoreApplication::translate("CReportScheduleDlg", "Report scheduling"), parent);
+    sheet.setObjectName("reportScheduleDialog");
+    sheet.AddPage<CReportTasksPage>(doc);
+    sheet.exec();
+}

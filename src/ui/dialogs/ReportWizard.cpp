@@ -1,0 +1,83 @@
+#include "ui/dialogs/ReportWizard.h"
+
+#include "core/settings/AppEnv.h"
+#include "ui/common/ServiceSelector.h"
+#include "widgets/Messages.h"
+#include "widgets/Wizard.h"
+
+#include <QCalendarWidget>
+
+namespace {
+
+class CReportTypePage final : public CWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(CReportPage1)
+
+public:
+    CReportTypePage(int& period, int& format, QDate start)
+        : CWizardPage(tr("Report type"), tr("Supports Microsoft Word, PowerPoint, HTML type reports.")),
+          m_calendar(new QCalendarWidget) {
+        Form().AddGroup(tr("Report type"));
+        Form().AddRadios("period", {tr("Daily report"), tr("Weekly report"), tr("Monthly report")}, period);
+        Form().AddGroup(tr("Start date"));
+        Form().AddNote(tr("Select start date from calender control."));
+        m_calendar->setObjectName("startDate");
+        m_calendar->setGridVisible(true);
+        m_calendar->setSelectedDate(start);
+        Form().AddRow(m_calendar);
+        Form().AddGroup(tr("Document type"));
+        Form().AddRadios("format", {tr("HTML"), tr("MS-Word"), tr("MS-PowerPoint")}, format);
+        Form().EndGroup();
+    }
+
+    QDate Start() const { return m_calendar->selectedDate(); }
+
+private:
+    QCalendarWidget* m_calendar;
+};
+
+class CReportServicesPage final : public CWizardPage {
+    Q_DECLARE_TR_FUNCTIONS(CReportPage2)
+
+public:
+    explicit CReportServicesPage(const CStationDoc& doc)
+        : CWizardPage(tr("Select Services"), tr("Select Services you want to report on.")),
+          m_selector(new CServiceSelector(doc)) {
+        Form().AddRow(m_selector);
+    }
+
+    bool validatePage() override {
+        if (!m_selector->CheckedIds().empty())
+            return true;
+        ShowInformation(this, tr("Select any services."));
+        return false;
+    }
+
+    const CServiceSelector& Selector() const { return *m_selector; }
+
+private:
+    CServiceSelector* m_selector;
+};
+
+} // namespace
+
+std::optional<TReportChoice> RunReportWizard(CAppEnv& env, const CStationDoc& doc, QWidget* parent) {
+    int period = std::clamp(env.ReportType(), 0, 2);
+    int format = std::clamp(env.ReportStyle(), 0, 2);
+    const QDate remembered = env.ReportStartDate();
+    CWizard wizard(QCoreApplication::translate("CReportPage1", "Report Wizard"), THelpTopic{"rpt_main.htm#first"},
+                   parent);
+    wizard.setObjectName("reportWizard");
+    wizard.setOption(QWizard::HaveHelpButton, false);
+    auto* typePage = new CReportTypePage(period, format, remembered.isValid() ? remembered : QDate::currentDate());
+    auto* servicesPage = new CReportServicesPage(doc);
+    wizard.addPage(typePage);
+    wizard.addPage(servicesPage);
+    if (wizard.exec() != QDialog::Accepted)
+        return std::nullopt;
+
+    env.SetReportStyle(format);
+    env.SetReportType(period);
+    env.SetReportStartDate(typePage->Start());
+    return TReportChoice{static_cast<ReportPeriod>(period), static_cast<ReportFormat>(format), typePage->Start(),
+                         servicesPage->Selector().CheckedServices(), servicesPage->Selector().CheckedParents()};
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTextBrowser>
+
+#include <filesystem>
+
+class CCommands;
+class CStationDoc;
+class CTreeNode;
+
+/// The summary pane: the information page of the item selected in a tree, written to display.html of the
+/// user's web folder and shown here. Its links open the item's settings through the commands; no other link
+/// is followed, and nothing is loaded from outside the folder.
+class CSummaryView : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    CSummaryView(CStationDoc& doc, CCommands& commands);
+
+    /// Shows the page of the node, or of the program settings for null; a node without a page shows nothing. A
+    /// page that cannot be made leaves the last one, and the user is told why.
+    void Show(CTreeNode* node, const QString& title);
+
+    std::filesystem::path PageFile() const;
+
+private:
+    void Follow(const QUrl& link);
+
+    CStationDoc& m_doc;
+    CCommands& m_commands;
+};

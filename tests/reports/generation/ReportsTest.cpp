@@ -1,0 +1,294 @@
+#include "base/Dates.h"
+#include "core/fixture/TestCore.h"
+#include "core/model/DeviceNode.h"
+#include "core/model/ServiceNode.h"
+#include "core/model/StationDoc.h"
+#include "logstore/PollingLog.h"
+#include "platform/Deadline.h"
+#include "platform/Files.h"
+#include "platform/Process.h"
+#include "platform/Progress.h"
+#include "reports/generation/ReportJob.h"
+#include "reports/generation/ReportScheduler.h"
+#include "reports/htmlviews/HtmlViewGenerator.h"
+#include "support/Sandbox.h"
+
+#include <QImage>
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+TEST(ReportMenu, GivesEachRunOfAGroupAndServerAFolderThatLeadsToItsFirstService) {
+    TReportJob job;
+    job.ids = "12:0;13:1;20:0;21:0;";
+    job.groups = "Web;Web;Shop;Shop;";
+    job.devices = "front;front;front;db\"</script>;";
+    job.plugins = "HTTP:Response time:0:ms;PING:Round trip:0:ms;";
+    EXPECT_EQ(ReportMenuScript(job),
+              "foldersTree = gFld(\"Quorvane\", \"contents.htm\", 0)\r\n"
+              "\tSG0 = insFld(foldersTree, gFld(\"Web\", \"contents.htm#12\", 1))\r\n"
+              "\t\tD0 = insFld(SG0, gFld(\"front\", \"contents.htm#12\", 2))\r\n"
+              "\t\t\tinsDoc(D0, gLnk(0, \"HTTP\", \"contents.htm#12\"))\r\n"
+              "\t\t\tinsDoc(D0, gLnk(0, \"PING\", \"contents.htm#13\"))\r\n"
+              "\tSG1 = insFld(foldersTree, gFld(\"Shop\", \"contents.htm#20\", 1))\r\n"
+              "\t\tD1 = insFld(SG1, gFld(\"front\", \"contents.htm#20\", 2))\r\n"
+              "\t\t\tinsDoc(D1, gLnk(0, \"HTTP\", \"contents.htm#20\"))\r\n"
+              "\t\tD2 = insFld(SG1, gFld(\"db\\u0022\\u003c/script\\u003e\", \"contents.htm#21\", 2))\r\n"
+              "\t\t\tinsDoc(D2, gLnk(0, \"HTTP\", \"contents.htm#21\"))\r\n");
+}
+
+TEST(ReportJob, NamesItsFolderMonthFirstAndWritesTheChartColourBothWays) {
+    EXPECT_EQ(ReportFolderName(ReportPeriod::Weekly, ReportFormat::Word, QDate(2026, 3, 8)), "Weekly_03082026_WORD");
+    EXPECT_EQ(ReportFolderName(ReportPeriod::Monthly, ReportFormat::Html, QDate(2026, 11, 1)), "Monthly_11012026_HTML");
+    TReportJob job;
+    job.chartColor = 0x332211;
+    job.startDate = QDate(2026, 3, 5);
+    EXPECT_THAT(HtmlPageParams(job, "").ToQueryString(), HasSubstr("bcolor=%23332211"));
+    job.format = ReportFormat::Word;
+    EXPECT_THAT(DocumentParams(job, "/logs", "/t.doc").ToQueryString(), HasSubstr("bcolor=1122867"));
+    EXPECT_THAT(DocumentParams(job, "/logs", "/t.doc").ToQueryString(), HasSubstr("newwindow=yes"));
+    job.fromWizard = false;
+    EXPECT_THAT(DocumentParams(job, "/logs", "/t.doc").ToQueryString(), HasSubstr("newwindow=no"));
+}
+
+TEST(ReportJob, TakesTheFirstFolderThatNoOtherRunHasMade) {
+    const CTemporaryFolder folder;
+    TReportJob job;
+    job.folder = folder.Path() / "deep" / "er" / "Daily_03052026_HTML";
+    MakeUniqueReportFolder(job);
+    EXPECT_EQ(job.folder, folder.Path() / "deep" / "er" / "Daily_03052026_HTML");
+    job.folder = folder.Path() / "deep" / "er" / "Daily_03052026_HTML";
+    WriteFileAtomically(folder.Path() / "deep" / "er" / "Daily_03052026_HTML (1)", "a file in the way");
+    MakeUniqueReportFolder(job);
+    EXPECT_EQ(job.folder, folder.Path() / "deep" / "er" / "Daily_03052026_HTML (2)");
+    EXPECT_TRUE(fs::is_directory(job.folder));
+
+    job.folder = "/proc/none/Daily_03052026_HTML";
+    EXPECT_THROW(MakeUniqueReportFolder(job), CReportError);
+}
+
+TEST(ReportSchedule, StepsByTheCalendar) {
+    struct TCase {
+        ReportPeriod type;
+        QDate today;
+        std::optional<QDate> start;
+    };
+    const TCase cases[] = {
+        {ReportPeriod::Daily, QDate(2026, 3, 30), QDate(2026, 3, 29)}, // the day after summer time began
+        {ReportPeriod::Daily, QDate(2026, 3, 1), QDate(2026, 2, 28)},
+        {ReportPeriod::Weekly, QDate(2026, 3, 29), QDate(2026, 3, 22)}, // a Sunday
+        {ReportPeriod::Weekly, QDate(2026, 3, 30), std::nullopt},
+        {ReportPeriod::Monthly, QDate(2026, 4, 1), QDate(2026, 3, 1)},
+        {ReportPeriod::Monthly, QDate(2026, 1, 1), QDate(2025, 12, 1)},
+        {ReportPeriod::Monthly, QDate(2026, 4, 2), std::nullopt},
+    };
+    for (const auto& [type, today, start] : cases)
+        EXPECT_EQ(ScheduledStartDate(type, today), start) << today.toString().toStdString();
+}
+
+/// The page as headless Chromium leaves it after its scripts ran, and the script errors that it logged.
+std::string BrowserDom(const fs::path& page) {
+    const TProcessResult result =
+        RunProcess({.program = "chromium",
+                    .arguments = {"--headless", "--no-sandbox", "--disable-gpu", "--allow-file-access-from-files",
+                                  "--enable-logging=stderr", "--v=0", "--dump-dom", "file://" + page.string()}},
+                   CDeadline(std::chrono::seconds(60)));
+    return result.output + result.errorOutput;
+}
+
+/// The station's model with a day's log of two servers, one named like markup, and the delivered templates.
+class Reports : public testing::Test, public CTestCore {
+protected:
+    Reports() {
+        CDeviceNode* odd = Doc().AddDevice({.groupName = "Web", .name = "a\"<b>;c", .address = "10.0.0.2"});
+        m_first = &AddService("10.0.0.1", kTestProbe, "Web");
+        m_second = Doc().CreateService(*odd, kTestProbe);
+        m_job = MakeReportJob(*Env().Options(), ReportPeriod::Daily, ReportFormat::Html, kDay);
+        m_job.folder = m_reports.Path() / "Daily_03052026_HTML";
+        m_place = ReportPlaceOf(Env(), ReportFormat::Html);
+    }
+
+    /// Polls every ten minutes from 08:00; every fourth fails.
+    void WriteDay(int serviceId, int count, int firstValue) {
+        CreateFolders(LogFolder());
+        CPollingLog log;
+        ASSERT_TRUE(log.Open(DayFilesOf(LogFolder(), kDay), CPollingLog::Mode::Write));
+        for (int i = 0; i < count; ++i) {
+            TPollingLog record;
+            record.pollTime = *SystemTimeToDate({kDay, QTime(8, 0).addSecs(600 * i)});
+            record.serviceId = serviceId;
+            record.status = i % 4 == 3 ? 3 : 1;
+            record.rtt = firstValue + i;
+            record.SetCode("200");
+            ASSERT_TRUE(log.Add(record));
+        }
+        ASSERT_TRUE(log.Close());
+    }
+
+    static inline const QDate kDay{2026, 3, 5};
+    CTemporaryFolder m_reports;
+    CServiceNode* m_first = nullptr;
+    CServiceNode* m_second = nullptr;
+    TReportJob m_job;
+    TReportPlace m_place;
+};
+
+TEST_F(Reports, AnHtmlReportShowsEachServicesGraphAndFigures) {
+    WriteDay(m_first->Id(), 8, 100); // values 100..107, failures at 103 and 107
+    FillReportServices(m_job, Doc(), std::array{m_first->Id(), 9999, m_second->Id()});
+    EXPECT_EQ(m_job.devices, "10.0.0.1;a\"<b> c;") << "a deleted service is left out; no \";\" splits a label";
+
+    const auto page = RunHtmlReport(m_job, m_place, RunLumTemplate, nullptr);
+    ASSERT_TRUE(page);
+    const fs::path folder = page->parent_path();
+    for (const char* file : ReportStaticFiles())
+        EXPECT_TRUE(fs::exists(folder / file)) << file;
+    const QImage graph(QString::fromStdString((folder / (std::to_string(m_first->Id()) + ".png")).string()));
+    EXPECT_EQ(graph.width(), 760);
+    EXPECT_FALSE(fs::exists(folder / (std::to_string(m_second->Id()) + ".png"))) << "not polled that day";
+
+    const std::string contents = ReadFile(folder / "contents.htm");
+    // 8 polls, 2 failures, 75 %; of the six that succeeded: 100, 101, 102, 104, 105, 106.
+    EXPECT_THAT(contents,
+                HasSubstr(R"(<td class="number">8</td><td class="number">2</td><td class="number low">75.00 %</td>)"));
+    EXPECT_THAT(
+        contents,
+        HasSubstr(
+            R"(<td class="number">100 milliseconds</td><td class="number">103.0 milliseconds</td><td class="number">106 milliseconds</td>)"));
+    EXPECT_THAT(contents, HasSubstr("a&quot;&lt;b&gt; c"));
+    EXPECT_THAT(contents, Not(HasSubstr("<b>")));
+    EXPECT_THAT(contents, HasSubstr(R"(<img src="nodata.png")"));
+    EXPECT_THAT(ReadFile(folder / "menucontents.js"), HasSubstr("gFld(\"a\\u0022\\u003cb\\u003e c\""));
+
+    const std::string tree = BrowserDom(folder / "left_menu.htm");
+    EXPECT_THAT(tree, Not(HasSubstr("Uncaught")));
+    for (const CServiceNode* service : {m_first, m_second})
+        EXPECT_THAT(tree, HasSubstr(fmt::format(R"(href="contents.htm#{}")", service->Id())));
+    if (const char* shots = getenv("QUORVANE_SHOTS"))
+        fs::copy(folder, fs::path(shots) / "report",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+TEST_F(Reports, ATemplateThatFailsEndsTheRunWithItsDescription) {
+    FillReportServices(m_job, Doc(), std::array{m_first->Id()});
+    const RunReportTemplate failing = [](const fs::path&, const fs::path&, const std::string&) {
+        throw std::runtime_error("Type mismatch in graph.lum");
+    };
+    try {
+        RunHtmlReport(m_job, m_place, failing, nullptr);
+        FAIL() << "the run went on";
+    } catch (const CReportError& error) {
+        EXPECT_STREQ(error.what(), "Type mismatch in graph.lum");
+    }
+    EXPECT_FALSE(fs::exists(m_job.folder / "contents.htm"));
+}
+
+TEST_F(Reports, AStoppedRunWritesNoPage) {
+    FillReportServices(m_job, Doc(), std::array{m_first->Id(), m_second->Id()});
+    CProgress progress;
+    int graphs = 0;
+    const RunReportTemplate counting = [&](const fs::path&, const fs::path&, const std::string&) {
+        ++graphs;
+        progress.Stop().Raise();
+    };
+    EXPECT_FALSE(RunHtmlReport(m_job, m_place, counting, &progress));
+    EXPECT_EQ(graphs, 1) << "the graph in progress is finished, no further one";
+    EXPECT_FALSE(fs::exists(m_job.folder / "menucontents.js"));
+}
+
+/// The local time of Berlin, for runs around its clock changes.
+struct TBerlin {
+    TBerlin() {
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+    }
+};
+
+class ScheduledReports : public TBerlin, public Reports {};
+
+TEST_F(ScheduledReports, AMonthlyTaskReportsOnTheLastMonthByTheCalendar) {
+    WriteDay(m_first->Id(), 4, 10);
+    const int deleted = AddService("10.0.0.3").Id();
+    ASSERT_GT(Doc().AddReportTask({"Bob's", "", ReportPeriod::Monthly, ReportFormat::Html,
+                                   FormatIdList(std::array{m_first->Id(), deleted, m_second->Id()})}),
+              0);
+    ASSERT_TRUE(Doc().DeleteNode(*Doc().FindService(deleted)));
+    ASSERT_GT(Doc().AddReportTask(
+                  {"Daily", "", ReportPeriod::Daily, ReportFormat::Html, FormatIdList(std::array{m_first->Id()})}),
+              0);
+
+    Clock().SetLocalTime("2026-04-01T00:00:30");
+    int flushes = 0;
+    CReportScheduler scheduler(
+        Doc(), Clock(), [&] { ++flushes; }, RunLumTemplate);
+    EXPECT_EQ(scheduler.Check(), 2);
+    EXPECT_EQ(scheduler.Check(), 0) << "once a day";
+    scheduler.WaitForRuns();
+    EXPECT_EQ(flushes, 1);
+
+    const fs::path saved = Env().Options()->report_savefolder;
+    const fs::path monthly = saved / "Monthly_03012026_HTML";
+    EXPECT_TRUE(fs::exists(saved / "Daily_03312026_HTML" / "contents.htm"));
+    ASSERT_TRUE(fs::exists(monthly / "contents.htm"));
+    EXPECT_TRUE(fs::exists(monthly / (std::to_string(m_first->Id()) + ".png")));
+    const std::string menu = ReadFile(monthly / "menucontents.js");
+    EXPECT_THAT(menu, Not(HasSubstr("#" + std::to_string(deleted) + "\"")));
+    EXPECT_THAT(menu, HasSubstr("#" + std::to_string(m_second->Id()) + "\""));
+
+    Clock().SetLocalTime("2026-04-02T00:01:00");
+    EXPECT_EQ(scheduler.Check(), 1) << "only the daily task";
+}
+
+/// Waits for the detached runner to replace the copied template, then reads the document back as flat ODF.
+std::string MadeDocument(const fs::path& document, uintmax_t templateSize) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < deadline &&
+           (!fs::exists(document) || fs::file_size(document) == templateSize))
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const CTemporaryFolder back;
+    RunProcess({.program = "soffice",
+                .arguments = {"--headless", "--norestore", "-env:UserInstallation=file://" + (back / "p").string(),
+                              "--convert-to", "fodt", "--outdir", back.Path().string(), document.string()}},
+               CDeadline(std::chrono::seconds(120)));
+    const fs::path flat = back / (document.stem().string() + ".fodt");
+    return fs::exists(flat) ? ReadFile(flat) : std::string();
+}
+
+size_t Count(std::string_view text, std::string_view part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(ScheduledReports, AMonthlyWordTaskMakesADocumentWithAGraphForEachRemainingService) {
+    WriteDay(m_first->Id(), 4, 10);
+    const int deleted = AddService("10.0.0.3").Id();
+    ASSERT_GT(Doc().AddReportTask({"Bob's", "", ReportPeriod::Monthly, ReportFormat::Word,
+                                   FormatIdList(std::array{m_first->Id(), deleted, m_second->Id()})}),
+              0);
+    ASSERT_TRUE(Doc().DeleteNode(*Doc().FindService(deleted)));
+    Clock().SetLocalTime("2026-04-01T00:00:30");
+    CReportScheduler scheduler(Doc(), Clock(), {}, RunLumTemplate);
+    EXPECT_EQ(scheduler.Check(), 1);
+    scheduler.WaitForRuns();
+
+    const fs::path folder = fs::path(Env().Options()->report_savefolder) / "Monthly_03012026_WORD";
+    const std::string document = MadeDocument(folder / "report.doc", fs::file_size(Env().Options()->report_wordtemp));
+    EXPECT_EQ(Count(document, "<draw:image"), 2U);
+    const std::pair<const char*, size_t> texts[] = {
+        {"Monthly report", 1}, {"a&quot;&lt;b&gt; c", 2}, {"Nothing was polled in this period.", 1}, {"75.00 %", 1}};
+    for (const auto& [text, count] : texts)
+        EXPECT_EQ(Count(document, text), count) << text;
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "core/settings/Options.h"
+#include "platform/Files.h"
+#include "station/fixture/TestStation.h"
+#include "support/Sandbox.h"
+
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QWizard>
+
+#include <filesystem>
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ReportWizards : public Test, public CTestStation {
+protected:
+    ReportWizards() : CTestStation(ProgramFolder()) {}
+
+    /// Checks every service of the wizard's selection tree.
+    static void CheckEveryService(QWizard& wizard) {
+        auto* tree = wizard.currentPage()->findChild<QTreeWidget*>();
+        ASSERT_TRUE(tree);
+        tree->expandAll();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->childCount() == 0)
+                (*it)->setCheckState(0, Qt::Checked);
+    }
+};
+
+TEST_F(ReportWizards, TheReportWizardMakesAWeeklyHtmlReportOfTheCheckedServices) {
+    AddService("10.0.0.1", "PING");
+    AddService("10.0.0.2", "HTTP", "Shop");
+    InBothLanguages([&] {
+        User().OnDialog([&](QDialog& dialog) {
+            auto& wizard = dynamic_cast<QWizard&>(dialog);
+            ExpectFits(wizard, "report-wizard-type");
+            Click(wizard, "period1");
+            Child<QCalendarWidget>(wizard, "startDate").setSelectedDate(QDate(2026, 3, 8));
+            wizard.next();
+            CheckEveryService(wizard);
+            ExpectFits(wizard, "report-wizard-services");
+            wizard.button(QWizard::FinishButton)->click();
+        });
+        App().Commands().Run(Command::ReportWizard, {});
+    });
+    const fs::path saved = Env().Options()->report_savefolder;
+    for (const char* folder : {"Weekly_03082026_HTML", "Weekly_03082026_HTML (1)"}) {
+        const std::string menu = ReadFile(saved / folder / "menucontents.js");
+        EXPECT_THAT(menu, HasSubstr("gFld(\"Shop\"")) << folder;
+        EXPECT_TRUE(fs::exists(saved / folder / "contents.htm")) << folder;
+    }
+    EXPECT_EQ(Env().ReportType(), 1) << "remembered for the next time";
+    if (const char* shots = getenv("QUORVANE_SHOTS"))
+        fs::copy(saved, fs::path(shots) / "reports",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+TEST_F(ReportWizards, TheExportWizardRefusesARelativeNameAndWritesTheText) {
+    AddService("10.0.0.1", "PING");
+    const CTemporaryFolder out;
+    const std::string file = (out / "log.txt").string();
+    InBothLanguages([&] {
+        User().OnDialog([&](QDialog& dialog) {
+            auto& wizard = dynamic_cast<QWizard&>(dialog);
+            CheckEveryService(wizard);
+            ExpectFits(wizard, "export-log-services");
+            wizard.next();
+            Type(wizard, "file", "log.txt");
+            wizard.next();
+            EXPECT_EQ(wizard.currentId(), 1) << "a relative name is refused";
+            EXPECT_THAT(User().TakeMessages(), SizeIs(1));
+            Type(wizard, "file", QString::fromStdString(file));
+            ExpectFits(wizard, "export-log-file");
+            wizard.next();
+            ExpectFits(wizard, "export-log-done");
+            Click(wizard, "open");
+            wizard.button(QWizard::FinishButton)->click();
+        });
+        App().Commands().Run(Command::ExportLog, {});
+    });
+    EXPECT_THAT(ReadFile(file), StartsWith("Time\tServer\tService"));
+    EXPECT_EQ(Env().ExportFile(), file);
+}
+
+TEST_F(ReportWizards, ATaskNeedsANameOfItsOwnWhoseCaseCounts) {
+    const int service = AddService("10.0.0.1", "PING").Id();
+    ASSERT_GT(Doc().AddReportTask({"Bob's", "", ReportPeriod::Daily, ReportFormat::Html, "1;"}), 0);
+    InBothLanguages([&] {
+        const size_t before = Doc().ReportTasks().size();
+        User().OnDialog([&](QDialog& sheet) {
+            ExpectFits(sheet, "report-schedule");
+            Click(sheet, "add");
+            sheet.accept();
+        });
+        User().OnDialog([&](QDialog& dialog) {
+            auto& wizard = dynamic_cast<QWizard&>(dialog);
+            Type(wizard, "name", "Bob's");
+            wizard.next();
+            EXPECT_EQ(wizard.currentId(), 0) << "the name is taken";
+            EXPECT_THAT(User().TakeMessages(), SizeIs(1));
+            Type(wizard, "name", "bob's " + QString::number(before));
+            wizard.next();
+            Click(wizard, "period2");
+            Click(wizard, "format1");
+            ExpectFits(wizard, "report-task-type");
+            wizard.next();
+            CheckEveryService(wizard);
+            wizard.button(QWizard::FinishButton)->click();
+        });
+        App().Commands().Run(Command::ReportScheduling, {});
+        EXPECT_EQ(Doc().ReportTasks().size(), before + 1);
+    });
+    const TReportTask& added = Doc().ReportTasks().rbegin()->second;
+    EXPECT_EQ(added.rpttype, ReportPeriod::Monthly);
+    EXPECT_EQ(added.doctype, ReportFormat::Word);
+    EXPECT_EQ(added.idlist, std::to_string(service) + ";");
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "core/model/DeviceNode.h"
+#include "core/model/NotificationNode.h"
+#include "core/model/ServerGroupNode.h"
+#include "platform/Files.h"
+#include "reports/info/InfoPages.h"
+#include "station/fixture/TestStation.h"
+#include "ui/main/summary/SummaryView.h"
+
+#include <QDialog>
+#include <QRegularExpression>
+
+using namespace testing;
+
+namespace {
+
+TEST(InfoLinks, AreTakenOnlyFromThePageWithDecodedAndCheckedValues) {
+    struct TCase {
+        const char* link;
+        std::optional<TInfoLink::Kind> kind;
+        int id;
+        int page;
+        std::string name;
+    };
+    const TCase cases[] = {
+        {"display.html?category=InfoServer&id=12", TInfoLink::Kind::Server, 12, 0, ""},
+        {"file:///home/u/display.html?category=InfoService&id=7&page=2", TInfoLink::Kind::Service, 7, 2, ""},
+        {"display.html?category=InfoGroup&name=a%26b%2F%3Ci%3E%EC%9B%B9", TInfoLink::Kind::Group, 0, 0, "a&b/<i>웹"},
+        {"display.html?category=InfoRoot&page=3", TInfoLink::Kind::Options, 0, 3, ""},
+        {"display.html?category=InfoService&id=7", std::nullopt, 0, 0, ""}, // no page: nothing is inherited
+        {"display.html?category=InfoServer&id=-4", std::nullopt, 0, 0, ""},
+        {"display.html?category=InfoServer&id=12x", std::nullopt, 0, 0, ""},
+        {"display.html?category=InfoRoot&page=99", std::nullopt, 0, 0, ""},
+        {"other.html?category=InfoServer&id=12", std::nullopt, 0, 0, ""},
+        {"http://example.invalid/display.htmlx?category=InfoServer&id=12", std::nullopt, 0, 0, ""},
+    };
+    for (const auto& [link, kind, id, page, name] : cases) {
+        const auto parsed = ParseInfoLink(QUrl(QString::fromUtf8(link)));
+        ASSERT_EQ(parsed.has_value(), kind.has_value()) << link;
+        if (!parsed)
+            continue;
+        EXPECT_EQ(parsed->kind, *kind) << link;
+        EXPECT_EQ(parsed->id, id) << link;
+        EXPECT_EQ(parsed->page, page) << link;
+        EXPECT_EQ(parsed->name, name) << link;
+    }
+}
+
+class Summary : public Test, public CTestStation {
+protected:
+    Summary() : CTestStation(ProgramFolder()) {}
+
+    CSummaryView& View() {
+        App().Commands().Run(Command::ShowSummary, {});
+        auto* view = Frame().Windows().Find<CSummaryView>();
+        EXPECT_TRUE(view);
+        return *view;
+    }
+
+    /// The links of the page as it was written.
+    static std::vector<QString> Links(const CSummaryView& view) {
+        std::vector<QString> links;
+        const QString page = QString::fromStdString(ReadFile(view.PageFile()));
+        for (const auto& match : QRegularExpression(R"re(href="(display.html[^"]+)")re").globalMatch(page))
+            links.push_back(match.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")));
+        return links;
+    }
+
+    /// Follows each link and returns the window title of the dialog that it opened.
+    std::vector<std::string> Follow(CSummaryView& view) {
+        std::vector<std::string> opened;
+        for (const QString& link : Links(view)) {
+            User().OnDialog([&](QDialog& dialog) {
+                opened.push_back(dialog.objectName().toStdString());
+                dialog.reject();
+            });
+            const size_t before = opened.size();
+            emit view.anchorClicked(QUrl(link));
+            EXPECT_EQ(opened.size(), before + 1) << link.toStdString();
+        }
+        return opened;
+    }
+};
+
+TEST_F(Summary, EachLinkOfAPageOpensTheSettingsOfItsItem) {
+    CServiceNode& service = AddService("10.0.0.1", "PING", "a&b/<i>웹");
+    CSummaryView& view = View();
+    InBothLanguages([&] {
+        view.Show(&service.Device().Group(), "a&b/<i>웹");
+        EXPECT_THAT(ReadFile(view.PageFile()), HasSubstr("a&amp;b/&lt;i&gt;웹"));
+        EXPECT_THAT(Follow(view), SizeIs(1));
+        view.Show(&service.Device(), "10.0.0.1");
+        EXPECT_THAT(Follow(view), SizeIs(1));
+        view.Show(&service, "PING");
+        EXPECT_THAT(Follow(view), SizeIs(3));
+        view.Show(nullptr, "Quorvane");
+        EXPECT_THAT(Follow(view), SizeIs(7));
+        ExpectFits(view, "summary-root");
+    });
+}
+
+TEST_F(Summary, ANotificationShowsTheRecipientsOfItsMethodsAndLinksToItsProperties) {
+    CServiceNode& service = AddService("10.0.0.1", "PING");
+    // The second recipient is empty: the third keeps its number.
+    CNotificationNode& group = Notify(service, R"(<method name="EMAIL" do="1"><to value="a@example.invalid"></to>)"
+                                               R"(<to value=""></to><to value="c&lt;@example.invalid"></to></method>)"
+                                               R"(<method name="sound" do="0" div="beep"></method>)");
+    CSummaryView& view = View();
+    view.Show(&group, "Operators");
+    const std::string page = ReadFile(view.PageFile());
+    EXPECT_THAT(page, HasSubstr("a@example.invalid<br>c&lt;@example.invalid"));
+    EXPECT_THAT(Follow(view), SizeIs(1));
+}
+
+} // namespace

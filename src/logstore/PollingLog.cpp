@@ -174,6 +174,7 @@ bool CPollingLog::Attempt(const auto& action) {
         return true;
     } catch (const CSystemError& error) {
         m_lastError = error.Code();
+        m_lastErrorFile = error.File();
         return false;
     }
 }
@@ -181,6 +182,7 @@ bool CPollingLog::Attempt(const auto& action) {
 bool CPollingLog::Open(const TDayFiles& files, Mode mode) {
     const std::scoped_lock lock(m_mutex);
     m_lastError = m_day ? kErrorInvalidParameter : 0;
+    m_lastErrorFile.clear();
     return !m_day && Attempt([&] { m_day = std::make_unique<CDay>(files, mode); });
 }
 
@@ -223,6 +225,7 @@ bool CPollingLog::GetFirst(int serviceId, TPollingLog& log, TLogPosition& pos) {
         if (!m_day)
             return false;
         m_lastError = 0;
+        m_lastErrorFile.clear();
         Attempt([&] { m_day->Flush(serviceId); });
         Attempt([&] { m_day->Rewind(serviceId, pos); });
     }
@@ -242,4 +245,9 @@ bool CPollingLog::GetNext(TPollingLog& log, TLogPosition& pos) {
 int CPollingLog::GetLastError() const {
     const std::scoped_lock lock(m_mutex);
     return m_lastError;
+}
+
+std::filesystem::path CPollingLog::GetLastErrorFile() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_lastErrorFile;
 }

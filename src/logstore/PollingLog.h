@@ -69,6 +69,9 @@ public:
 
     int GetLastError() const;
 
+    /// The file of the day that the last error concerns; empty when it named none.
+    std::filesystem::path GetLastErrorFile() const;
+
 private:
     class CDay;
 
@@ -77,4 +80,5 @@ private:
     mutable std::mutex m_mutex;
     std::unique_ptr<CDay> m_day;
     int m_lastError = 0;
+    std::filesystem::path m_lastErrorFile;
 };

@@ -112,7 +112,7 @@ std::string ErrorText(int code) {
 }
 
 CSystemError::CSystemError(int code, std::string_view call, const std::filesystem::path& file)
-    : std::runtime_error(Describe(code, call, file)), m_code(code) {}
+    : std::runtime_error(Describe(code, call, file)), m_code(code), m_file(file) {}
 
 void ThrowErrno(std::string_view call, const std::filesystem::path& file) {
     throw CSystemError(ErrorFromErrno(errno), call, file);

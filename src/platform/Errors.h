@@ -53,8 +53,12 @@ public:
 
     int Code() const { return m_code; }
 
+    /// Empty when the error names no file.
+    const std::filesystem::path& File() const { return m_file; }
+
 private:
     int m_code;
+    std::filesystem::path m_file;
 };
 
 /// Throws the CSystemError that `errno` stands for.

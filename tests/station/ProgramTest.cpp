@@ -307,10 +307,10 @@ TEST(Station, TellsOfAReadOnlyDataFolderAndWorksWhenItIsWritable) {
 }
 
 /// Which file of a prepared home is spoiled.
-enum class Spoiled { Configuration, AlertLog, DayFile };
+enum class Spoiled { Configuration, AlertLog, DayFile, DayMessages };
 
 std::string NameOf(const testing::TestParamInfo<Spoiled>& spoiled) {
-    constexpr const char* kNames[] = {"Configuration", "AlertLog", "DayFile"};
+    constexpr const char* kNames[] = {"Configuration", "AlertLog", "DayFile", "DayMessages"};
     return kNames[static_cast<int>(spoiled.param)];
 }
 
@@ -343,6 +343,9 @@ TEST_P(StationWithASpoiledFile, NamesItLeavesItAndWorksOnceItIsRestored) {
     case Spoiled::DayFile:
         spoiled = DayFilesOf(logFolder, QDate::currentDate()).data;
         break;
+    case Spoiled::DayMessages:
+        spoiled = DayFilesOf(logFolder, QDate::currentDate()).messages;
+        break;
     }
     const std::string sound = ReadFile(spoiled);
     const std::string garbage(9000, '\x5a');
@@ -350,6 +353,7 @@ TEST_P(StationWithASpoiledFile, NamesItLeavesItAndWorksOnceItIsRestored) {
 
     const std::string told = RunStationBriefly();
     EXPECT_THAT(told, HasSubstr(spoiled.filename().string()));
+
     EXPECT_EQ(ReadFile(spoiled), garbage) << "the file is not overwritten";
 
     WriteFileAtomically(spoiled, sound);
@@ -362,7 +366,9 @@ TEST_P(StationWithASpoiledFile, NamesItLeavesItAndWorksOnceItIsRestored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StationWithASpoiledFile,
-                         testing::Values(Spoiled::Configuration, Spoiled::AlertLog, Spoiled::DayFile), NameOf);
+                         testing::Values(Spoiled::Configuration, Spoiled::AlertLog, Spoiled::DayFile,
+                                         Spoiled::DayMessages),
+                         NameOf);
 
 TEST(Station, StartsWithoutItsKeyFileAndKeepsThePasswordItCannotOpen) {
     const CNginx nginx;

@@ -150,16 +150,16 @@ void CPollingLogWriter::MoveLogFiles(const fs::path& oldFolder) {
 
 bool CPollingLogWriter::Check(bool succeeded) {
     if (!succeeded)
-        TellTrouble(m_log.GetLastError());
+        TellTrouble(m_log.GetLastError(), m_log.GetLastErrorFile());
     return succeeded;
 }
 
-void CPollingLogWriter::TellTrouble(int error) {
+void CPollingLogWriter::TellTrouble(int error, const fs::path& file) {
     m_troubleInCycle = true;
     if (std::exchange(m_troubleTold, true))
         return;
     PostNotice(
         Fill(tr("The polling log cannot be written. Monitoring goes on, but its results may not be kept.\n\n%1: %2"),
-             m_dataFile.string(), ErrorText(error)),
+             (file.empty() ? m_dataFile : file).string(), ErrorText(error)),
         TNotice::Level::Error);
 }

@@ -40,7 +40,8 @@ public:
 private:
     bool IsDayChanged(const CPollResult& result) const;
     bool Check(bool succeeded);
-    void TellTrouble(int error);
+    /// Names the file, or else the day's data file.
+    void TellTrouble(int error, const std::filesystem::path& file = {});
 
     const CAppEnv& m_env;
     const CClock& m_clock;

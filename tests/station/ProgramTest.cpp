@@ -137,10 +137,14 @@ std::string IntegrityOf(const fs::path& file) {
 }
 
 /// Starts the station, lets it poll, and ends it by a signal. Returns what it wrote to standard error.
-std::string RunStationBriefly() {
+/// Runs the station for a cycle, or until it has told what is awaited.
+std::string RunStationBriefly(std::string_view awaited = {}) {
     CProcess station(Station());
     EXPECT_TRUE(WaitUntil(StationRuns)) << station.ErrorOutput();
-    std::this_thread::sleep_for(1500ms);
+    if (awaited.empty())
+        std::this_thread::sleep_for(1500ms);
+    else
+        EXPECT_TRUE(WaitUntil([&] { return station.ErrorOutput().find(awaited) != std::string::npos; }, 20s));
     station.Signal(SIGTERM);
     EXPECT_EQ(station.Wait(CDeadline(10s)), 0) << station.ErrorOutput();
     return station.ErrorOutput();
@@ -275,10 +279,10 @@ TEST(Station, TellsOfAFullDiskAndLogsAgainWhenThereIsRoom) {
     }
     EXPECT_EQ(IntegrityOf(dataFolder / "monitor.bin"), "ok");
     const std::string dayFile = DayFilesOf(logFolder, QDate::currentDate()).data.string();
-    EXPECT_THAT(RunStationBriefly(),
-                HasSubstr("The polling log cannot be written. Monitoring goes on, but its results may not be kept."
-                          "\n\n" +
-                          dayFile + ": There is not enough space on the disk."));
+    const std::string full = "The polling log cannot be written. Monitoring goes on, but its results may not be kept."
+                             "\n\n" +
+                             dayFile + ": There is not enough space on the disk.";
+    EXPECT_THAT(RunStationBriefly(full), HasSubstr(full));
     EXPECT_EQ(ReadFile(dataFolder / "monitor.bin"), configuration);
 
     disk.Free();
@@ -300,7 +304,8 @@ TEST(Station, TellsOfAReadOnlyDataFolderAndWorksWhenItIsWritable) {
     {
         const CReadOnlyFolder readOnly(dataFolder);
         const std::string dayFile = DayFilesOf(logFolder, QDate::currentDate()).data.string();
-        EXPECT_THAT(RunStationBriefly(), HasSubstr(dayFile + ": The file system is read-only."));
+        const std::string readOnlyText = dayFile + ": The file system is read-only.";
+        EXPECT_THAT(RunStationBriefly(readOnlyText), HasSubstr(readOnlyText));
     }
     RunStationBriefly();
     EXPECT_THAT(LoggedStatuses(logFolder, healthy), ElementsAre(EXT_STATUS_OK));

@@ -6,10 +6,10 @@
 #include "core/model/ServiceNode.h"
 #include "core/model/StationDoc.h"
 #include "platform/Files.h"
+#include "platform/Notice.h"
 #include "reports/info/InfoPages.h"
 #include "script/lum/Lum.h"
 #include "ui/main/commands/Commands.h"
-#include "widgets/Messages.h"
 
 namespace {
 
@@ -51,8 +51,11 @@ void CSummaryView::Show(CTreeNode* node, const QString& title) {
     const HResult result =
         engine.Start(m_doc.Env().WebFolder() / page->templateName, PageFile(), page->params.ToQueryString());
     engine.Stop();
-    if (hr::Failed(result))
-        return ShowError(this, QString::fromStdString(engine.ErrorInfo()));
+    // The summary follows the selection, so a page that cannot be made is told without a box that waits.
+    if (hr::Failed(result)) {
+        clear();
+        return PostNotice(QString::fromStdString(engine.ErrorInfo()), TNotice::Level::Error);
+    }
     setSearchPaths({QString::fromStdString(PageFile().parent_path().string())});
     setSource(QUrl::fromLocalFile(QString::fromStdString(PageFile().string())));
     reload();

@@ -176,7 +176,7 @@ void Check(const std::error_code& error, bool folder = false) {
         RaiseFileError(error, folder);
 }
 
-/// The paths that a specification names: its last part may hold the wildcards "*" and "?".
+/// The paths that a pattern names: its last part may hold the wildcards "*" and "?".
 std::vector<fs::path> Matching(const fs::path& spec, bool folders) {
     const std::string name = spec.filename().string();
     if (name.find_first_of("*?") == std::string::npos)

@@ -161,3 +161,15 @@ std::string EscapeHtml(std::string_view text) {
     }
     return result;
 }
+
+std::string QuoteJavaScript(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&' || c == '\'')
+            quoted += fmt::format("\\u{:04x}", byte);
+        else
+            quoted += c;
+    }
+    return quoted + '"';
+}

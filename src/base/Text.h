@@ -54,6 +54,9 @@ int64_t LeadingInt64(std::string_view text);
 /// Makes text safe inside an HTML or XML element, or a quoted attribute.
 std::string EscapeHtml(std::string_view text);
 
+/// A double-quoted JavaScript string that no text can leave, nor the script element around it.
+std::string QuoteJavaScript(std::string_view text);
+
 namespace detail {
 inline QString FillText(const QString& value) {
     return value;

@@ -38,19 +38,6 @@ std::string ListField(std::string_view text) {
     return field.empty() ? std::string(" ") : field;
 }
 
-/// A double-quoted JavaScript string that no text can leave, nor the script element around it.
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&' || c == '\'')
-            quoted += fmt::format("\\u{:04x}", byte);
-        else
-            quoted += c;
-    }
-    return quoted + '"';
-}
-
 std::string Day(QDate date) {
     return date.toString(Qt::ISODate).toStdString();
 }
@@ -171,19 +158,20 @@ std::string ReportMenuScript(const TReportJob& job) {
         const std::string serviceId = fields[0];
         const size_t plugin = fields.size() > 1 ? static_cast<size_t>(std::max(LeadingInt(fields[1]), 0)) : 0;
         const std::string name = plugin < plugins.size() ? Split(plugins[plugin], ':')[0] : std::string();
-        const std::string link = Quoted("contents.htm#" + serviceId);
+        const std::string link = QuoteJavaScript("contents.htm#" + serviceId);
         const bool newGroup = i == 0 || groups[i] != group;
         if (newGroup) {
             group = groups[i];
-            script += fmt::format("\tSG{} = insFld(foldersTree, gFld({}, {}, 1)){}", ++groupNumber, Quoted(group), link,
-                                  kLineEnd);
+            script += fmt::format("\tSG{} = insFld(foldersTree, gFld({}, {}, 1)){}", ++groupNumber,
+                                  QuoteJavaScript(group), link, kLineEnd);
         }
         if (newGroup || devices[i] != device) {
             device = devices[i];
             script += fmt::format("\t\tD{} = insFld(SG{}, gFld({}, {}, 2)){}", ++deviceNumber, groupNumber,
-                                  Quoted(device), link, kLineEnd);
+                                  QuoteJavaScript(device), link, kLineEnd);
         }
-        script += fmt::format("\t\t\tinsDoc(D{}, gLnk(0, {}, {})){}", deviceNumber, Quoted(name), link, kLineEnd);
+        script +=
+            fmt::format("\t\t\tinsDoc(D{}, gLnk(0, {}, {})){}", deviceNumber, QuoteJavaScript(name), link, kLineEnd);
     }
     return script;
 }

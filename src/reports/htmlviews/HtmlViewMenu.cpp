@@ -12,19 +12,6 @@ std::string Field(std::string_view text) {
     return ReplaceAny(text, ";\r\n", ' ');
 }
 
-/// A double-quoted JavaScript string that no text can leave, nor the script element around it.
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&' || c == '\'')
-            quoted += fmt::format("\\u{:04x}", byte);
-        else
-            quoted += c;
-    }
-    return quoted + '"';
-}
-
 /// 0 not polled, 1 normal, 2 failing; a folder has the worst of its services.
 int Kind(int status) {
     return std::clamp(status, 0, 2);
@@ -33,7 +20,7 @@ int Kind(int status) {
 class CMenuWriter {
 public:
     explicit CMenuWriter(std::string_view contentsFile) : m_contents(contentsFile) {
-        m_script = fmt::format("foldersTree = gFld(\"Quorvane\", {}, 0, 0){}", Quoted(m_contents), kLineEnd);
+        m_script = fmt::format("foldersTree = gFld(\"Quorvane\", {}, 0, 0){}", QuoteJavaScript(m_contents), kLineEnd);
     }
 
     void Add(const THtmlViewEntry& entry) {
@@ -52,8 +39,8 @@ public:
             m_inServer = true;
         }
         const int kind = Kind(entry.status);
-        m_services += fmt::format("\t\t\tinsDoc(D{}, gLnk(0, {}, {}, {})){}", m_serverNumber, Quoted(entry.service),
-                                  Link(entry.serviceId), kind, kLineEnd);
+        m_services += fmt::format("\t\t\tinsDoc(D{}, gLnk(0, {}, {}, {})){}", m_serverNumber,
+                                  QuoteJavaScript(entry.service), Link(entry.serviceId), kind, kLineEnd);
         m_serverState = std::max(m_serverState, kind);
         m_groupState = std::max(m_groupState, kind);
     }
@@ -65,13 +52,14 @@ public:
     }
 
 private:
-    std::string Link(int serviceId) const { return Quoted(fmt::format("{}#{}", m_contents, serviceId)); }
+    std::string Link(int serviceId) const { return QuoteJavaScript(fmt::format("{}#{}", m_contents, serviceId)); }
 
     void EndServer() {
         if (!m_inServer)
             return;
-        m_serverBlock += fmt::format("\t\tD{} = insFld(SG{}, gFld({}, {}, 2, {})){}{}", m_serverNumber, m_groupNumber,
-                                     Quoted(m_server), Link(m_serverLink), m_serverState, kLineEnd, m_services);
+        m_serverBlock +=
+            fmt::format("\t\tD{} = insFld(SG{}, gFld({}, {}, 2, {})){}{}", m_serverNumber, m_groupNumber,
+                        QuoteJavaScript(m_server), Link(m_serverLink), m_serverState, kLineEnd, m_services);
         m_services.clear();
         m_serverState = 0;
         m_inServer = false;
@@ -81,8 +69,8 @@ private:
     void EndGroup() {
         if (!m_inGroup)
             return;
-        m_script += fmt::format("\tSG{} = insFld(foldersTree, gFld({}, {}, 1, {})){}{}", m_groupNumber, Quoted(m_group),
-                                Link(m_groupLink), m_groupState, kLineEnd, m_serverBlock);
+        m_script += fmt::format("\tSG{} = insFld(foldersTree, gFld({}, {}, 1, {})){}{}", m_groupNumber,
+                                QuoteJavaScript(m_group), Link(m_groupLink), m_groupState, kLineEnd, m_serverBlock);
         m_serverBlock.clear();
         m_groupState = 0;
         m_inGroup = false;

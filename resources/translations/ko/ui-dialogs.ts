@@ -668,34 +668,10 @@ Pick the start and end dates from calender controls.</source>
 <context>
     <name>CHtmlSchPage1</name>
     <message>
-        <source>General information</source>
-        <translation>일반 정보</translation>
-    </message>
-    <message>
-        <source>Specify the name and description.</source>
-        <translation>이름과 설명을 입력하십시오.</translation>
-    </message>
-    <message>
-        <source>Name : </source>
-        <translation>이름 : </translation>
-    </message>
-    <message>
-        <source>Description : </source>
-        <translation>설명 : </translation>
-    </message>
-    <message>
-        <source>Name is required.</source>
-        <translation>이름을 입력해야 합니다.</translation>
-    </message>
-    <message>
         <source>A name cannot contain any of the following characters:
 \ / : * ? &quot; &lt; &gt; |, nor &quot;..&quot; or control characters.</source>
         <translation>이름에는 다음 문자를 쓸 수 없습니다:
 \ / : * ? &quot; &lt; &gt; |, &quot;..&quot;과 제어 문자도 쓸 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The name you specified already exists. Specify a different name.</source>
-        <translation>입력한 이름이 이미 있습니다. 다른 이름을 입력하십시오.</translation>
     </message>
     <message>
         <source>HTML view wizard</source>
@@ -1221,30 +1197,6 @@ Click Add button and set properties.</source>
 <context>
     <name>CRptSchPage1</name>
     <message>
-        <source>General information</source>
-        <translation>일반 정보</translation>
-    </message>
-    <message>
-        <source>Specify the name and description.</source>
-        <translation>이름과 설명을 입력하십시오.</translation>
-    </message>
-    <message>
-        <source>Name : </source>
-        <translation>이름 : </translation>
-    </message>
-    <message>
-        <source>Description : </source>
-        <translation>설명 : </translation>
-    </message>
-    <message>
-        <source>Name is required.</source>
-        <translation>이름을 입력해야 합니다.</translation>
-    </message>
-    <message>
-        <source>The name you specified already exists. Specify a different name.</source>
-        <translation>입력한 이름이 이미 있습니다. 다른 이름을 입력하십시오.</translation>
-    </message>
-    <message>
         <source>Report scheduling wizard</source>
         <translation>보고서 예약 마법사</translation>
     </message>
@@ -1303,6 +1255,33 @@ Specify the folder to save the report.</source>
     <message>
         <source>Select any services.</source>
         <translation>서비스를 하나 이상 선택하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>CTaskNamePage</name>
+    <message>
+        <source>General information</source>
+        <translation>일반 정보</translation>
+    </message>
+    <message>
+        <source>Specify the name and description.</source>
+        <translation>이름과 설명을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Name : </source>
+        <translation>이름 : </translation>
+    </message>
+    <message>
+        <source>Description : </source>
+        <translation>설명 : </translation>
+    </message>
+    <message>
+        <source>Name is required.</source>
+        <translation>이름을 입력해야 합니다.</translation>
+    </message>
+    <message>
+        <source>The name you specified already exists. Specify a different name.</source>
+        <translation>입력한 이름이 이미 있습니다. 다른 이름을 입력하십시오.</translation>
     </message>
 </context>
 <context>

@@ -4,54 +4,11 @@
 #include "core/model/StationDoc.h"
 #include "reports/htmlviews/HtmlViewMenu.h"
 #include "ui/common/ServiceSelector.h"
+#include "ui/dialogs/TaskNamePage.h"
 #include "widgets/Messages.h"
 #include "widgets/Wizard.h"
 
-#include <QLineEdit>
-
 namespace {
-
-class CHtmlViewNamePage final : public CWizardPage {
-    Q_DECLARE_TR_FUNCTIONS(CHtmlSchPage1)
-
-public:
-    CHtmlViewNamePage(const CStationDoc& doc, THtmlViewTask& view, int changing)
-        : CWizardPage(tr("General information"), tr("Specify the name and description.")),
-          m_doc(doc),
-          m_view(view),
-          m_changing(changing),
-          m_name(BindText("name", view.name, static_cast<int>(kMaxTaskName))) {
-        Form().AddRow(tr("Name : "), m_name);
-        Form().AddRow(tr("Description : "),
-                      BindText("description", view.description, static_cast<int>(kMaxTaskDescription) - 1));
-    }
-
-    bool validatePage() override {
-        if (m_view.name.empty())
-            return Refuse(tr("Name is required."));
-        if (!IsValidViewName(m_view.name))
-            return Refuse(tr("A name cannot contain any of the following characters:\n"
-                             "\\ / : * ? \" < > |, nor \"..\" or control characters."));
-        const bool taken = std::ranges::any_of(m_doc.HtmlViewTasks(), [this](const auto& entry) {
-            return entry.first != m_changing && entry.second.name == m_view.name;
-        });
-        if (taken)
-            return Refuse(tr("The name you specified already exists. Specify a different name."), true);
-        return true;
-    }
-
-private:
-    bool Refuse(const QString& reason, bool warning = false) {
-        warning ? ShowWarning(this, reason) : ShowInformation(this, reason);
-        m_name->setFocus();
-        return false;
-    }
-
-    const CStationDoc& m_doc;
-    THtmlViewTask& m_view;
-    int m_changing;
-    QLineEdit* m_name;
-};
 
 class CHtmlViewServicesPage final : public CWizardPage {
     Q_DECLARE_TR_FUNCTIONS(CHtmlSchPage2)
@@ -87,7 +44,19 @@ std::optional<THtmlViewTask> RunHtmlViewWizard(const CStationDoc& doc, QWidget* 
                    THelpTopic{"htmlview.htm#htmlview"}, parent);
     wizard.setObjectName("htmlViewWizard");
     wizard.setOption(QWizard::HaveHelpButton, false);
-    wizard.addPage(new CHtmlViewNamePage(doc, draft, changing));
+    const auto isTaken = [&doc, changing](const std::string& name) {
+        return std::ranges::any_of(doc.HtmlViewTasks(), [&](const auto& entry) {
+            return entry.first != changing && entry.second.name == name;
+        });
+    };
+    const auto nameRule = [](const std::string& name) {
+        return IsValidViewName(name)
+                   ? QString()
+                   : QCoreApplication::translate("CHtmlSchPage1",
+                                                 "A name cannot contain any of the following characters:\n"
+                                                 "\\ / : * ? \" < > |, nor \"..\" or control characters.");
+    };
+    wizard.addPage(new CTaskNamePage(draft.name, draft.description, isTaken, nameRule));
     auto* services = new CHtmlViewServicesPage(doc, view);
     wizard.addPage(services);
     if (wizard.exec() != QDialog::Accepted)

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "core/model/StationDoc.h"
 #include "ui/common/ServiceSelector.h"
+#include "ui/dialogs/TaskNamePage.h"
 #include "widgets/Messages.h"
 #include "widgets/Sheet.h"
 #include "widgets/Wizard.h"
@@ -12,46 +13,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-class CTaskNamePage final : public CWizardPage {
-    Q_DECLARE_TR_FUNCTIONS(CRptSchPage1)
-
-public:
-    CTaskNamePage(const CStationDoc& doc, TReportTask& task, int changing)
-        : CWizardPage(tr("General information"), tr("Specify the name and description.")),
-          m_doc(doc),
-          m_task(task),
-          m_changing(changing),
-          m_name(BindText("name", task.name, static_cast<int>(kMaxTaskName))) {
-        Form().AddRow(tr("Name : "), m_name);
-        Form().AddRow(tr("Description : "),
-                      BindText("description", task.description, static_cast<int>(kMaxTaskDescription) - 1));
-    }
-
-    bool validatePage() override {
-        if (m_task.name.empty())
-            return Refuse(tr("Name is required."), false);
-        // Names are told apart by their case.
-        const bool taken = std::ranges::any_of(m_doc.ReportTasks(), [this](const auto& entry) {
-            return entry.first != m_changing && entry.second.name == m_task.name;
-        });
-        if (taken)
-            return Refuse(tr("The name you specified already exists. Specify a different name."), true);
-        return true;
-    }
-
-private:
-    bool Refuse(const QString& reason, bool warning) {
-        warning ? ShowWarning(this, reason) : ShowInformation(this, reason);
-        m_name->setFocus();
-        return false;
-    }
-
-    const CStationDoc& m_doc;
-    TReportTask& m_task;
-    int m_changing;
-    QLineEdit* m_name;
-};
 
 class CTaskTypePage final : public CWizardPage {
     Q_DECLARE_TR_FUNCTIONS(CRptSchPage2)
@@ -101,7 +62,10 @@ std::optional<TReportTask> RunTaskWizard(const CStationDoc& doc, QWidget* parent
                    THelpTopic{"rpt_scheduling.htm#first"}, parent);
     wizard.setObjectName("reportTaskWizard");
     wizard.setOption(QWizard::HaveHelpButton, false);
-    wizard.addPage(new CTaskNamePage(doc, draft, changing));
+    wizard.addPage(new CTaskNamePage(draft.name, draft.description, [&doc, changing](const std::string& name) {
+        return std::ranges::any_of(
+            doc.ReportTasks(), [&](const auto& entry) { return entry.first != changing && entry.second.name == name; });
+    }));
     wizard.addPage(new CTaskTypePage(period, format));
     auto* services = new CTaskServicesPage(doc, task);
     wizard.addPage(services);

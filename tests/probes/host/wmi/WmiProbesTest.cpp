@@ -470,6 +470,21 @@ TEST(WmiPages, PickAProcessWithTheLogonOnTheSheet) {
     EXPECT_THAT(messages, testing::ElementsAre("Access is denied. (0x80070005)"));
     EXPECT_EQ(probe.Stored("isp/cpu", "process"), "sqlservr");
     EXPECT_THAT(probe->GetConfig(), testing::Not(HasSubstr("wrong")));
+
+    // The picker of a process's memory leaves out the total of all processes.
+    std::vector<std::string> offered;
+    EXPECT_FALSE(CLoadedProbe("wmiprocmemprobe", "", Logon()).Configure(user, [&](QDialog& sheet) {
+        user.OnDialog([&](QDialog& picker) {
+            ASSERT_TRUE(WaitUntil([&] { return Child<QLabel>(picker, "label").text() == "List of processes :"; }));
+            const auto& list = Child<QListWidget>(picker, "values");
+            for (int row = 0; row < list.count(); ++row)
+                offered.push_back(list.item(row)->text().toStdString());
+            picker.reject();
+        });
+        Click(sheet, "search");
+    }));
+    EXPECT_THAT(offered, testing::ElementsAre("Idle", "sqlservr", "svchost"));
+    EXPECT_THAT(user.TakeMessages(), testing::ElementsAre("The managed process is required."));
 }
 
 } // namespace

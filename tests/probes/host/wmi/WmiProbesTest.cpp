@@ -429,6 +429,21 @@ TEST(WmiPages, PickTheAdapterFromTheHostAndOneOfItsCounters) {
     }));
     EXPECT_EQ(probe.Stored("isp/network", "adapter"), "Intel[R] Ethernet");
     EXPECT_EQ(probe.Stored("isp/network", "counter"), "Bytes Sent/sec");
+
+    // The adapter that is chosen is the one selected, not the first whose name begins like it.
+    host.SetData(R"({"classes": {"Win32_PerfRawData_Tcpip_NetworkInterface":
+        [{"Name": "Intel[R] Ethernet #2"}, {"Name": "intel[r] ethernet"}]}})");
+    EXPECT_TRUE(probe.Configure(user, [&](QDialog& sheet) {
+        user.OnDialog([](QDialog& picker) {
+            ASSERT_TRUE(
+                WaitUntil([&] { return Child<QLabel>(picker, "label").text() == "List of network adapter :"; }));
+            const auto* current = Child<QListWidget>(picker, "values").currentItem();
+            ASSERT_NE(current, nullptr);
+            EXPECT_EQ(current->text().toStdString(), "intel[r] ethernet");
+            picker.reject();
+        });
+        Click(sheet, "searchAdapter");
+    }));
 }
 
 TEST(WmiPages, PickAProcessWithTheLogonOnTheSheet) {

@@ -220,11 +220,12 @@ TEST(WmiNetworkProbe, MeasuresTheBytesPerSecondOfAnAdapter) {
     EXPECT_THAT(korean, IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Intel[R] Ethernet")));
 }
 
-/// An event of the log "Application", as the host lists it.
-std::string Event(int number, int type, const std::string& source, const std::string& message) {
-    return fmt::format(R"({{"Logfile": "Application", "RecordNumber": "{}", "EventType": "{}", "SourceName": "{}", )"
+/// An event of a log, "Application" unless named, as the host lists it.
+std::string Event(int number, int type, const std::string& source, const std::string& message,
+                  const std::string& log = "Application") {
+    return fmt::format(R"({{"Logfile": "{}", "RecordNumber": "{}", "EventType": "{}", "SourceName": "{}", )"
                        R"("Message": {}, "InsertionStrings": ["first insert", "second insert"]}})",
-                       number, type, source, message == "null" ? message : "\"" + message + "\"");
+                       log, number, type, source, message == "null" ? message : "\"" + message + "\"");
 }
 
 /// A log of events, given oldest first; the host lists them newest first.
@@ -286,10 +287,16 @@ TEST(WmiEventProbe, SelectsBySourceAndPattern) {
                                           R"(</event>)");
     const CLoadedProbe badPattern("wmieventprobe", "", Logon() + R"(<event type="1" match="(unclosed"></event>)");
     const CLoadedProbe byPattern("wmieventprobe", "", Logon() + R"(<event type="1" match="disk\s+full"></event>)");
-    for (const CLoadedProbe* probe : {&bySource, &badPattern, &byPattern})
+    const CLoadedProbe system("wmieventprobe", "", Logon() + R"(<event logfile="System" type="1"></event>)");
+    for (const CLoadedProbe* probe : {&bySource, &badPattern, &byPattern, &system})
         EXPECT_THAT(probe->Poll(), IsResult(EXT_STATUS_OK, "OK"));
 
     host.SetData(EventLog({Event(1, kError, "Backup", "Disk\\nfull"), Event(2, kError, "disk", "DISK  FULL")}));
+    // Each log has events of its own.
+    EXPECT_THAT(system.Poll(), IsResult(EXT_STATUS_OK, "OK"));
+    host.SetData(EventLog({Event(1, kError, "Backup", "Disk\\nfull"), Event(2, kError, "disk", "DISK  FULL"),
+                           Event(1, kError, "Tcpip", "address conflict", "System")}));
+    EXPECT_THAT(system.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("address conflict")));
     EXPECT_THAT(bySource.Poll(),
                 IsResult(EXT_STATUS_FAILED, "ERR", "Source: disk Type: [Error] Description: DISK  FULL"));
     EXPECT_THAT(badPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", "A bad regular expression is encountered."));

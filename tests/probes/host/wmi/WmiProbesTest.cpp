@@ -1,3 +1,4 @@
+#include "platform/Language.h"
 #include "probes/host/wmi/common/WmiConnection.h"
 #include "probes/support/LoadedProbe.h"
 #include "support/Sandbox.h"
@@ -205,13 +206,26 @@ TEST(WmiNetworkProbe, MeasuresTheBytesPerSecondOfAnAdapter) {
                                  Logon() + R"(<network adapter="Intel[R] Ethernet" )" + network + "></network>");
         EXPECT_THAT(probe.Poll(), result) << network;
     }
+
+    // The Korean texts also name the adapter.
+    host.SetData(
+        Sampled("Win32_PerfRawData_Tcpip_NetworkInterface", sample(1000000, 5000000), sample(1200000, 7000000)));
+    const_cast<CWmiHost&>(host).Restart();
+    const CLoadedProbe probe("wminetprobe", "",
+                             Logon() + R"(<network adapter="Intel[R] Ethernet" counter="Bytes Total/sec" )"
+                                       R"(maxbytes="1000000"></network>)");
+    InstallLanguage(Language::Korean);
+    const TPollOutcome korean = probe.Poll();
+    InstallLanguage(Language::English);
+    EXPECT_THAT(korean, IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Intel[R] Ethernet")));
 }
 
-/// An event of the log "Application", as the host lists it.
-std::string Event(int number, int type, const std::string& source, const std::string& message) {
-    return fmt::format(R"({{"Logfile": "Application", "RecordNumber": "{}", "EventType": "{}", "SourceName": "{}", )"
+/// An event of a log, "Application" unless named, as the host lists it.
+std::string Event(int number, int type, const std::string& source, const std::string& message,
+                  const std::string& log = "Application") {
+    return fmt::format(R"({{"Logfile": "{}", "RecordNumber": "{}", "EventType": "{}", "SourceName": "{}", )"
                        R"("Message": {}, "InsertionStrings": ["first insert", "second insert"]}})",
-                       number, type, source, message == "null" ? message : "\"" + message + "\"");
+                       log, number, type, source, message == "null" ? message : "\"" + message + "\"");
 }
 
 /// A log of events, given oldest first; the host lists them newest first.
@@ -273,10 +287,16 @@ TEST(WmiEventProbe, SelectsBySourceAndPattern) {
                                           R"(</event>)");
     const CLoadedProbe badPattern("wmieventprobe", "", Logon() + R"(<event type="1" match="(unclosed"></event>)");
     const CLoadedProbe byPattern("wmieventprobe", "", Logon() + R"(<event type="1" match="disk\s+full"></event>)");
-    for (const CLoadedProbe* probe : {&bySource, &badPattern, &byPattern})
+    const CLoadedProbe system("wmieventprobe", "", Logon() + R"(<event logfile="System" type="1"></event>)");
+    for (const CLoadedProbe* probe : {&bySource, &badPattern, &byPattern, &system})
         EXPECT_THAT(probe->Poll(), IsResult(EXT_STATUS_OK, "OK"));
 
     host.SetData(EventLog({Event(1, kError, "Backup", "Disk\\nfull"), Event(2, kError, "disk", "DISK  FULL")}));
+    // Each log has events of its own.
+    EXPECT_THAT(system.Poll(), IsResult(EXT_STATUS_OK, "OK"));
+    host.SetData(EventLog({Event(1, kError, "Backup", "Disk\\nfull"), Event(2, kError, "disk", "DISK  FULL"),
+                           Event(1, kError, "Tcpip", "address conflict", "System")}));
+    EXPECT_THAT(system.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("address conflict")));
     EXPECT_THAT(bySource.Poll(),
                 IsResult(EXT_STATUS_FAILED, "ERR", "Source: disk Type: [Error] Description: DISK  FULL"));
     EXPECT_THAT(badPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", "A bad regular expression is encountered."));
@@ -416,6 +436,21 @@ TEST(WmiPages, PickTheAdapterFromTheHostAndOneOfItsCounters) {
     }));
     EXPECT_EQ(probe.Stored("isp/network", "adapter"), "Intel[R] Ethernet");
     EXPECT_EQ(probe.Stored("isp/network", "counter"), "Bytes Sent/sec");
+
+    // The adapter that is chosen is the one selected, not the first whose name begins like it.
+    host.SetData(R"({"classes": {"Win32_PerfRawData_Tcpip_NetworkInterface":
+        [{"Name": "Intel[R] Ethernet #2"}, {"Name": "intel[r] ethernet"}]}})");
+    EXPECT_TRUE(probe.Configure(user, [&](QDialog& sheet) {
+        user.OnDialog([](QDialog& picker) {
+            ASSERT_TRUE(
+                WaitUntil([&] { return Child<QLabel>(picker, "label").text() == "List of network adapter :"; }));
+            const auto* current = Child<QListWidget>(picker, "values").currentItem();
+            ASSERT_NE(current, nullptr);
+            EXPECT_EQ(current->text().toStdString(), "intel[r] ethernet");
+            picker.reject();
+        });
+        Click(sheet, "searchAdapter");
+    }));
 }
 
 TEST(WmiPages, PickAProcessWithTheLogonOnTheSheet) {
@@ -457,6 +492,21 @@ TEST(WmiPages, PickAProcessWithTheLogonOnTheSheet) {
     EXPECT_THAT(messages, testing::ElementsAre("Access is denied. (0x80070005)"));
     EXPECT_EQ(probe.Stored("isp/cpu", "process"), "sqlservr");
     EXPECT_THAT(probe->GetConfig(), testing::Not(HasSubstr("wrong")));
+
+    // The picker of a process's memory leaves out the total of all processes.
+    std::vector<std::string> offered;
+    EXPECT_FALSE(CLoadedProbe("wmiprocmemprobe", "", Logon()).Configure(user, [&](QDialog& sheet) {
+        user.OnDialog([&](QDialog& picker) {
+            ASSERT_TRUE(WaitUntil([&] { return Child<QLabel>(picker, "label").text() == "List of processes :"; }));
+            const auto& list = Child<QListWidget>(picker, "values");
+            for (int row = 0; row < list.count(); ++row)
+                offered.push_back(list.item(row)->text().toStdString());
+            picker.reject();
+        });
+        Click(sheet, "search");
+    }));
+    EXPECT_THAT(offered, testing::ElementsAre("Idle", "sqlservr", "svchost"));
+    EXPECT_THAT(user.TakeMessages(), testing::ElementsAre("The managed process is required."));
 }
 
 } // namespace

@@ -120,10 +120,12 @@ bool CWmiPickerDlg::Fill() {
         ShowError(this, QStringLiteral("%1 (%2)").arg(WmiErrorText(failure), ToQString(WmiCode(failure))));
         return false;
     }
-    // The first value that begins with the current one.
+    // The first value that begins with the current one, or that equals it.
     const QString current = ToQString(m_choice);
     for (int row = 0; row < m_list->count(); ++row) {
-        if (!current.isEmpty() && StartsNoCase(m_list->item(row)->text(), current)) {
+        const QString value = m_list->item(row)->text();
+        if (!current.isEmpty() &&
+            (m_query.selectsEqual ? value.compare(current, Qt::CaseInsensitive) == 0 : StartsNoCase(value, current))) {
             m_list->setCurrentRow(row);
             break;
         }

@@ -44,6 +44,8 @@ struct TWmiPickerQuery {
     QString asking;
     QString listed;
     THelpTopic topic;
+    /// The current value is selected where a value equals it; otherwise where one begins with it.
+    bool selectsEqual = false;
 };
 
 /// Asks the host for the values of one property and lets the user select one of them. It logs on with the

@@ -84,7 +84,8 @@ public:
                                   {},
                                   tr("Getting the list of network adapter..."),
                                   tr("List of network adapter :"),
-                                  THelpTopic{"svc_windows network.htm#adapter"}},
+                                  THelpTopic{"svc_windows network.htm#adapter"},
+                                  true},
                                  host, m_settings, m_settings.adapter);
             if (picker.exec() == QDialog::Accepted)
                 m_settings.adapter = picker.Choice();

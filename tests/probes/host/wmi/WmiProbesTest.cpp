@@ -1,4 +1,3 @@
-#include "platform/Language.h"
 #include "probes/host/wmi/common/WmiConnection.h"
 #include "probes/support/LoadedProbe.h"
 #include "support/Sandbox.h"
@@ -206,18 +205,6 @@ TEST(WmiNetworkProbe, MeasuresTheBytesPerSecondOfAnAdapter) {
                                  Logon() + R"(<network adapter="Intel[R] Ethernet" )" + network + "></network>");
         EXPECT_THAT(probe.Poll(), result) << network;
     }
-
-    // The Korean texts also name the adapter.
-    host.SetData(
-        Sampled("Win32_PerfRawData_Tcpip_NetworkInterface", sample(1000000, 5000000), sample(1200000, 7000000)));
-    const_cast<CWmiHost&>(host).Restart();
-    const CLoadedProbe probe("wminetprobe", "",
-                             Logon() + R"(<network adapter="Intel[R] Ethernet" counter="Bytes Total/sec" )"
-                                       R"(maxbytes="1000000"></network>)");
-    InstallLanguage(Language::Korean);
-    const TPollOutcome korean = probe.Poll();
-    InstallLanguage(Language::English);
-    EXPECT_THAT(korean, IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Intel[R] Ethernet")));
 }
 
 /// An event of a log, "Application" unless named, as the host lists it.

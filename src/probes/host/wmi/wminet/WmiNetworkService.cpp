@@ -40,9 +40,8 @@ void CWmiNetworkService::Measure(CWmiConnection& connection, const CDeadline& de
         return FailPoll(outcome, EXT_STATUS_FAILED, counters.GetLastError());
     const int bytes = CounterFigure(*rate);
     outcome.rtt = bytes;
-    // The adapter comes last: the Korean texts name it, the English ones leave it out.
     if (m_settings.maxBytes <= 0 || bytes < m_settings.maxBytes)
-        return Succeed(outcome, Fill(tr("%1 : %2 Bytes."), m_settings.counter, bytes, m_settings.adapter));
-    Refuse(outcome, Fill(tr("%1(%2 Bytes) exceeded the max limit(%3 Bytes)."), m_settings.counter, bytes,
-                         m_settings.maxBytes, m_settings.adapter));
+        return Succeed(outcome, Fill(tr("%1 : %2 Bytes."), m_settings.counter, bytes));
+    Refuse(outcome,
+           Fill(tr("%1(%2 Bytes) exceeded the max limit(%3 Bytes)."), m_settings.counter, bytes, m_settings.maxBytes));
 }

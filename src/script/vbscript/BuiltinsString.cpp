@@ -328,6 +328,86 @@ CVariant StrReverse(TFrame&, CArgs& args) {
     return CVariant(std::move(text));
 }
 
+// The byte functions see a string as its UTF-16 units, low byte first; positions count bytes from 1.
+// A result with an odd number of bytes gets a zero high byte in its last unit.
+std::string Bytes(std::u16string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size() * 2);
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+CVariant FromBytes(std::string_view bytes) {
+    u16 text((bytes.size() + 1) / 2, u'\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        text[i / 2] |= static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) << (i % 2 * 8));
+    return CVariant(std::move(text));
+}
+
+CVariant LeftB(TFrame&, CArgs& args) {
+    const int32_t count = Count(args, 1);
+    if (IsNull(args, 0))
+        return NullOr(args, 0);
+    return FromBytes(std::string_view(Bytes(Text(args, 0))).substr(0, static_cast<size_t>(count)));
+}
+
+CVariant RightB(TFrame&, CArgs& args) {
+    const int32_t count = Count(args, 1);
+    if (IsNull(args, 0))
+        return NullOr(args, 0);
+    const std::string bytes = Bytes(Text(args, 0));
+    const size_t n = std::min(bytes.size(), static_cast<size_t>(count));
+    return FromBytes(std::string_view(bytes).substr(bytes.size() - n));
+}
+
+CVariant MidB(TFrame&, CArgs& args) {
+    const int32_t start = Arg(args, 1).ToLong();
+    if (start < 1)
+        ThrowError(5);
+    const int32_t count = Given(args, 2) ? Count(args, 2) : INT32_MAX;
+    if (IsNull(args, 0))
+        return NullOr(args, 0);
+    const std::string bytes = Bytes(Text(args, 0));
+    if (static_cast<size_t>(start) > bytes.size())
+        return CVariant(u16());
+    return FromBytes(std::string_view(bytes).substr(static_cast<size_t>(start) - 1, static_cast<size_t>(count)));
+}
+
+CVariant InStrB(TFrame&, CArgs& args) {
+    // InStrB([start,] text, part [, compare]); bytes are always compared as they are.
+    size_t first = 0;
+    int32_t start = 1;
+    if (args.size() >= 3) {
+        if (IsNull(args, 0))
+            ThrowError(94);
+        start = Arg(args, 0).ToLong();
+        if (start < 1)
+            ThrowError(5);
+        first = 1;
+    }
+    if (args.size() == 4)
+        TextCompare(args, 3);
+    if (IsNull(args, first) || IsNull(args, first + 1))
+        return CVariant::Null();
+    const std::string text = Bytes(Text(args, first)), part = Bytes(Text(args, first + 1));
+    if (static_cast<size_t>(start) > text.size())
+        return CVariant(int32_t{0});
+    if (part.empty())
+        return CVariant(start);
+    const size_t at = text.find(part, static_cast<size_t>(start) - 1);
+    return CVariant(at == std::string::npos ? 0 : static_cast<int32_t>(at) + 1);
+}
+
+CVariant ChrB(TFrame&, CArgs& args) {
+    const int32_t code = Arg(args, 0).ToLong();
+    if (code < 0 || code > 255)
+        ThrowError(5);
+    return CVariant(u16(1, static_cast<char16_t>(code)));
+}
+
 int32_t FirstUnit(CArgs& args) {
     if (IsNull(args, 0))
         ThrowError(94);
@@ -446,7 +526,9 @@ constexpr TBuiltin kBuiltins[] = {
     {u"asc", 1, 1, Asc},           {u"ascw", 1, 1, AscW},
     {u"ascb", 1, 1, AscB},         {u"chr", 1, 1, Chr},
     {u"chrw", 1, 1, ChrW},         {u"escape", 1, 1, Escape},
-    {u"unescape", 1, 1, Unescape},
+    {u"unescape", 1, 1, Unescape}, {u"leftb", 2, 2, LeftB},
+    {u"rightb", 2, 2, RightB},     {u"midb", 2, 3, MidB},
+    {u"instrb", 2, 4, InStrB},     {u"chrb", 1, 1, ChrB},
 };
 
 } // namespace

@@ -36,7 +36,7 @@ struct TRef {
     int index = 0;             // slot, field or member index
     TGlobal* global = nullptr; // Global
     const TBuiltin* builtin = nullptr;
-    const CVariant* constant = nullptr; // the vb constants
+    const CVariant* constant = nullptr; // the vb constants and those of a class
     CDispatch* item = nullptr;          // Item, ItemMember; kept alive by the runtime
     TDispId dispid = 0;                 // ItemMember
 };
@@ -176,8 +176,9 @@ struct TMember {
 struct TClass {
     std::u16string name;
     std::vector<TMember> members;
-    std::unordered_map<std::u16string, int> index; // folded name -> member
-    std::vector<TInit> fieldInits;                 // fixed arrays among the fields
+    std::unordered_map<std::u16string, int> index;          // folded name -> member
+    std::vector<TInit> fieldInits;                          // fixed arrays among the fields
+    std::unordered_map<std::u16string, CVariant> constants; // folded name -> value, for the class's own code
     int fieldCount = 0;
     PProc initialize, terminate;
     int defaultMember = -1;

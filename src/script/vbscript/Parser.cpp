@@ -388,7 +388,10 @@ private:
             if (m_classFields)
                 Fail(1048);
             const std::u16string key = FoldName(name);
-            if (InProcedure()) {
+            if (m_classConstants) {
+                if (m_classConstants->Find(key) >= 0 || !m_classConstants->constants.emplace(key, value).second)
+                    Fail(1041);
+            } else if (InProcedure()) {
                 if (m_scope->locals.count(key))
                     Fail(1041);
                 const int slot = NewSlot(name);
@@ -505,6 +508,8 @@ private:
                 Fail(1053);
             cls.terminate = proc;
         }
+        if (cls.constants.count(key))
+            Fail(1041);
         int index = cls.Find(key);
         if (index < 0) {
             index = static_cast<int>(cls.members.size());
@@ -579,7 +584,10 @@ private:
                 for (TFieldDecl& field : fields)
                     AddField(*cls, field, isPublic);
             } else if (kind == ETok::Const) {
-                Fail(1048);
+                Next();
+                m_classConstants = cls.get();
+                ParseConst();
+                m_classConstants = nullptr;
             } else {
                 Fail(1024);
             }
@@ -593,7 +601,7 @@ private:
 
     void AddField(TClass& cls, TFieldDecl& field, bool isPublic) {
         const std::u16string key = FoldName(field.name);
-        if (cls.Find(key) >= 0)
+        if (cls.Find(key) >= 0 || cls.constants.count(key))
             Fail(1041);
         TMember& member = cls.members.emplace_back();
         member.kind = TMember::Field;
@@ -1208,6 +1216,11 @@ private:
                 node.ref = m.kind == TMember::Field ? TRef{ERef::Field, m.field} : TRef{ERef::Member, member};
                 return;
             }
+            if (const auto constant = scope.cls->constants.find(key); constant != scope.cls->constants.end()) {
+                node.ref.kind = ERef::Constant;
+                node.ref.constant = &constant->second;
+                return;
+            }
         }
         TGlobal* global = m_rt.FindGlobal(key);
         if (global && (global->declared || global->proc)) {
@@ -1267,6 +1280,7 @@ private:
     bool m_singleLineIf = false;
     bool m_optionExplicit = false;
     std::vector<TFieldDecl>* m_classFields = nullptr;
+    TClass* m_classConstants = nullptr; // the class whose body declares the constants being parsed
     std::vector<std::u16string> m_implicitLocals;
 
     std::unordered_map<std::u16string, std::u16string> m_declaredGlobals;

@@ -183,8 +183,6 @@ CVariant DateAdd(TFrame&, CArgs& args) {
         ThrowError(94);
     const int64_t count = Whole(Plain(args, 1));
     const double date = DateArg(args, 2);
-    const double day = std::floor(date);
-    const double time = date - day;
     double result = date;
     switch (interval) {
     case EInterval::Year:
@@ -213,7 +211,7 @@ CVariant DateAdd(TFrame&, CArgs& args) {
         const int64_t seconds = parts.hour * 3600 + parts.minute * 60 + parts.second + count * unit;
         const double days = std::floor(static_cast<double>(seconds) / 86400.0);
         const double rest = static_cast<double>(seconds) / 86400.0 - days;
-        result = date < 0 && time != 0 ? JoinDate(base + days, rest) : JoinDate(base + days, rest);
+        result = JoinDate(base + days, rest);
         break;
     }
     }

@@ -337,8 +337,6 @@ std::optional<double> ParseDate(std::u16string_view text) {
             if (month > 12 && day <= 12)
                 std::swap(month, day);
         }
-    } else if (numbers.size() == 2 && haveTime == false && digits[0] <= 2 && digits[1] <= 2) {
-        return std::nullopt;
     } else if (numbers.empty()) {
         haveDate = false;
     } else {

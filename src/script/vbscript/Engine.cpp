@@ -280,6 +280,7 @@ bool CScriptEngine::Evaluate(std::u16string_view expression, CVariant& result) {
         TFrame frame{rt, nullptr, nullptr, &chunk->code, false};
         std::vector<CVariant> storage(static_cast<size_t>(chunk->code.slotCount));
         std::vector<CVariant*> cells;
+        cells.reserve(storage.size());
         for (CVariant& slot : storage)
             cells.push_back(&slot);
         frame.cells = cells.data();

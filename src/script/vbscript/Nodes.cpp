@@ -256,8 +256,6 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
     }
     case ERef::Global:
         if (const PProc& proc = ref.global->proc) {
-            if (proc->kind == EProcKind::Sub && !asStatement && false)
-                ThrowError(13);
             CArgs values(args.size());
             EvalArgs(args, frame, values);
             return frame.rt.CallProc(*proc, nullptr, values);
@@ -691,8 +689,8 @@ EFlow CForEach::Exec(TFrame& frame) const {
     };
     if (source.IsArray()) {
         const auto array = source.ArrayValue(); // a snapshot: the body may change the variable
-        for (size_t i = 0; i < array->Elements().size(); ++i)
-            if (!visit(array->Elements()[i]))
+        for (const CVariant& value : array->Elements())
+            if (!visit(value))
                 return passOn;
         return EFlow::Normal;
     }

@@ -185,7 +185,7 @@ private:
     int NewSlot(std::u16string name = {}) {
         TProc& proc = *m_scope->proc;
         proc.slotNames.resize(proc.slotCount);
-        proc.slotNames.push_back(name);
+        proc.slotNames.push_back(std::move(name));
         return proc.slotCount++;
     }
 
@@ -271,7 +271,7 @@ private:
             return nullptr;
         case ETok::Sub:
         case ETok::Function:
-            if (InProcedure() || m_withSlots.size() || m_nesting > 1)
+            if (InProcedure() || !m_withSlots.empty() || m_nesting > 1)
                 Fail(1024);
             ParseProcedure(nullptr, true, false);
             return nullptr;
@@ -463,7 +463,7 @@ private:
                 if (Accept(ETok::LParen))
                     Expect(ETok::RParen, 1006);
                 const std::u16string key = FoldName(param.name);
-                if (scope.locals.count(key) && !(scope.locals[key] == 0 && false))
+                if (scope.locals.count(key))
                     Fail(1041);
                 scope.locals.emplace(key, NewSlot(param.name));
                 proc->params.push_back(std::move(param));

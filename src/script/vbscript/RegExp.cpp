@@ -273,7 +273,9 @@ private:
                 const char16_t next = i + 1 < replacement.size() ? replacement[i + 1] : 0;
                 if (c != u'$' || !next) {
                     result += c;
-                } else if (next == u'$') {
+                    continue;
+                }
+                if (next == u'$') {
                     result += u'$';
                     ++i;
                 } else if (next == u'&') {

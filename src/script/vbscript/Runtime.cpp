@@ -55,7 +55,7 @@ std::u16string FoldName(std::u16string_view name) {
     if (excep.number)
         number = excep.number;
     CScriptError error(number ? number : code);
-    error.code = number && number > 0 && number <= 0xFFFF ? hr::Script(number) : code;
+    error.code = number > 0 && number <= 0xFFFF ? hr::Script(number) : code;
     if (!number)
         error.description = u"Automation error";
     if (!excep.description.empty())
@@ -72,6 +72,7 @@ CVariant ValueForLet(CVariant value) {
     return value.ValueOf();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides take the value over, so the signature holds it.
 void CExpr::Assign(TFrame&, CVariant, bool) const {
     ThrowError(501);
 }
@@ -188,6 +189,7 @@ public:
     explicit CSlots(size_t count) : m_count(count) {
         if (count > kInlineSlots) {
             m_values = static_cast<CVariant*>(::operator new(count * sizeof(CVariant)));
+            // NOLINTNEXTLINE(bugprone-sizeof-expression): an array of pointers, one to each slot.
             m_pointers = static_cast<CVariant**>(::operator new(count * sizeof(CVariant*)));
         } else {
             m_values = reinterpret_cast<CVariant*>(m_inlineValues);

@@ -61,6 +61,7 @@ public:
         if (other.m_ref)
             m_ref = other.m_ref;
     }
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copying a variant onto itself writes what it holds.
     CVariant& operator=(const CVariant& other) {
         m_type = other.m_type;
         m_long = other.m_long;

@@ -8,6 +8,7 @@
 #include "widgets/Messages.h"
 #include "widgets/Sheet.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>

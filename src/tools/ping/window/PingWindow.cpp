@@ -131,7 +131,7 @@ void CPingWindow::Stop() {
     ShowRunning(false);
 }
 
-void CPingWindow::Ping(std::string host, size_t dataSize) {
+void CPingWindow::Ping(const std::string& host, size_t dataSize) {
     const CStopScope scope(m_stopSignal);
     try {
         const TAddress target = ResolveHost(host, CDeadline(kLookUpTime));

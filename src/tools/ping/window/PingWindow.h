@@ -28,7 +28,7 @@ public:
     bool IsRunning() const { return m_pinger.joinable(); }
 
 private:
-    void Ping(std::string host, size_t dataSize);
+    void Ping(const std::string& host, size_t dataSize);
     void Report(QString line);
     void ShowReports();
     void ShowRunning(bool running);

@@ -32,7 +32,7 @@ void CWmiDiskService::Measure(CWmiConnection& connection, const CDeadline& deadl
     if (!bytes)
         return Refuse(outcome,
                       Fill(tr("The free space of %1 cannot be read: the drive has no medium."), m_settings.drive));
-    const int megabytes = CounterFigure(double(*bytes / 1048576));
+    const int megabytes = CounterFigure(double(*bytes) / 1048576);
     outcome.rtt = megabytes;
     if (megabytes < m_settings.freeSpace)
         return Refuse(outcome, Fill(tr("Insufficient %1 free space(%2MB) : Free space limit(%3MB)"), m_settings.drive,

@@ -39,7 +39,7 @@ void CWmiFileService::Measure(CWmiConnection& connection, const CDeadline& deadl
     const std::optional<int64_t> bytes = NumberProperty(*file, "FileSize");
     if (!bytes)
         return Refuse(outcome, Fill(tr("The size of %1 cannot be read."), name));
-    const int kilobytes = std::max(CounterFigure(double(*bytes / 1024)), 1);
+    const int kilobytes = std::max(CounterFigure(double(*bytes) / 1024), 1);
     outcome.rtt = kilobytes;
     if (m_settings.maxSize > 0 && m_settings.maxSize < kilobytes)
         return Refuse(outcome, Fill(tr("%1 size(%2KB) is over limit(%3KB)."), name, kilobytes, m_settings.maxSize));

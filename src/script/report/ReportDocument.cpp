@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -139,6 +141,12 @@ void Convert(const fs::path& source, std::string_view filter, const fs::path& ou
 }
 
 } // namespace
+
+void OpenOnDesktop(const fs::path& file) {
+    const char* opener = std::getenv("QUORVANE_OPENER");
+    StartDetached({.program = opener && *opener ? fs::path(opener) : fs::path("xdg-open"),
+                   .arguments = {fs::absolute(file).string()}});
+}
 
 CDocumentContent::TPage& CDocumentContent::Current() {
     if (m_pages.empty())
@@ -326,9 +334,10 @@ void CDocumentContent::Save(const fs::path& file, const fs::path& templateFile) 
 
 namespace {
 
-enum DocumentMember : TDispId { kPage = 1, kHeading, kParagraph, kPicture, kRow, kSave };
+enum DocumentMember : TDispId { kPage = 1, kHeading, kParagraph, kPicture, kRow, kSave, kOpen };
 constexpr TMemberName kDocumentMembers[] = {{u"Page", kPage},       {u"Heading", kHeading}, {u"Paragraph", kParagraph},
-                                            {u"Picture", kPicture}, {u"Row", kRow},         {u"Save", kSave}};
+                                            {u"Picture", kPicture}, {u"Row", kRow},         {u"Save", kSave},
+                                            {u"Open", kOpen}};
 
 std::vector<std::string> Cells(const CVariant& value) {
     std::vector<std::string> cells;
@@ -377,6 +386,14 @@ CVariant CReportDocument::Call(TDispId id, uint32_t kind, std::span<CVariant> ar
             RaiseSystemError(error.Code(), error.what());
         } catch (const std::exception& error) {
             throw TObjectError{hr::kFail, Utf16(error.what())};
+        }
+        return {};
+    case kOpen:
+        NeedArgs(args, 1);
+        try {
+            OpenOnDesktop(args[0].ToUtf8());
+        } catch (const CSystemError& error) {
+            RaiseSystemError(error.Code(), error.what());
         }
         return {};
     default:

@@ -48,8 +48,13 @@ private:
     std::vector<TPage> m_pages;
 };
 
+/// Has the desktop open `file` in the program that the user chose for its kind, through xdg-open, or through
+/// the program that QUORVANE_OPENER names when it is set. Nobody waits for it. Throws a CSystemError when the
+/// opener cannot be started.
+void OpenOnDesktop(const std::filesystem::path& file);
+
 /// Quorvane.ReportDocument: Page(title), Heading(text[, level]), Paragraph(text), Picture(pngFile),
-/// Row(array[, header]) and Save(file[, template]).
+/// Row(array[, header]), Save(file[, template]) and Open(file), which shows a saved document to the user.
 class CReportDocument final : public CScriptObject {
 public:
     static constexpr std::u16string_view kProgId = u"Quorvane.ReportDocument";

@@ -205,6 +205,38 @@ TEST_F(Reports, AStoppedRunWritesNoPage) {
     EXPECT_FALSE(fs::exists(m_job.folder / "menucontents.js"));
 }
 
+/// Waits for `file` to appear and gives what it holds, or nothing after two minutes.
+std::string WhenWritten(const fs::path& file) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < deadline && !fs::exists(file))
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return fs::exists(file) ? ReadFile(file) : std::string();
+}
+
+TEST_F(Reports, ADocumentReportFromTheWizardIsOpenedOnceItIsWritten) {
+    WriteDay(m_first->Id(), 4, 10);
+    for (const ReportFormat format : {ReportFormat::Word, ReportFormat::PowerPoint}) {
+        // The stand-in opener notes what it was asked to open and how large that was then.
+        const CTemporaryFolder opener;
+        const fs::path opened = opener.Path() / "opened";
+        WriteFileAtomically(
+            opener.Path() / "open",
+            fmt::format("#!/bin/sh\nstat -c '%s %n' \"$1\" > '{0}.part' && mv '{0}.part' '{0}'\n", opened.string()),
+            0755);
+        setenv("QUORVANE_OPENER", (opener.Path() / "open").c_str(), 1);
+        TReportJob job = MakeReportJob(*Env().Options(), ReportPeriod::Daily, format, kDay);
+        job.folder = m_reports.Path() / (format == ReportFormat::Word ? "word" : "slides");
+        FillReportServices(job, Doc(), std::array{m_first->Id()});
+        const TReportPlace place = ReportPlaceOf(Env(), format);
+        const fs::path document = StartDocumentReport(job, place);
+
+        const std::string seen = WhenWritten(opened);
+        unsetenv("QUORVANE_OPENER");
+        ASSERT_THAT(seen, HasSubstr(" " + document.string() + "\n"));
+        EXPECT_NE(std::stoull(seen), fs::file_size(place.documentTemplate)) << "opened before it was written";
+    }
+}
+
 /// The local time of Berlin, for runs around its clock changes.
 struct TBerlin {
     TBerlin() {

@@ -129,8 +129,9 @@ std::vector<int> LoggedStatuses(const std::filesystem::path& folder, int service
     return statuses;
 }
 
+/// Opened for writing, as the station opens it, so that a transaction that a kill cut short is rolled back first.
 std::string IntegrityOf(const fs::path& file) {
-    CDatabase database(file, CDatabase::Access::ReadOnly);
+    CDatabase database(file);
     std::string verdict;
     database.Query("PRAGMA integrity_check", {}, [&](const CSqlRow& row) { verdict += row.Text(0); });
     return verdict;

@@ -16,6 +16,9 @@ public:
         return *static_cast<T*>(Living());
     }
 
+    /// The living one, or null outside its lifetime.
+    static T* Find() { return static_cast<T*>(Living()); }
+
 protected:
     CProcessWide() {
         if (!Living())

@@ -1,5 +1,6 @@
 #include "reports/info/InfoPages.h"
 
+#include "alerting/AlertSenderRegistry.h"
 #include "base/Text.h"
 #include "base/XmlNode.h"
 #include "core/model/DeviceNode.h"
@@ -264,6 +265,16 @@ std::optional<TInfoPage> InfoPageOf(const CTreeNode* node, const CAppEnv& env, c
         return ServicePage(*const_cast<CServiceNode*>(NodeCast<CServiceNode>(node)), title);
     if (const auto* notification = NodeCast<CNotificationNode>(node))
         return NotificationPage(*notification);
+    if (node->Type() == NodeType::NotificationRoot || node->Type() == NodeType::NotificationsFolder ||
+        node->Type() == NodeType::NoNotificationFolder) {
+        TInfoPage page{"InfoNotiRoot.lum", {}};
+        if (const CAlertSenderRegistry* senders = CAlertSenderRegistry::Find()) {
+            for (int method = 0; method < kMethodCount; ++method)
+                if (const CAlertSender* sender = senders->GetSender(method))
+                    page.params.AddString(sender->Name().toStdString(), sender->Description().toStdString());
+        }
+        return page;
+    }
     return std::nullopt;
 }
 

@@ -111,4 +111,14 @@ TEST_F(Summary, ANotificationShowsTheRecipientsOfItsMethodsAndLinksToItsProperti
     EXPECT_THAT(Follow(view), SizeIs(1));
 }
 
+TEST_F(Summary, TheNotificationRootDescribesEachDeliveryMethod) {
+    // The senders keep the language of the run that made them, as the page's names do; this station's is English.
+    CSummaryView& view = View();
+    CTreeNode root(NodeType::NotificationRoot, "");
+    view.Show(&root, "Notifications");
+    const std::string page = ReadFile(view.PageFile());
+    EXPECT_THAT(page, HasSubstr("<th>E-mail</th><td>Quorvane sends messages by using the standard SMTP protocol."));
+    EXPECT_EQ(QString::fromStdString(page).count(QStringLiteral("<tr>")), 7) << "one row for each method";
+}
+
 } // namespace

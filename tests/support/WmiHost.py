@@ -263,7 +263,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             time.sleep(3600)
         status, text = answer(plain.decode("utf-8"))
         if how == "huge":
-            text = text.replace("</s:Body>", "<x>%s</x></s:Body>" % ("y" * (64 << 20)))
+            text = text.replace("</s:Body>", "<x>%s</x></s:Body>" % ("y" * (8 << 20)))
         message = text.encode("utf-8")
         wrapped = context.wrap(message, True).message
         if how == "broken":

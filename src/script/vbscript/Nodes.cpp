@@ -570,10 +570,10 @@ EFlow CAppend::Exec(TFrame& frame) const {
     CVariant* storage = target->Ref(frame);
     if (storage && storage->IsString()) {
         const CVariant next = piece->Eval(frame);
-        if (!next.IsNull() && !next.IsObject() && !next.IsArray()) {
+        if (!next.IsNull() && !next.IsObject() && !next.IsArray() && !next.HasOddByte()) {
             // Evaluated first: the piece may itself read the variable.
             storage = target->Ref(frame);
-            if (storage && storage->IsString()) {
+            if (storage && storage->IsString() && !storage->HasOddByte()) {
                 std::u16string& text = storage->MutableString();
                 if (text.size() + next.StringValue().size() > kMaxStringLength)
                     ThrowError(14);

@@ -62,6 +62,8 @@ void CSummaryView::Show(CTreeNode* node, const QString& title) {
 }
 
 void CSummaryView::Follow(const QUrl& link) {
+    if (link.isRelative() && link.path().isEmpty() && link.hasFragment())
+        return scrollToAnchor(link.fragment());
     const std::optional<TInfoLink> wanted = ParseInfoLink(link);
     if (!wanted)
         return;

@@ -10,7 +10,6 @@
 #include "platform/Progress.h"
 #include "reports/generation/ReportJob.h"
 #include "reports/generation/ReportScheduler.h"
-#include "reports/htmlviews/HtmlViewGenerator.h"
 #include "support/Browser.h"
 #include "support/Sandbox.h"
 
@@ -173,7 +172,7 @@ TEST_F(Reports, AnHtmlReportShowsEachServicesGraphAndFigures) {
 
 TEST_F(Reports, ATemplateThatFailsEndsTheRunWithItsDescription) {
     FillReportServices(m_job, Doc(), std::array{m_first->Id()});
-    const RunReportTemplate failing = [](const fs::path&, const fs::path&, const std::string&) {
+    const RunPageTemplate failing = [](const fs::path&, const fs::path&, const std::string&) {
         throw std::runtime_error("Type mismatch in graph.lum");
     };
     try {
@@ -189,7 +188,7 @@ TEST_F(Reports, AStoppedRunWritesNoPage) {
     FillReportServices(m_job, Doc(), std::array{m_first->Id(), m_second->Id()});
     CProgress progress;
     int graphs = 0;
-    const RunReportTemplate counting = [&](const fs::path&, const fs::path&, const std::string&) {
+    const RunPageTemplate counting = [&](const fs::path&, const fs::path&, const std::string&) {
         ++graphs;
         progress.Stop().Raise();
     };

@@ -1,6 +1,5 @@
 #include "reports/generation/ReportJob.h"
 #include "reports/generation/ReportScheduler.h"
-#include "reports/htmlviews/HtmlViewGenerator.h"
 #include "station/Areas.h"
 #include "station/StationApp.h"
 #include "ui/dialogs/ExportLogWizard.h"

@@ -265,7 +265,7 @@ CTemplateParams DocumentParams(const TReportJob& job, const fs::path& logFolder,
 }
 
 std::optional<std::filesystem::path> RunHtmlReport(TReportJob job, const TReportPlace& place,
-                                                   const RunReportTemplate& runTemplate, CProgress* progress) {
+                                                   const RunPageTemplate& runTemplate, CProgress* progress) {
     const auto stopped = [progress] { return progress && progress->IsStopped(); };
     MakeUniqueReportFolder(job);
     CopyReportStaticFiles(job.folder, place.webFolder);

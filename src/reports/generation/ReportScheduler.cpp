@@ -22,7 +22,7 @@ QDate LocalDay(CClock::WallTime time) {
 } // namespace
 
 CReportScheduler::CReportScheduler(CStationDoc& doc, CClock& clock, std::function<void()> flushLog,
-                                   RunReportTemplate runTemplate)
+                                   RunPageTemplate runTemplate)
     : m_doc(doc), m_clock(clock), m_flushLog(std::move(flushLog)), m_runTemplate(std::move(runTemplate)) {
     m_timer.setInterval(kLookInterval);
     connect(&m_timer, &QTimer::timeout, this, [this] { Check(); });

@@ -2,8 +2,10 @@
 #include "core/model/NotificationNode.h"
 #include "core/model/ServerGroupNode.h"
 #include "platform/Files.h"
+#include "platform/Language.h"
 #include "reports/info/InfoPages.h"
 #include "station/fixture/TestStation.h"
+#include "support/Browser.h"
 #include "ui/main/summary/SummaryView.h"
 
 #include <QDialog>
@@ -65,6 +67,12 @@ protected:
         return links;
     }
 
+    /// Leaves a picture of the page, which must name no file that is not there.
+    static void LookAt(CSummaryView& view, const std::string& name) {
+        EXPECT_THAT(MissingFiles(view.PageFile()), IsEmpty()) << name;
+        ExpectFits(view, name);
+    }
+
     /// Follows each link and returns the window title of the dialog that it opened.
     std::vector<std::string> Follow(CSummaryView& view) {
         std::vector<std::string> opened;
@@ -88,13 +96,19 @@ TEST_F(Summary, EachLinkOfAPageOpensTheSettingsOfItsItem) {
         view.Show(&service.Device().Group(), "a&b/<i>웹");
         EXPECT_THAT(ReadFile(view.PageFile()), HasSubstr("a&amp;b/&lt;i&gt;웹"));
         EXPECT_THAT(Follow(view), SizeIs(1));
+        LookAt(view, "summary-group");
         view.Show(&service.Device(), "10.0.0.1");
         EXPECT_THAT(Follow(view), SizeIs(1));
+        LookAt(view, "summary-server");
         view.Show(&service, "PING");
+        EXPECT_THAT(ReadFile(view.PageFile()),
+                    AllOf(HasSubstr("<td>a&amp;b/&lt;i&gt;웹</td>"), HasSubstr("<br>"), Not(HasSubstr("&lt;br&gt;"))))
+            << "a row's line breaks stay markup, and names are text";
         EXPECT_THAT(Follow(view), SizeIs(3));
+        LookAt(view, "summary-service");
         view.Show(nullptr, "Quorvane");
         EXPECT_THAT(Follow(view), SizeIs(7));
-        ExpectFits(view, "summary-root");
+        LookAt(view, "summary-root");
     });
 }
 
@@ -109,16 +123,25 @@ TEST_F(Summary, ANotificationShowsTheRecipientsOfItsMethodsAndLinksToItsProperti
     const std::string page = ReadFile(view.PageFile());
     EXPECT_THAT(page, HasSubstr("a@example.invalid<br>c&lt;@example.invalid"));
     EXPECT_THAT(Follow(view), SizeIs(1));
+    LookAt(view, "summary-notification");
 }
 
-TEST_F(Summary, TheNotificationRootDescribesEachDeliveryMethod) {
-    // The senders keep the language of the run that made them, as the page's names do; this station's is English.
-    CSummaryView& view = View();
-    CTreeNode root(NodeType::NotificationRoot, "");
-    view.Show(&root, "Notifications");
-    const std::string page = ReadFile(view.PageFile());
-    EXPECT_THAT(page, HasSubstr("<th>E-mail</th><td>Quorvane sends messages by using the standard SMTP protocol."));
-    EXPECT_EQ(QString::fromStdString(page).count(QStringLiteral("<tr>")), 7) << "one row for each method";
+TEST_F(Summary, TheNotificationRootDescribesEachDeliveryMethodInTheLanguageOfTheRun) {
+    // The senders are made in the language of the run, and the page lists the names of its own language: the two
+    // must meet, or the rows are missing.
+    InBothLanguages([this] {
+        Restart();
+        CSummaryView& view = View();
+        CTreeNode root(NodeType::NotificationRoot, "");
+        view.Show(&root, "Notifications");
+        const std::string page = ReadFile(view.PageFile());
+        EXPECT_THAT(page,
+                    HasSubstr(IsKorean() ? "&nbsp;전자 메일</th><td>Quorvane은 표준 SMTP 프로토콜로 메시지를 보냅니다."
+                                         : "&nbsp;E-mail</th><td>Quorvane sends messages by using the standard "
+                                           "SMTP protocol."));
+        EXPECT_EQ(QString::fromStdString(page).count(QStringLiteral("<tr><th")), 7) << "one row for each method";
+        LookAt(view, "summary-notifications");
+    });
 }
 
 } // namespace

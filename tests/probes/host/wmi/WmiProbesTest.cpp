@@ -192,9 +192,10 @@ TEST(WmiNetworkProbe, MeasuresTheBytesPerSecondOfAnAdapter) {
         Sampled("Win32_PerfRawData_Tcpip_NetworkInterface", sample(1000000, 5000000), sample(1200000, 7000000)));
     const std::pair<std::string, testing::Matcher<TPollOutcome>> cases[] = {
         {R"(counter="Bytes Total/sec" maxbytes="0")",
-         IsResult(EXT_STATUS_OK, "OK", "Bytes Total/sec : 1000000 Bytes.")},
+         IsResult(EXT_STATUS_OK, "OK", "Bytes Total/sec of Intel[R] Ethernet : 1000000 Bytes.")},
         {R"(counter="bytes total/sec" maxbytes="1000000")",
-         IsResult(EXT_STATUS_FAILED, "ERR", "bytes total/sec(1000000 Bytes) exceeded the max limit(1000000 Bytes).")},
+         IsResult(EXT_STATUS_FAILED, "ERR",
+                  "bytes total/sec of Intel[R] Ethernet(1000000 Bytes) exceeded the max limit(1000000 Bytes).")},
         {R"(counter="Packets/sec" maxbytes="0")", IsResult(EXT_STATUS_FAILED, "0x80041002")},
     };
     for (const auto& [network, result] : cases) {

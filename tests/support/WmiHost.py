@@ -12,6 +12,7 @@ DATA is a JSON file, read anew for every Enumerate:
   "page": instances per answer (default 100), so that the rest come by Pull.
   "fault": {"Win32_Class": code}: a query of that class ends in a fault with the WMI error code.
   "answer": "silent", "broken" or "huge": how every sealed request is answered.
+  "delay": seconds that every sealed request waits for its answer, as a busy host makes it wait.
 Every request and answer, as it crossed the wire, is appended to CAPTURE, and the action of every opened request
 (Enumerate, Pull or Release) to the file "actions" beside it.
 """
@@ -258,9 +259,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         except Exception:
             self.reply(400, [])
             return
-        how = load().get("answer")
+        data = load()
+        how = data.get("answer")
         if how == "silent":
             time.sleep(3600)
+        time.sleep(data.get("delay", 0))
         status, text = answer(plain.decode("utf-8"))
         if how == "huge":
             text = text.replace("</s:Body>", "<x>%s</x></s:Body>" % ("y" * (8 << 20)))

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QRegularExpression>
+#include <QTextBlock>
 
 using namespace testing;
 
@@ -94,6 +95,9 @@ TEST_F(Summary, EachLinkOfAPageOpensTheSettingsOfItsItem) {
         EXPECT_THAT(Follow(view), SizeIs(3));
         view.Show(nullptr, "Quorvane");
         EXPECT_THAT(Follow(view), SizeIs(7));
+        // The heading is in the slate of the style sheet beside the page, not in the browser's black.
+        const QTextCharFormat heading = view.document()->begin().begin().fragment().charFormat();
+        EXPECT_EQ(heading.foreground().color(), QColor(0x44, 0x54, 0x6a));
         ExpectFits(view, "summary-root");
     });
 }
@@ -117,7 +121,9 @@ TEST_F(Summary, TheNotificationRootDescribesEachDeliveryMethod) {
     CTreeNode root(NodeType::NotificationRoot, "");
     view.Show(&root, "Notifications");
     const std::string page = ReadFile(view.PageFile());
-    EXPECT_THAT(page, HasSubstr("<th>E-mail</th><td>Quorvane sends messages by using the standard SMTP protocol."));
+    EXPECT_THAT(
+        page,
+        HasSubstr("<th width=\"40%\">E-mail</th><td>Quorvane sends messages by using the standard SMTP protocol."));
     EXPECT_EQ(QString::fromStdString(page).count(QStringLiteral("<tr>")), 7) << "one row for each method";
 }
 

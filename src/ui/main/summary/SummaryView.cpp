@@ -35,6 +35,8 @@ CSummaryView::CSummaryView(CStationDoc& doc, CCommands& commands) : m_doc(doc), 
     setObjectName("summary");
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    // The margin of the pages' body, which the text browser does not take from their style sheet.
+    document()->setDocumentMargin(16);
     connect(this, &QTextBrowser::anchorClicked, this, &CSummaryView::Follow);
 }
 

@@ -10,6 +10,7 @@
 #include <QWizard>
 
 #include <filesystem>
+#include <set>
 
 using namespace testing;
 namespace fs = std::filesystem;
@@ -84,6 +85,29 @@ TEST_F(ReportWizards, TheExportWizardRefusesARelativeNameAndWritesTheText) {
     });
     EXPECT_THAT(ReadFile(file), StartsWith("Time\tServer\tService"));
     EXPECT_EQ(Env().ExportFile(), file);
+}
+
+TEST_F(ReportWizards, TheExportWizardComesUpWithTheServicesOfTheItemItIsOpenedFor) {
+    CServiceNode& first = AddService("10.0.0.1", "PING");
+    CServiceNode& second = AddService("10.0.0.1", "HTTP");
+    AddService("10.0.0.2", "PING");
+    ASSERT_EQ(&first.Device(), &second.Device());
+    const std::pair<CTreeNode*, std::set<int>> cases[] = {
+        {&first.Device(), {first.Id(), second.Id()}},
+        {&second, {second.Id()}},
+        {nullptr, {}}, // the workspace's top item
+    };
+    for (const auto& [node, expected] : cases) {
+        User().OnDialog([&](QDialog& dialog) {
+            std::set<int> checked;
+            for (QTreeWidgetItemIterator it(&Child<QTreeWidget>(dialog)); *it; ++it)
+                if ((*it)->childCount() == 0 && (*it)->checkState(0) == Qt::Checked)
+                    checked.insert((*it)->data(0, Qt::UserRole).toInt());
+            EXPECT_EQ(checked, expected);
+            dialog.reject();
+        });
+        App().Commands().Run(Command::ExportLog, {node});
+    }
 }
 
 TEST_F(ReportWizards, ATaskNeedsANameOfItsOwnWhoseCaseCounts) {

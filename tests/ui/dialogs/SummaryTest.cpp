@@ -7,7 +7,9 @@
 #include "station/fixture/TestStation.h"
 #include "support/Browser.h"
 #include "ui/main/summary/SummaryView.h"
+#include "widgets/HelpWindow.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QRegularExpression>
 
@@ -117,13 +119,26 @@ TEST_F(Summary, ANotificationShowsTheRecipientsOfItsMethodsAndLinksToItsProperti
     // The second recipient is empty: the third keeps its number.
     CNotificationNode& group = Notify(service, R"(<method name="EMAIL" do="1"><to value="a@example.invalid"></to>)"
                                                R"(<to value=""></to><to value="c&lt;@example.invalid"></to></method>)"
-                                               R"(<method name="sound" do="0" div="beep"></method>)");
+                                               R"(<method name="sound" do="0" div="beep"></method>)"
+                                               R"(<method name="Sound" do="1" div="WAV" wavpath="/a.wav"></method>)");
     CSummaryView& view = View();
     view.Show(&group, "Operators");
     const std::string page = ReadFile(view.PageFile());
     EXPECT_THAT(page, HasSubstr("a@example.invalid<br>c&lt;@example.invalid"));
+    EXPECT_THAT(page, HasSubstr("Used<br>wav file /a.wav")) << "of two elements of a method, the later counts";
     EXPECT_THAT(Follow(view), SizeIs(1));
     LookAt(view, "summary-notification");
+}
+
+TEST_F(Summary, F1OpensItsHelpPage) {
+    CSummaryView& view = View();
+    view.setFocus();
+    Press(Qt::Key_F1);
+    QString page;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (dynamic_cast<const CHelpWindow*>(window))
+            page = Child<QTextBrowser>(*window).source().fileName();
+    EXPECT_EQ(page, "ui_summary.htm");
 }
 
 TEST_F(Summary, TheNotificationRootDescribesEachDeliveryMethodInTheLanguageOfTheRun) {

@@ -205,8 +205,11 @@ void RunExportLogWizard(CAppEnv& env, const CStationDoc& doc, const CTreeNode* s
                        .end = env.ExportEndDate().isValid() ? env.ExportEndDate() : today,
                        .type = std::clamp(env.ExportType(), 0, 1),
                        .file = env.ExportFile()};
-    CWizard wizard(QCoreApplication::translate("CExportLogPage3", "Exporting log"), THelpTopic{"exp_main.htm#first"},
-                   parent);
+    const THelpTopic topics[] = {THelpTopic{"exp_main.htm#first"}, THelpTopic{"exp_main.htm#second"},
+                                 THelpTopic{"exp_main.htm#third"}};
+    CWizard wizard(
+        QCoreApplication::translate("CExportLogPage3", "Exporting log"),
+        [&topics](int page) { return topics[std::clamp(page, 0, 2)]; }, parent);
     wizard.setObjectName("exportLogWizard");
     wizard.setOption(QWizard::HaveHelpButton, false);
 

@@ -2,9 +2,13 @@
 #include "platform/Files.h"
 #include "station/fixture/TestStation.h"
 #include "support/Sandbox.h"
+#include "widgets/HelpWindow.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWizard>
@@ -107,6 +111,36 @@ TEST_F(ReportWizards, TheExportWizardComesUpWithTheServicesOfTheItemItIsOpenedFo
             dialog.reject();
         });
         App().Commands().Run(Command::ExportLog, {node});
+    }
+}
+
+TEST_F(ReportWizards, F1OpensTheTopicOfThePageShown) {
+    AddService("10.0.0.1", "PING");
+    const auto topicAfterF1 = [](QWizard& wizard) {
+        QTest::keyClick(wizard.currentPage(), Qt::Key_F1);
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (dynamic_cast<const CHelpWindow*>(window)) {
+                const QUrl source = Child<QTextBrowser>(*window).source();
+                return source.fileName() + '#' + source.fragment();
+            }
+        return QString();
+    };
+    const std::pair<Command, QStringList> cases[] = {
+        {Command::ReportWizard, {"rpt_main.htm#first", "rpt_main.htm#second"}},
+        {Command::ExportLog, {"exp_main.htm#first", "exp_main.htm#second"}},
+    };
+    for (const auto& [command, topics] : cases) {
+        User().OnDialog([&](QDialog& dialog) {
+            auto& wizard = dynamic_cast<QWizard&>(dialog);
+            for (const QString& topic : topics) {
+                if (wizard.currentPage()->findChild<QTreeWidget*>())
+                    CheckEveryService(wizard);
+                EXPECT_EQ(topicAfterF1(wizard), topic);
+                wizard.next();
+            }
+            dialog.reject();
+        });
+        App().Commands().Run(command, {});
     }
 }
 

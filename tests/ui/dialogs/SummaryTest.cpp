@@ -1,6 +1,11 @@
 #include "core/model/DeviceNode.h"
 #include "core/model/NotificationNode.h"
+#include "core/model/ProbePlugin.h"
+#include "core/model/ProbePluginRegistry.h"
 #include "core/model/ServerGroupNode.h"
+#include "core/model/ServiceNode.h"
+#include "core/settings/AppEnv.h"
+#include "core/settings/Options.h"
 #include "platform/Files.h"
 #include "platform/Language.h"
 #include "reports/info/InfoPages.h"
@@ -12,6 +17,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QRegularExpression>
+#include <QUrlQuery>
+
+#include <map>
 
 using namespace testing;
 
@@ -47,6 +55,17 @@ TEST(InfoLinks, AreTakenOnlyFromThePageWithDecodedAndCheckedValues) {
         EXPECT_EQ(parsed->page, page) << link;
         EXPECT_EQ(parsed->name, name) << link;
     }
+}
+
+/// The parameters of a page by name, as the template reads them.
+std::map<std::string, std::string> ParamsOf(const std::optional<TInfoPage>& page) {
+    std::map<std::string, std::string> params;
+    if (!page)
+        return params;
+    const QUrlQuery query(QString::fromStdString(page->params.ToQueryString()).replace('+', QStringLiteral("%20")));
+    for (const auto& [name, value] : query.queryItems(QUrl::FullyDecoded))
+        params[name.toStdString()] = value.toStdString();
+    return params;
 }
 
 class Summary : public Test, public CTestStation {
@@ -128,6 +147,59 @@ TEST_F(Summary, ANotificationShowsTheRecipientsOfItsMethodsAndLinksToItsProperti
     EXPECT_THAT(page, HasSubstr("Used<br>wav file /a.wav")) << "of two elements of a method, the later counts";
     EXPECT_THAT(Follow(view), SizeIs(1));
     LookAt(view, "summary-notification");
+}
+
+TEST_F(Summary, TheProgramSettingsGiveTheirValuesInTheFormsOfThePage) {
+    struct TCase {
+        TAlertOptions alert;
+        std::string condition;
+        std::string interval;
+    };
+    const TCase cases[] = {
+        {{.alert_condition = 0, .alert_interval = 45}, "", ""},
+        {{.alert_condition = 9, .alert_interval = -1}, "DOWN alert.\nUP alert.", "Alert only once"},
+        {{.alert_condition = 6,
+          .alert_interval = 360,
+          .alert_recentresult = 5,
+          .alert_recentfail = 3,
+          .alert_failsequence = 4},
+         "DOWN alert after Service was down 3 of 5 times recently.\nDOWN alert after Service was down 4 times "
+         "sequentially.",
+         "Alert at 6 hour interval"},
+    };
+    TGraphOptions graph;
+    graph.graph_linecolor = 255; // red, as the graph keeps colours
+    ASSERT_TRUE(Env().SetGraphSettings(graph));
+    TReportOptions report = *Env().Options();
+    report.report_chartcolor = 255; // blue, as reports keep colours
+    ASSERT_TRUE(Env().SetReportSettings(report));
+    for (const auto& [alert, condition, interval] : cases) {
+        ASSERT_TRUE(Env().SetAlertDefaults(alert));
+        const auto params = ParamsOf(InfoPageOf(nullptr, Env(), Doc().Plugins(), "Quorvane"));
+        EXPECT_EQ(params.at("_Condition"), condition);
+        EXPECT_EQ(params.at("_AlertInterval"), interval);
+        EXPECT_EQ(params.at("_LineColor"), "#ff0000");
+        EXPECT_EQ(params.at("_ColorChart"), "#0000ff");
+        EXPECT_EQ(params.at("PING"), Doc().Plugins().Find("PING")->Info().description) << "one for each plug-in";
+    }
+}
+
+TEST_F(Summary, AServiceGivesItsRowsCountedOneTooHighOrOnlyWhereItIsWhenItsPluginIsMissing) {
+    CServiceNode& loaded = AddService("10.0.0.1", "PING", "Web");
+    CServiceNode& missing = AddService("10.0.0.1", "NOSUCH", "Web");
+    const auto full = ParamsOf(InfoPageOf(&loaded, Env(), Doc().Plugins(), "PING"));
+    const std::vector<TInfoRow> schedule = loaded.GetUiInstance()->GetScheduleInfo();
+    ASSERT_FALSE(schedule.empty());
+    EXPECT_EQ(full.at("ScheduleCount"), std::to_string(schedule.size() + 1));
+    EXPECT_EQ(full.at("ScheduleName1"), schedule[0].label);
+    EXPECT_FALSE(full.contains(fmt::format("ScheduleName{}", schedule.size() + 1)));
+    EXPECT_EQ(full.at("MonitorValue"), "ON");
+
+    EXPECT_EQ(InfoPageOf(&missing, Env(), Doc().Plugins(), "NOSUCH")->templateName, "InfoSvcerr.lum");
+    std::vector<std::string> names;
+    for (const auto& [name, value] : ParamsOf(InfoPageOf(&missing, Env(), Doc().Plugins(), "NOSUCH")))
+        names.push_back(name);
+    EXPECT_THAT(names, UnorderedElementsAre("_DBID", "_Title", "_PluginName", "_GroupName", "_DeviceName"));
 }
 
 TEST_F(Summary, F1OpensItsHelpPage) {

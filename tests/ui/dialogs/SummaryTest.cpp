@@ -147,6 +147,15 @@ TEST_F(Summary, ANotificationShowsTheRecipientsOfItsMethodsAndLinksToItsProperti
     EXPECT_THAT(page, HasSubstr("Used<br>wav file /a.wav")) << "of two elements of a method, the later counts";
     EXPECT_THAT(Follow(view), SizeIs(1));
     LookAt(view, "summary-notification");
+
+    // A single notification links to the sheet of its one method.
+    CNotificationNode* single = Doc().AddNotificationGroup(
+        {"Pager", R"(<notifications group="no"><method id="2" name="sms" do="1"><to phone="010-1234"></to></method>)"
+                  R"(</notifications>)"});
+    ASSERT_TRUE(single);
+    view.Show(single, "Pager");
+    EXPECT_THAT(ReadFile(view.PageFile()), HasSubstr("methodid=2"));
+    EXPECT_THAT(Follow(view), SizeIs(1));
 }
 
 TEST_F(Summary, TheProgramSettingsGiveTheirValuesInTheFormsOfThePage) {

@@ -112,6 +112,7 @@ protected:
 
 TEST_F(Summary, EachLinkOfAPageOpensTheSettingsOfItsItem) {
     CServiceNode& service = AddService("10.0.0.1", "PING", "a&b/<i>웹");
+    CServiceNode& unloaded = AddService("10.0.0.1", "NOSUCH", "a&b/<i>웹");
     CSummaryView& view = View();
     InBothLanguages([&] {
         view.Show(&service.Device().Group(), "a&b/<i>웹");
@@ -127,6 +128,9 @@ TEST_F(Summary, EachLinkOfAPageOpensTheSettingsOfItsItem) {
             << "a row's line breaks stay markup, and names are text";
         EXPECT_THAT(Follow(view), SizeIs(3));
         LookAt(view, "summary-service");
+        view.Show(&unloaded, "NOSUCH");
+        EXPECT_THAT(Follow(view), IsEmpty()) << "a service without its plug-in has no settings to open";
+        LookAt(view, "summary-svcerr");
         view.Show(nullptr, "Quorvane");
         EXPECT_THAT(Follow(view), SizeIs(7));
         LookAt(view, "summary-root");
@@ -156,6 +160,7 @@ TEST_F(Summary, ANotificationShowsTheRecipientsOfItsMethodsAndLinksToItsProperti
     view.Show(single, "Pager");
     EXPECT_THAT(ReadFile(view.PageFile()), HasSubstr("methodid=2"));
     EXPECT_THAT(Follow(view), SizeIs(1));
+    LookAt(view, "summary-single-notification");
 }
 
 TEST_F(Summary, TheProgramSettingsGiveTheirValuesInTheFormsOfThePage) {

@@ -103,8 +103,10 @@ std::optional<std::filesystem::path> RunHtmlReport(TReportJob job, const TReport
                                                    const RunPageTemplate& runTemplate, CProgress* progress);
 
 /// Starts a Word or PowerPoint report: the folder, the copied document, and the runner with its template,
-/// which it does not wait for. Returns the document. Throws a CReportError.
-std::filesystem::path StartDocumentReport(TReportJob job, const TReportPlace& place);
+/// which it does not wait for. Returns the document. Throws a CReportError. When `progress` (may be null) has
+/// been stopped by the time the document is copied, the runner is not started.
+std::filesystem::path StartDocumentReport(TReportJob job, const TReportPlace& place,
+                                          const CProgress* progress = nullptr);
 
 /// The first day that a task run on `today` reports on, or nothing when the task has no report that day:
 /// yesterday for a daily task, the Sunday before for a weekly one run on a Sunday, the first of last month for

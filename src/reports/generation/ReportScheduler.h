@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -36,6 +37,7 @@ public:
 private:
     struct TRun {
         std::unique_ptr<CProgress> progress;
+        std::shared_ptr<std::atomic<bool>> ended; ///< set by the run as its last step
         std::jthread thread;
     };
 

@@ -58,8 +58,11 @@ std::optional<TReportTask> RunTaskWizard(const CStationDoc& doc, QWidget* parent
     TReportTask draft = task;
     int period = static_cast<int>(task.rpttype);
     int format = static_cast<int>(task.doctype);
-    CWizard wizard(QCoreApplication::translate("CRptSchPage1", "Report scheduling wizard"),
-                   THelpTopic{"rpt_scheduling.htm#first"}, parent);
+    const THelpTopic topics[] = {THelpTopic{"rpt_scheduling.htm#first"}, THelpTopic{"rpt_scheduling.htm#second"},
+                                 THelpTopic{"rpt_scheduling.htm#third"}};
+    CWizard wizard(
+        QCoreApplication::translate("CRptSchPage1", "Report scheduling wizard"),
+        [&topics](int page) { return topics[std::clamp(page, 0, 2)]; }, parent);
     wizard.setObjectName("reportTaskWizard");
     wizard.setOption(QWizard::HaveHelpButton, false);
     wizard.addPage(new CTaskNamePage(draft.name, draft.description, [&doc, changing](const std::string& name) {

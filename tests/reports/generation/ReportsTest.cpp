@@ -229,6 +229,23 @@ TEST_F(Reports, ADocumentReportFromTheWizardIsOpenedOnceItIsWritten) {
     }
 }
 
+TEST_F(Reports, ADocumentRunStoppedOnceTheDocumentIsCopiedStartsNoRunner) {
+    TReportJob job = MakeReportJob(*Env().Options(), ReportPeriod::Daily, ReportFormat::Word, kDay);
+    job.folder = m_reports.Path() / "word";
+    FillReportServices(job, Doc(), std::array{m_first->Id()});
+    TReportPlace place = ReportPlaceOf(Env(), ReportFormat::Word);
+    // No runner is there, so a run that tries to start it fails.
+    const CTemporaryFolder noPrograms;
+    place.programFolder = noPrograms.Path();
+    EXPECT_THROW(StartDocumentReport(job, place), CReportError);
+
+    CProgress progress;
+    progress.Stop().Raise();
+    const fs::path document = StartDocumentReport(job, place, &progress);
+    EXPECT_EQ(document.parent_path(), m_reports.Path() / "word (1)");
+    EXPECT_EQ(fs::file_size(document), fs::file_size(place.documentTemplate)) << "the copy stays";
+}
+
 /// The local time of Berlin, for runs around its clock changes.
 struct TBerlin {
     TBerlin() {

@@ -10,6 +10,7 @@
 #include "reports/info/InfoPages.h"
 #include "reports/pages/PageTemplate.h"
 #include "ui/main/commands/Commands.h"
+#include "widgets/HelpLauncher.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ CSummaryView::CSummaryView(CStationDoc& doc, CCommands& commands) : m_doc(doc), 
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &CSummaryView::Follow);
+    CHelpLauncher::Attach(this, THelpTopic{"ui_summary.htm"});
 }
 
 std::filesystem::path CSummaryView::PageFile() const {

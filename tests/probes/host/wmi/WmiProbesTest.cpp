@@ -307,7 +307,11 @@ TEST(WmiEventProbe, SelectsBySourceAndPattern) {
     const CLoadedProbe badPattern("wmieventprobe", "", Logon() + R"(<event type="1" match="(unclosed"></event>)");
     const CLoadedProbe byPattern("wmieventprobe", "", Logon() + R"(<event type="1" match="disk\s+full"></event>)");
     const CLoadedProbe system("wmieventprobe", "", Logon() + R"(<event logfile="System" type="1"></event>)");
-    for (const CLoadedProbe* probe : {&bySource, &badPattern, &byPattern, &system})
+    // A source in quotes, as a writer of standard XML puts them.
+    const CLoadedProbe quoted("wmieventprobe", "",
+                              Logon() + R"(<event source="&quot;Backup, nightly&quot;" type="1"></event>)");
+    EXPECT_EQ(quoted.Stored("isp/event", "source"), R"("Backup, nightly")");
+    for (const CLoadedProbe* probe : {&bySource, &badPattern, &byPattern, &system, &quoted})
         EXPECT_THAT(probe->Poll(), IsResult(EXT_STATUS_OK, "OK"));
 
     host.SetData(EventLog({Event(1, kError, "Backup", "Disk\\nfull"), Event(2, kError, "disk", "DISK  FULL")}));
@@ -321,6 +325,9 @@ TEST(WmiEventProbe, SelectsBySourceAndPattern) {
     EXPECT_THAT(badPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", "A bad regular expression is encountered."));
     EXPECT_THAT(byPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Source: Backup")));
     EXPECT_THAT(byPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Source: disk")));
+    host.SetData(EventLog({Event(1, kError, "Backup", "Disk\\nfull"), Event(2, kError, "disk", "DISK  FULL"),
+                           Event(3, kError, "Backup, nightly", "copied")}));
+    EXPECT_THAT(quoted.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Source: Backup, nightly")));
     EXPECT_THAT(byPattern->GetServiceInfo(),
                 testing::ElementsAre(TInfoRow{"IP Address", "127.0.0.1"}, TInfoRow{"Event log file", "Application"},
                                      TInfoRow{"Event source", "*"}, TInfoRow{"Event type", "[Error]&nbsp;"},

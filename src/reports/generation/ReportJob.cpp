@@ -155,7 +155,7 @@ std::string ReportMenuScript(const TReportJob& job) {
     int deviceNumber = -1;
     for (size_t i = 0; i < ids.size() && i < groups.size() && i < devices.size(); ++i) {
         const auto fields = Split(ids[i], ':');
-        const std::string serviceId = fields[0];
+        const std::string& serviceId = fields[0];
         const size_t plugin = fields.size() > 1 ? static_cast<size_t>(std::max(LeadingInt(fields[1]), 0)) : 0;
         const std::string name = plugin < plugins.size() ? Split(plugins[plugin], ':')[0] : std::string();
         const std::string link = QuoteJavaScript("contents.htm#" + serviceId);

@@ -54,7 +54,7 @@ bool WriteGif(const QImage& image, const QString& path) {
             palette[static_cast<size_t>(index)] = rgb;
     else
         for (int i = 0; i < 216; ++i)
-            palette[static_cast<size_t>(40 + i)] = qRgb(i / 36 * 51, i / 6 % 6 * 51, i % 6 * 51);
+            palette[40 + static_cast<size_t>(i)] = qRgb(i / 36 * 51, i / 6 % 6 * 51, i % 6 * 51);
 
     QByteArray out("GIF89a");
     const auto word = [&out](int value) {

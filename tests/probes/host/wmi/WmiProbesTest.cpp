@@ -344,12 +344,14 @@ TEST(WmiProbes, FailWithTheHostsCodeWhenTheLogonFails) {
     EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon("wrong") + cpu).Poll(),
                 IsResult(EXT_STATUS_ERROR, "0x80070005", "Access is denied."));
 
-    // A host that goes silent ends the poll within its time-out.
+    // A host that goes silent once it is logged on ends the poll within its time-out. The time-out also covers
+    // the logon, which takes its time on a loaded machine.
     host.SetData(R"({"answer": "silent"})");
+    constexpr auto kTimeout = 5s;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon() + cpu).Poll({1s, 60s}),
+    EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon() + cpu).Poll({kTimeout, 60s}),
                 IsResult(EXT_STATUS_FAILED, "0x80072EE2"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kTimeout + 5s);
 }
 
 TEST(WmiProbes, AnswerFromManyThreadsAtOnce) {

@@ -7,6 +7,7 @@
 #include "reports/generation/LogExport.h"
 #include "ui/common/ServiceSelector.h"
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/ProgressDialog.h"
 #include "widgets/Wizard.h"
 
@@ -187,6 +188,7 @@ void RunExportLogWizard(CAppEnv& env, const CStationDoc& doc, const std::functio
     CWizard wizard(QCoreApplication::translate("CExportLogPage3", "Exporting log"), THelpTopic{"exp_main.htm#first"},
                    parent);
     wizard.setObjectName("exportLogWizard");
+    wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/export-log").pixmap(40));
     wizard.setOption(QWizard::HaveHelpButton, false);
 
     const auto run = [&] {

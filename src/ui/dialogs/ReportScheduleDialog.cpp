@@ -5,6 +5,7 @@
 #include "ui/common/ServiceSelector.h"
 #include "ui/dialogs/TaskNamePage.h"
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/Sheet.h"
 #include "widgets/Wizard.h"
 
@@ -61,6 +62,7 @@ std::optional<TReportTask> RunTaskWizard(const CStationDoc& doc, QWidget* parent
     CWizard wizard(QCoreApplication::translate("CRptSchPage1", "Report scheduling wizard"),
                    THelpTopic{"rpt_scheduling.htm#first"}, parent);
     wizard.setObjectName("reportTaskWizard");
+    wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/report").pixmap(40));
     wizard.setOption(QWizard::HaveHelpButton, false);
     wizard.addPage(new CTaskNamePage(draft.name, draft.description, [&doc, changing](const std::string& name) {
         return std::ranges::any_of(

@@ -156,7 +156,7 @@ void ExpectHelpOnEachPage(QDialog& dialog, const std::string& item, std::set<std
     }
 }
 
-TEST_F(EveryItem, OpensAWindowWithItsHelp) {
+TEST_F(EveryItem, OpensAWindowThatFitsAndHasItsHelp) {
     // These start another program, change the language of the next start, or end the station.
     const std::set<QString> elsewhere = {"pingUtility", "snmpUtility", "updater",     "english",
                                          "korean",      "exit",        "toggleWindow"};
@@ -164,8 +164,10 @@ TEST_F(EveryItem, OpensAWindowWithItsHelp) {
     std::string current;
     User().OnAnyDialog([&](QDialog& dialog) {
         dialogs.insert(current);
-        if (!qobject_cast<QFileDialog*>(&dialog))
-            ExpectHelpOnEachPage(dialog, current, topics);
+        if (qobject_cast<QFileDialog*>(&dialog))
+            return;
+        ExpectFits(dialog, "item-" + current);
+        ExpectHelpOnEachPage(dialog, current, topics);
     });
     InBothLanguages([&] {
         Restart();

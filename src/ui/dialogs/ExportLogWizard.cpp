@@ -9,6 +9,7 @@
 #include "reports/generation/LogExport.h"
 #include "ui/common/ServiceSelector.h"
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/ProgressDialog.h"
 #include "widgets/Wizard.h"
 
@@ -211,6 +212,7 @@ void RunExportLogWizard(CAppEnv& env, const CStationDoc& doc, const CTreeNode* s
         QCoreApplication::translate("CExportLogPage3", "Exporting log"),
         [&topics](int page) { return topics[std::clamp(page, 0, 2)]; }, parent);
     wizard.setObjectName("exportLogWizard");
+    wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/export-log").pixmap(40));
     wizard.setOption(QWizard::HaveHelpButton, false);
 
     const auto run = [&] {

@@ -5,6 +5,7 @@
 #include "ui/common/ServiceSelector.h"
 #include "ui/dialogs/TaskNamePage.h"
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/Sheet.h"
 #include "widgets/Wizard.h"
 
@@ -65,6 +66,7 @@ std::optional<TReportTask> RunTaskWizard(const CStationDoc& doc, QWidget* parent
         QCoreApplication::translate("CRptSchPage1", "Report scheduling wizard"),
         [&topics](int page) { return topics[std::clamp(page, 0, 2)]; }, parent);
     wizard.setObjectName("reportTaskWizard");
+    wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/report").pixmap(40));
     wizard.setOption(QWizard::HaveHelpButton, false);
     wizard.addPage(new CTaskNamePage(draft.name, draft.description, [&doc, changing](const std::string& name) {
         return std::ranges::any_of(

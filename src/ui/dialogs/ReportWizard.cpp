@@ -3,6 +3,7 @@
 #include "core/settings/AppEnv.h"
 #include "ui/common/ServiceSelector.h"
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/Wizard.h"
 
 #include <QCalendarWidget>
@@ -69,6 +70,7 @@ std::optional<TReportChoice> RunReportWizard(CAppEnv& env, const CStationDoc& do
         [](int page) { return page == 0 ? THelpTopic{"rpt_main.htm#first"} : THelpTopic{"rpt_main.htm#second"}; },
         parent);
     wizard.setObjectName("reportWizard");
+    wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/report").pixmap(40));
     wizard.setOption(QWizard::HaveHelpButton, false);
     auto* typePage = new CReportTypePage(period, format, remembered.isValid() ? remembered : QDate::currentDate());
     auto* servicesPage = new CReportServicesPage(doc);

@@ -2,7 +2,7 @@
 
 #include "base/TemplateParams.h"
 #include "core/settings/Tasks.h"
-#include "reports/pages/PageTemplate.h"
+#include "reports/pages/RunPageTemplate.h"
 
 #include <QCoreApplication>
 #include <QDate>

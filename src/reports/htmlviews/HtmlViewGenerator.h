@@ -2,7 +2,7 @@
 
 #include "core/engine/HtmlViewSource.h"
 #include "reports/htmlviews/HtmlViewMenu.h"
-#include "reports/pages/PageTemplate.h"
+#include "reports/pages/RunPageTemplate.h"
 
 #include <QCoreApplication>
 

@@ -132,6 +132,12 @@ TEST_F(Summary, EachLinkOfAPageOpensTheSettingsOfItsItem) {
         EXPECT_THAT(Follow(view), IsEmpty()) << "a service without its plug-in has no settings to open";
         LookAt(view, "summary-svcerr");
         view.Show(nullptr, "Quorvane");
+        const std::string root = ReadFile(view.PageFile());
+        const size_t dns = root.find(">DNS</th>");
+        const size_t ping =
+            root.find(fmt::format(">PING</th><td>{}</td>", Doc().Plugins().Find("PING")->Info().description));
+        EXPECT_TRUE(dns != std::string::npos && ping != std::string::npos && dns < ping)
+            << "the service types, by name";
         EXPECT_THAT(Follow(view), SizeIs(7));
         LookAt(view, "summary-root");
     });

@@ -8,7 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Notice.h"
 #include "reports/info/InfoPages.h"
-#include "reports/pages/PageTemplate.h"
+#include "reports/pages/RunPageTemplate.h"
 #include "ui/main/commands/Commands.h"
 #include "widgets/HelpLauncher.h"
 

@@ -1,4 +1,4 @@
-#include "reports/pages/PageTemplate.h"
+#include "reports/pages/RunPageTemplate.h"
 
 #include "script/lum/Lum.h"
 

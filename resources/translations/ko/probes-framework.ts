@@ -19,6 +19,14 @@
         <source>User ID or Password is invalid.</source>
         <translation>사용자 ID 또는 암호가 올바르지 않습니다.</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP 주소 :</translation>
+    </message>
 </context>
 <context>
     <name>CServiceBase</name>

@@ -23,27 +23,19 @@ constexpr int kMaxCommunityLength = 255;
 } // namespace
 
 CPageSnmpBasic::CPageSnmpBasic(const std::string& host, CSecret& community, THelpTopic topic)
-    : CSnmpPage(tr("SNMP Connection"), std::move(topic)), m_community(community) {
-    AddGroup(tr("Agent"), tr("The SNMP agent of the server answers on UDP port 161, in SNMP version 1. Enter the "
-                             "community that it grants read access to."));
-    AddRow(tr("IP Address :"), MakeHostField(host));
-    m_edit = AddCommunityRow(community);
+    : CPageSnmpBasic(tr("SNMP Connection"), std::move(topic),
+                     tr("The SNMP agent of the server answers on UDP port 161, in SNMP version 1. Enter the "
+                        "community that it grants read access to."),
+                     host, community) {}
+
+CPageSnmpBasic::CPageSnmpBasic(const QString& caption, THelpTopic topic, const QString& note, const std::string& host,
+                               CSecret& community)
+    : CPageServerConnection(caption, std::move(topic), tr("Agent"), note, host), m_community(community) {
+    m_edit = AddRow(tr("Community :"), BindSecret("community", community, kMaxCommunityLength));
 }
 
-QLineEdit* CSnmpPage::AddCommunityRow(CSecret& community) {
-    return AddRow(tr("Community :"), BindSecret("community", community, kMaxCommunityLength));
-}
-
-bool CSnmpPage::CheckCommunity(const CSecret& community, QLineEdit* edit) {
-    return !community.IsEmpty() || Refuse(tr("Community string is required."), edit);
-}
-
-QLineEdit* CSnmpPage::AddItemRow(const QString& label, const std::string& item, std::function<void()> search) {
-    QLineEdit* edit = MakeHostField(item);
-    edit->setObjectName("item");
-    m_search = MakeButton("search", tr("Search"), std::move(search));
-    AddRow(label, SideBySide({edit, m_search}));
-    return edit;
+bool CPageSnmpBasic::OnApply() {
+    return !m_community.IsEmpty() || Refuse(tr("Community string is required."), m_edit);
 }
 
 CTablePickerDlg::CTablePickerDlg(QWidget* parent, TPickerColumn column, std::string host, const CSecret& community,

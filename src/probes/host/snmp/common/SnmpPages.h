@@ -11,36 +11,20 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-/// A page of an SNMP probe, with the rows that several of them share.
-class CSnmpPage : public CProbePage {
-    Q_DECLARE_TR_FUNCTIONS(Snmp)
-
-public:
-    using CProbePage::CProbePage;
-
-protected:
-    QLineEdit* AddCommunityRow(CSecret& community);
-
-    /// False, after telling the user, while the community is empty.
-    bool CheckCommunity(const CSecret& community, QLineEdit* edit);
-
-    /// A read-only field for the item, with the button beside it that opens the chooser or the picker.
-    QLineEdit* AddItemRow(const QString& label, const std::string& item, std::function<void()> search);
-
-    QPushButton* SearchButton() const { return m_search; }
-
-private:
-    QPushButton* m_search = nullptr;
-};
-
 /// The page "SNMP Connection": the agent's address, which cannot be changed here, and the read community.
-class CPageSnmpBasic : public CSnmpPage {
+class CPageSnmpBasic : public CPageServerConnection {
     Q_DECLARE_TR_FUNCTIONS(Snmp)
 
 public:
     CPageSnmpBasic(const std::string& host, CSecret& community, THelpTopic topic);
 
-    bool OnApply() override { return CheckCommunity(m_community, m_edit); }
+    /// False, after telling the user, while the community is empty.
+    bool OnApply() override;
+
+protected:
+    /// A page that begins with the agent's group, as this one, and goes on with rows of its own.
+    CPageSnmpBasic(const QString& caption, THelpTopic topic, const QString& note, const std::string& host,
+                   CSecret& community);
 
 private:
     CSecret& m_community;

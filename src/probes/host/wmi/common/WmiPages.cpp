@@ -26,22 +26,28 @@ bool StartsNoCase(const QString& text, const QString& start) {
 } // namespace
 
 CPageWmiBasic::CPageWmiBasic(const std::string& host, TWmiSettings& settings, THelpTopic topic)
-    : CProbePage(tr("WMI Connection"), std::move(topic)) {
-    AddGroup(tr("Logon"),
-             tr("The server's WS-Management service answers on port 5985. Enter an account of the server or of its "
-                "domain (DOMAIN\\user) and its password, or leave both empty to log on with the station's own "
-                "Kerberos ticket."));
-    AddRow(tr("IP Address :"), MakeHostField(host));
+    : CPageServerConnection(
+          tr("WMI Connection"), std::move(topic), tr("Logon"),
+          tr("The server's WS-Management service answers on port 5985. Enter an account of the server or "
+             "of its domain (DOMAIN\\user) and its password, or leave both empty to log on with the "
+             "station's own Kerberos ticket."),
+          host) {
     AddRow(tr("Account :"), BindText("account", settings.account, kMaxLogonLength));
     AddRow(tr("Password :"), BindSecret("password", settings.password, kMaxLogonLength));
 }
 
-QLineEdit* CWmiPage::AddItemRow(const QString& label, const std::string& item, std::function<void()> search) {
-    QLineEdit* edit = MakeHostField(item);
-    edit->setObjectName("item");
-    m_search = MakeButton("search", tr("Search"), std::move(search));
-    AddRow(label, SideBySide({edit, m_search}));
-    return edit;
+CPageWmiName::CPageWmiName(TWmiNameForm form) : CProbePage(form.caption, form.topic), m_form(std::move(form)) {
+    AddGroup(m_form.caption, m_form.note);
+    m_name = AddRow(m_form.label, BindText(m_form.field, *m_form.name, m_form.maxLength));
+    if (m_form.limit)
+        AddRow(m_form.limitLabel, BindNumber(m_form.limitField, *m_form.limit, 0, m_form.limitMaximum));
+}
+
+bool CPageWmiName::OnApply() {
+    if (m_form.accepts(*m_form.name))
+        return true;
+    m_name->selectAll();
+    return Refuse(m_form.refusal, m_name);
 }
 
 CWmiPickerDlg::CWmiPickerDlg(QWidget* parent, TWmiPickerQuery query, std::string host, const TWmiSettings& settings,

@@ -11,28 +11,41 @@ class QListWidget;
 class QPushButton;
 
 /// The page "WMI Connection": the server's address, which cannot be changed here, and the logon.
-class CPageWmiBasic : public CProbePage {
+class CPageWmiBasic : public CPageServerConnection {
     Q_DECLARE_TR_FUNCTIONS(Wmi)
 
 public:
     CPageWmiBasic(const std::string& host, TWmiSettings& settings, THelpTopic topic);
 };
 
-/// A page of a WMI probe, with the rows that several of them share.
-class CWmiPage : public CProbePage {
-    Q_DECLARE_TR_FUNCTIONS(Wmi)
+/// What a page that names one thing of the server shows: the name, and the limit beside it where the probe has one.
+struct TWmiNameForm {
+    QString caption; ///< of the page and of its group
+    THelpTopic topic;
+    QString note;
+    QString label;
+    const char* field;
+    std::string* name;
+    int maxLength;
+    /// What OK says while `accepts` refuses the name.
+    QString refusal;
+    std::function<bool(const std::string&)> accepts = [](const std::string& text) { return !text.empty(); };
+    QString limitLabel; ///< empty for no limit
+    const char* limitField = nullptr;
+    int* limit = nullptr;
+    int limitMaximum = 0;
+};
 
+/// The page of a probe that reads one thing of the server by its name: a disk, a file or a process.
+class CPageWmiName : public CProbePage {
 public:
-    using CProbePage::CProbePage;
+    explicit CPageWmiName(TWmiNameForm form);
 
-protected:
-    /// A read-only field for the item, with the button beside it that opens the picker.
-    QLineEdit* AddItemRow(const QString& label, const std::string& item, std::function<void()> search);
-
-    QPushButton* SearchButton() const { return m_search; }
+    bool OnApply() override;
 
 private:
-    QPushButton* m_search = nullptr;
+    TWmiNameForm m_form;
+    QLineEdit* m_name;
 };
 
 /// What CWmiPickerDlg asks the host for, and its texts.

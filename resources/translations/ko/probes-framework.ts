@@ -103,4 +103,11 @@
         <translation>포트</translation>
     </message>
 </context>
+<context>
+    <name>CValuePickerDlg</name>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+</context>
 </TS>

@@ -91,9 +91,5 @@
         <source>Password :</source>
         <translation>암호 :</translation>
     </message>
-    <message>
-        <source>Select</source>
-        <translation>선택</translation>
-    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "probes/framework/ConfigSheet.h"
+#include "probes/framework/ValuePicker.h"
 #include "probes/host/snmp/common/SnmpProbe.h"
 
 #include <QCoreApplication>
@@ -41,8 +42,8 @@ struct TPickerColumn {
 };
 
 /// Asks the agent for one column of a table and lets the user select one of its values. The walk runs on a
-/// thread of its own behind a progress dialog; what it found before a failure can still be selected.
-class CTablePickerDlg : public QDialog {
+/// thread of its own behind a progress dialog.
+class CTablePickerDlg : public CValuePickerDlg {
     Q_DECLARE_TR_FUNCTIONS(Snmp)
 
 public:
@@ -50,23 +51,13 @@ public:
     CTablePickerDlg(QWidget* parent, TPickerColumn column, std::string host, const CSecret& community,
                     std::string choice);
 
-    const std::string& Choice() const { return m_choice; }
-
-    /// True when the walk ended normally; false after a failure that the user was told of.
-    bool WalkColumn();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    bool m_walked = false;
+    /// True when the walk ended normally.
+    bool Fill() override;
+
     TPickerColumn m_column;
     std::string m_host;
     const CSecret& m_community;
-    std::string m_choice;
-    QLabel* m_label;
-    QListWidget* m_list;
-    QPushButton* m_select;
 };
 
 /// A fixed object that a probe can watch.

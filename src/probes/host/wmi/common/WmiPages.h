@@ -1,6 +1,7 @@
 #pragma once
 
 #include "probes/framework/ConfigSheet.h"
+#include "probes/framework/ValuePicker.h"
 #include "probes/host/wmi/common/WmiProbe.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ struct TWmiPickerQuery {
 
 /// Asks the host for the values of one property and lets the user select one of them. It logs on with the
 /// settings as they stand on the sheet, before it is confirmed.
-class CWmiPickerDlg : public QDialog {
+class CWmiPickerDlg : public CValuePickerDlg {
     Q_DECLARE_TR_FUNCTIONS(Wmi)
 
 public:
@@ -71,21 +72,11 @@ public:
     CWmiPickerDlg(QWidget* parent, TWmiPickerQuery query, std::string host, const TWmiSettings& settings,
                   std::string choice);
 
-    const std::string& Choice() const { return m_choice; }
-
-    /// True when the host answered; false after a failure that the user was told of.
-    bool Fill();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    bool m_filled = false;
+    /// True when the host answered.
+    bool Fill() override;
+
     TWmiPickerQuery m_query;
     std::string m_host;
     const TWmiSettings& m_settings;
-    std::string m_choice;
-    QLabel* m_label;
-    QListWidget* m_list;
-    QPushButton* m_select;
 };

@@ -13,6 +13,7 @@
 #include "support/Nginx.h"
 #include "support/Sandbox.h"
 #include "support/Waiting.h"
+#include "webserver/control/WebServerHost.h"
 
 #include <QUrl>
 
@@ -66,9 +67,18 @@ std::vector<std::string> Column(const CDesktop::TRows& rows, size_t column) {
     return cells;
 }
 
+/// The web server of the views outlives the station.
+class Desktop : public testing::Test {
+protected:
+    ~Desktop() override {
+        if (CWebServerHost::IsRunning())
+            RunProcess({ProgramFolder() / "webhost", {"-stop"}}, CDeadline(10s));
+    }
+};
+
 } // namespace
 
-TEST(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebServerStops) {
+TEST_F(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebServerStops) {
     RunTool("ip", {"addr", "add", "10.20.30.5/32", "dev", "lo"});
     CNginx nginx(8081, "", "server { listen 10.20.30.5:80; }");
     const CMailServer mail;
@@ -104,7 +114,7 @@ TEST(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebSer
     // The next cycle begins a minute after the first.
     ASSERT_TRUE(WaitUntil([&] { return !mail.Mails().empty(); }, 150s)) << station.ErrorOutput();
     const std::vector<TReceivedMail> mails = mail.Mails();
-    ASSERT_THAT(mails, SizeIs(1)) << "only the failing service alerts";
+    ASSERT_THAT(mails, SizeIs(1));
     EXPECT_EQ(mails[0].sender, "station@mail.test");
     EXPECT_THAT(mails[0].recipients, ElementsAre("ops@mail.test"));
     EXPECT_EQ(mails[0].subject, "[Down alert] web HTTP: Network error");
@@ -148,5 +158,4 @@ TEST(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebSer
     desktop.Do("quit");
     EXPECT_EQ(station.Wait(CDeadline(30s)), 0) << station.ErrorOutput();
     EXPECT_FALSE(CNamedLock::IsHeld(kStationLockName));
-    RunProcess({prefix.Path() / "lib/quorvane/webhost", {"-stop"}}, CDeadline(10s));
 }

@@ -2,10 +2,14 @@
 
 #include "platform/Files.h"
 #include "platform/Process.h"
+#include "support/Sandbox.h"
 
 #include <QRegularExpression>
 #include <QString>
 #include <QUrl>
+
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <set>
@@ -36,11 +40,20 @@ bool IsPage(const fs::path& file) {
     return file.extension() == ".htm" || file.extension() == ".html";
 }
 
+/// Runs headless Chromium on one address with these arguments, in a profile of the test's own.
+TProcessResult Browser(const std::string& address, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"--headless", "--disable-gpu", "--no-first-run",
+                                         "--disable-background-networking", "--disable-component-update",
+                                         "--disable-sync", "--user-data-dir=" + (HomeFolder() / "chromium").string()});
+    if (geteuid() == 0)
+        arguments.insert(arguments.begin(), "--no-sandbox");
+    arguments.push_back(address);
+    return RunProcess({.program = "chromium", .arguments = std::move(arguments)}, CDeadline(std::chrono::seconds(60)));
+}
+
 TProcessResult DumpDom(const fs::path& page) {
-    return RunProcess({.program = "chromium",
-                       .arguments = {"--headless", "--no-sandbox", "--disable-gpu", "--allow-file-access-from-files",
-                                     "--enable-logging=stderr", "--v=0", "--dump-dom", "file://" + page.string()}},
-                      CDeadline(std::chrono::seconds(60)));
+    return Browser("file://" + fs::absolute(page).string(),
+                   {"--allow-file-access-from-files", "--enable-logging=stderr", "--v=0", "--dump-dom"});
 }
 
 } // namespace
@@ -67,4 +80,16 @@ std::vector<std::string> MissingFiles(const fs::path& page) {
         }
     }
     return missing;
+}
+
+std::string BrowserView(const std::string& address) {
+    const TProcessResult result = Browser(address, {"--dump-dom"});
+    if (result.exitCode != 0)
+        throw std::runtime_error("chromium could not show " + address + ": " + result.errorOutput);
+    return result.output;
+}
+
+void LookAtPage(const std::string& address, const std::string& name) {
+    if (const char* folder = getenv("QUORVANE_SHOTS"))
+        Browser(address, {"--window-size=1280,720", fmt::format("--screenshot={}/{}.png", folder, name)});
 }

@@ -36,7 +36,8 @@ void Collect(const QWidget& menu, const std::string& path, std::vector<TItem>& i
     }
 }
 
-/// Where a test goes through the items: every selection that a tree can have, in both trees.
+/// The station with a service and a notification group, whose items are gone through with each kind of node
+/// selected in each tree.
 class EveryItem : public testing::Test, public CTestStation {
 protected:
     EveryItem() {

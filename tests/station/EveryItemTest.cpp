@@ -101,6 +101,11 @@ TEST_F(EveryItem, CanBeChosenWhereItApplies) {
         for (const TSelection& selection : Selections()) {
             ForEachItem(selection,
                         [&](const TItem& item, QMenu&) { enabled[Where(item)] |= item.action->isEnabled(); });
+            // Also the commands that only a key reaches; ExportLog is the last of them.
+            for (int command = 0; command <= static_cast<int>(Command::ExportLog); ++command) {
+                const QAction* action = Frame().Commands().Action(static_cast<Command>(command));
+                enabled[action->objectName().toStdString()] |= action->isEnabled();
+            }
         }
     };
     walk();

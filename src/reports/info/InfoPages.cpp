@@ -160,14 +160,15 @@ constexpr TMethodList kLists[] = {
     {"sms_inter", "phone", "_SmsInterPhone{}", "_SmsInterCount", "_DoSmsInter"},
 };
 
-/// The first element of `notifications` whose "name" is the method, without regard to case.
+/// The element of `notifications` whose "name" is the method, without regard to case; of two, the later.
 const CXmlNode* Method(const CXmlNode* notifications, std::string_view method) {
+    const CXmlNode* found = nullptr;
     for (int i = 0; notifications && i < notifications->ChildCount(); ++i) {
         const CXmlNode* child = notifications->GetChild(i);
         if (child->IsElement() && EqualsNoCase(child->GetAttribute("name"), method))
-            return child;
+            found = child;
     }
-    return nullptr;
+    return found;
 }
 
 std::string Does(const CXmlNode* method) {

@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::chrono::minutes kConversionTime{3};
-constexpr double kPixelsPerCm = 96 / 2.54;
 constexpr double kPictureWidthCm = 16;
 
 constexpr std::string_view kNamespaces =
@@ -166,7 +165,7 @@ void CDocumentContent::Paragraph(std::string text) {
     Current().blocks.push_back({TBlock::Type::Paragraph, 1, {std::move(text)}});
 }
 
-void CDocumentContent::Picture(fs::path pngFile) {
+void CDocumentContent::Picture(const fs::path& pngFile) {
     Current().blocks.push_back({TBlock::Type::Picture, 1, {pngFile.string()}});
 }
 

@@ -15,7 +15,7 @@ public:
     void Page(std::string title);
     void Heading(std::string text, int level);
     void Paragraph(std::string text);
-    void Picture(std::filesystem::path pngFile);
+    void Picture(const std::filesystem::path& pngFile);
     void Row(std::vector<std::string> cells, bool header = false);
 
     enum class Kind { Text, Presentation, Spreadsheet };

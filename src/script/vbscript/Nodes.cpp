@@ -95,6 +95,10 @@ CInstance* AsInstance(CDispatch* object) {
     return dynamic_cast<CInstance*>(object);
 }
 
+bool IsVariable(ERef kind) {
+    return kind == ERef::Local || kind == ERef::Field || kind == ERef::Global || kind == ERef::Late;
+}
+
 } // namespace
 
 CVariant* CNameExpr::Storage(TFrame& frame) const {
@@ -114,18 +118,28 @@ CVariant* CNameExpr::Storage(TFrame& frame) const {
     }
     case ERef::Field:
         return &frame.me->fields[static_cast<size_t>(ref.index)];
+    case ERef::Late:
+        return ref.global->proc ? nullptr : BindLate(frame, ref, true);
     default:
         return nullptr;
     }
 }
 
+const CVariant* CNameExpr::ReadStorage(TFrame& frame) const {
+    if (ref.kind != ERef::Late)
+        return Storage(frame);
+    static const CVariant kUnbound;
+    const CVariant* storage = BindLate(frame, ref, false);
+    return storage ? storage : &kUnbound;
+}
+
 bool CNameExpr::ElementArg(TFrame& frame, TArg& arg) const {
-    if (args.empty() || (ref.kind != ERef::Local && ref.kind != ERef::Global && ref.kind != ERef::Field) ||
-        (ref.kind == ERef::Global && ref.global->proc))
+    if (args.empty() || !IsVariable(ref.kind) ||
+        ((ref.kind == ERef::Global || ref.kind == ERef::Late) && ref.global->proc))
+        return false;
+    if (!ReadStorage(frame)->IsArray())
         return false;
     CVariant* storage = Storage(frame);
-    if (!storage->IsArray())
-        return false;
     std::vector<int32_t> indexes;
     for (const PExpr& index : args) {
         const CVariant value = index->Eval(frame);
@@ -143,7 +157,7 @@ bool CNameExpr::ElementArg(TFrame& frame, TArg& arg) const {
 }
 
 CVariant* CNameExpr::Ref(TFrame& frame) const {
-    if (shape == EShape::Local)
+    if (shape == EShape::Local && frame.cells[ref.index])
         return frame.cells[ref.index];
     if (hasParens || !args.empty())
         return nullptr;
@@ -169,24 +183,22 @@ CVariant* Element(CSafeArray& array, const CVariant& index) {
     return &array.Elements()[static_cast<size_t>(at)];
 }
 
-bool IsVariable(ERef kind) {
-    return kind == ERef::Local || kind == ERef::Field || kind == ERef::Global;
-}
-
 } // namespace
 
+// A Late name takes the short ways once it is bound to a variable; until then its cell is null.
 void CNameExpr::Resolved() {
-    if (ref.kind == ERef::Local && args.empty() && !hasParens)
+    const bool slot = ref.kind == ERef::Local || ref.kind == ERef::Late;
+    if (slot && args.empty() && !hasParens)
         shape = EShape::Local;
-    else if (ref.kind == ERef::Local && args.size() == 1 && !args[0]->IsMissing())
+    else if (slot && args.size() == 1 && !args[0]->IsMissing())
         shape = EShape::LocalElement;
 }
 
 // The hot paths stay small; what needs argument lists lives out of line.
 CVariant CNameExpr::Eval(TFrame& frame) const {
-    if (shape == EShape::Local)
+    if (shape == EShape::Local && frame.cells[ref.index])
         return *frame.cells[ref.index];
-    if (shape == EShape::LocalElement) {
+    if (shape == EShape::LocalElement && frame.cells[ref.index]) {
         const CVariant* storage = frame.cells[ref.index];
         if (CSafeArray* array = storage->ArrayPtr(); array && array->Dimensions() == 1) {
             CVariant index = args[0]->Eval(frame);
@@ -205,8 +217,9 @@ CVariant CNameExpr::IndexAgain(TFrame& frame, const CVariant& storage, CVariant 
 }
 
 CVariant CNameExpr::EvalGeneral(TFrame& frame) const {
-    if (args.size() == 1 && IsVariable(ref.kind) && !(ref.kind == ERef::Global && ref.global->proc)) {
-        const CVariant* storage = Storage(frame);
+    if (args.size() == 1 && IsVariable(ref.kind) &&
+        !((ref.kind == ERef::Global || ref.kind == ERef::Late) && ref.global->proc)) {
+        const CVariant* storage = ReadStorage(frame);
         if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1 && !args[0]->IsMissing()) {
             // The index first: evaluating it may change the array.
             CVariant index = args[0]->Eval(frame);
@@ -255,6 +268,7 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
         return IndexValue(frame, object, values);
     }
     case ERef::Global:
+    case ERef::Late:
         if (const PProc& proc = ref.global->proc) {
             CArgs values(args.size());
             EvalArgs(args, frame, values);
@@ -262,7 +276,7 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
         }
         [[fallthrough]];
     default: {
-        const CVariant* storage = Storage(frame);
+        const CVariant* storage = ReadStorage(frame);
         if (args.empty()) {
             if (asStatement && storage->IsObject() && storage->ObjectValue()) {
                 CArgs none(0);
@@ -278,11 +292,11 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
 }
 
 void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
-    if (shape == EShape::Local && !value.IsObject() && !isSet) {
+    if (shape == EShape::Local && !value.IsObject() && !isSet && frame.cells[ref.index]) {
         *frame.cells[ref.index] = std::move(value);
         return;
     }
-    if (shape == EShape::LocalElement && !value.IsObject() && !isSet) {
+    if (shape == EShape::LocalElement && !value.IsObject() && !isSet && frame.cells[ref.index]) {
         CVariant* storage = frame.cells[ref.index];
         if (storage->IsArray()) {
             CVariant index = args[0]->Eval(frame);
@@ -306,7 +320,7 @@ void CNameExpr::StoreAgain(TFrame& frame, CVariant& storage, CVariant index, CVa
 
 void CNameExpr::AssignGeneral(TFrame& frame, CVariant value, bool isSet) const {
     if (args.size() == 1 && !isSet && !value.IsObject() && IsVariable(ref.kind) &&
-        !(ref.kind == ERef::Global && (ref.global->proc || ref.global->isConst))) {
+        !((ref.kind == ERef::Global || ref.kind == ERef::Late) && (ref.global->proc || ref.global->isConst))) {
         CVariant* storage = Storage(frame);
         if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1 && !args[0]->IsMissing()) {
             CVariant index = args[0]->Eval(frame);
@@ -347,6 +361,7 @@ void CNameExpr::AssignGeneral(TFrame& frame, CVariant value, bool isSet) const {
     case ERef::Constant:
         ThrowError(501);
     case ERef::Global:
+    case ERef::Late:
         if (ref.global->isConst || ref.global->proc)
             ThrowError(501);
         [[fallthrough]];
@@ -555,10 +570,10 @@ EFlow CAppend::Exec(TFrame& frame) const {
     CVariant* storage = target->Ref(frame);
     if (storage && storage->IsString()) {
         const CVariant next = piece->Eval(frame);
-        if (!next.IsNull() && !next.IsObject() && !next.IsArray()) {
+        if (!next.IsNull() && !next.IsObject() && !next.IsArray() && !next.HasOddByte()) {
             // Evaluated first: the piece may itself read the variable.
             storage = target->Ref(frame);
-            if (storage && storage->IsString()) {
+            if (storage && storage->IsString() && !storage->HasOddByte()) {
                 std::u16string& text = storage->MutableString();
                 if (text.size() + next.StringValue().size() > kMaxStringLength)
                     ThrowError(14);

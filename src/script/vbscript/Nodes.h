@@ -63,6 +63,8 @@ public:
 
 private:
     CVariant* Storage(TFrame& frame) const;
+    /// The same for reading: a Late name that is bound to nothing yet reads as Empty and stays unbound.
+    const CVariant* ReadStorage(TFrame& frame) const;
     CVariant Call(TFrame& frame, bool asStatement) const;
     [[gnu::noinline]] CVariant EvalGeneral(TFrame& frame) const;
     [[gnu::noinline]] void AssignGeneral(TFrame& frame, CVariant value, bool isSet) const;

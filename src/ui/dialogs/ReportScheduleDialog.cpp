@@ -11,6 +11,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
@@ -59,8 +60,11 @@ std::optional<TReportTask> RunTaskWizard(const CStationDoc& doc, QWidget* parent
     TReportTask draft = task;
     int period = static_cast<int>(task.rpttype);
     int format = static_cast<int>(task.doctype);
-    CWizard wizard(QCoreApplication::translate("CRptSchPage1", "Report scheduling wizard"),
-                   THelpTopic{"rpt_scheduling.htm#first"}, parent);
+    const THelpTopic topics[] = {THelpTopic{"rpt_scheduling.htm#first"}, THelpTopic{"rpt_scheduling.htm#second"},
+                                 THelpTopic{"rpt_scheduling.htm#third"}};
+    CWizard wizard(
+        QCoreApplication::translate("CRptSchPage1", "Report scheduling wizard"),
+        [&topics](int page) { return topics[std::clamp(page, 0, 2)]; }, parent);
     wizard.setObjectName("reportTaskWizard");
     wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/report").pixmap(40));
     wizard.setOption(QWizard::HaveHelpButton, false);

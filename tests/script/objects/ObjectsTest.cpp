@@ -43,6 +43,16 @@ WScript.Echo d.Exists("KEY"), d("key")
 d.Key("KEY") = "other" : d.Remove "Other"
 WScript.Echo d.Count)",
          "True 1\n0\n"},
+        {"many removed and renamed", R"(Set d = CreateObject("Scripting.Dictionary")
+For i = 1 To 1000 : d.Add "k" & i, i : Next
+For i = 1 To 1000 Step 2 : d.Remove "k" & i : Next
+d.Key("k2") = 2.5 : d.Add "k1", 1000000
+For i = 1 To 1000
+    If d.Exists("k" & i) Then n = n + 1 : s = s + d("k" & i)
+Next
+k = d.Keys
+WScript.Echo d.Count, n, s, k(0), k(1), k(500), d(2.5), d.Exists("k3"), d.Exists("k2"))",
+         "501 500 1250498 2.5 k4 k1 2 False False\n"},
         {"errors", R"(On Error Resume Next
 Set d = CreateObject("Scripting.Dictionary")
 d.Add "a", 1 : d.Add "a", 2 : WScript.Echo Err.Number : Err.Clear

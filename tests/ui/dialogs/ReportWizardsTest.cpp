@@ -2,14 +2,19 @@
 #include "platform/Files.h"
 #include "station/fixture/TestStation.h"
 #include "support/Sandbox.h"
+#include "widgets/HelpWindow.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWizard>
 
 #include <filesystem>
+#include <set>
 
 using namespace testing;
 namespace fs = std::filesystem;
@@ -84,6 +89,59 @@ TEST_F(ReportWizards, TheExportWizardRefusesARelativeNameAndWritesTheText) {
     });
     EXPECT_THAT(ReadFile(file), StartsWith("Time\tServer\tService"));
     EXPECT_EQ(Env().ExportFile(), file);
+}
+
+TEST_F(ReportWizards, TheExportWizardComesUpWithTheServicesOfTheItemItIsOpenedFor) {
+    CServiceNode& first = AddService("10.0.0.1", "PING");
+    CServiceNode& second = AddService("10.0.0.1", "HTTP");
+    AddService("10.0.0.2", "PING");
+    ASSERT_EQ(&first.Device(), &second.Device());
+    const std::pair<CTreeNode*, std::set<int>> cases[] = {
+        {&first.Device(), {first.Id(), second.Id()}},
+        {&second, {second.Id()}},
+        {nullptr, {}}, // the workspace's top item
+    };
+    for (const auto& [node, expected] : cases) {
+        User().OnDialog([&](QDialog& dialog) {
+            std::set<int> checked;
+            for (QTreeWidgetItemIterator it(&Child<QTreeWidget>(dialog)); *it; ++it)
+                if ((*it)->childCount() == 0 && (*it)->checkState(0) == Qt::Checked)
+                    checked.insert((*it)->data(0, Qt::UserRole).toInt());
+            EXPECT_EQ(checked, expected);
+            dialog.reject();
+        });
+        App().Commands().Run(Command::ExportLog, {node});
+    }
+}
+
+TEST_F(ReportWizards, F1OpensTheTopicOfThePageShown) {
+    AddService("10.0.0.1", "PING");
+    const auto topicAfterF1 = [](QWizard& wizard) {
+        QTest::keyClick(wizard.currentPage(), Qt::Key_F1);
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (dynamic_cast<const CHelpWindow*>(window)) {
+                const QUrl source = Child<QTextBrowser>(*window).source();
+                return source.fileName() + '#' + source.fragment();
+            }
+        return QString();
+    };
+    const std::pair<Command, QStringList> cases[] = {
+        {Command::ReportWizard, {"rpt_main.htm#first", "rpt_main.htm#second"}},
+        {Command::ExportLog, {"exp_main.htm#first", "exp_main.htm#second"}},
+    };
+    for (const auto& [command, topics] : cases) {
+        User().OnDialog([&](QDialog& dialog) {
+            auto& wizard = dynamic_cast<QWizard&>(dialog);
+            for (const QString& topic : topics) {
+                if (wizard.currentPage()->findChild<QTreeWidget*>())
+                    CheckEveryService(wizard);
+                EXPECT_EQ(topicAfterF1(wizard), topic);
+                wizard.next();
+            }
+            dialog.reject();
+        });
+        App().Commands().Run(command, {});
+    }
 }
 
 TEST_F(ReportWizards, ATaskNeedsANameOfItsOwnWhoseCaseCounts) {

@@ -36,7 +36,8 @@ void Collect(const QWidget& menu, const std::string& path, std::vector<TItem>& i
     }
 }
 
-/// Where a test goes through the items: every selection that a tree can have, in both trees.
+/// The station with a service and a notification group, whose items are gone through with each kind of node
+/// selected in each tree.
 class EveryItem : public testing::Test, public CTestStation {
 protected:
     EveryItem() {
@@ -100,6 +101,11 @@ TEST_F(EveryItem, CanBeChosenWhereItApplies) {
         for (const TSelection& selection : Selections()) {
             ForEachItem(selection,
                         [&](const TItem& item, QMenu&) { enabled[Where(item)] |= item.action->isEnabled(); });
+            // Also the commands that only a key reaches; ExportLog is the last of them.
+            for (int command = 0; command <= static_cast<int>(Command::ExportLog); ++command) {
+                const QAction* action = Frame().Commands().Action(static_cast<Command>(command));
+                enabled[action->objectName().toStdString()] |= action->isEnabled();
+            }
         }
     };
     walk();

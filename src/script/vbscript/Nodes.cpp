@@ -423,8 +423,14 @@ CVariant CMemberExpr::Call(TFrame& frame, uint32_t kind, std::optional<CVariant>
         }
         return frame.rt.CallMember(*instance, m_cachedMember, kind, values, &frame);
     }
-    const TDispId id = frame.rt.IdOfName(*dispatch, name);
-    return frame.rt.CallObject(*dispatch, id, kind, values);
+    // The id of a name stays for the object's life; an object that is still alive is not at the address of
+    // another.
+    if (dispatch != m_idObject || m_idOwner.expired()) {
+        m_id = frame.rt.IdOfName(*dispatch, name);
+        m_idObject = dispatch;
+        m_idOwner = dispatch->weak_from_this();
+    }
+    return frame.rt.CallObject(*dispatch, m_id, kind, values);
 }
 
 CVariant CMemberExpr::Eval(TFrame& frame) const {

@@ -95,6 +95,10 @@ private:
     // The member of a script class, found once per class.
     mutable const TClass* m_cachedClass = nullptr;
     mutable int m_cachedMember = -1;
+    // The id of the member in the object it was last looked up in.
+    mutable CDispatch* m_idObject = nullptr;
+    mutable std::weak_ptr<CDispatch> m_idOwner;
+    mutable TDispId m_id = 0;
 };
 
 /// `expr(args)` where expr is no bare name: `f(1)(2)`, `obj.Items()(0)`.

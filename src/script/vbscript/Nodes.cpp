@@ -128,7 +128,7 @@ CVariant* CNameExpr::Storage(TFrame& frame) const {
 const CVariant* CNameExpr::ReadStorage(TFrame& frame) const {
     if (ref.kind != ERef::Late)
         return Storage(frame);
-    static const CVariant kUnbound;
+    static const CVariant kUnbound{};
     const CVariant* storage = BindLate(frame, ref, false);
     return storage ? storage : &kUnbound;
 }

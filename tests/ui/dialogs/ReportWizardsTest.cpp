@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -139,6 +140,7 @@ TEST_F(ReportWizards, TheExportWizardRefusesARelativeNameAndWritesTheText) {
             ExpectFits(wizard, "export-log-file");
             wizard.next();
             ExpectFits(wizard, "export-log-done");
+            EXPECT_FALSE(Child<QLabel>(wizard, "completed").isHidden());
             Click(wizard, "open");
             wizard.button(QWizard::FinishButton)->click();
         });

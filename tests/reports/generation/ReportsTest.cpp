@@ -341,6 +341,9 @@ TEST_F(ScheduledReports, AMonthlyWordTaskMakesADocumentWithAGraphForEachRemainin
         {"Monthly report", 1}, {"a&quot;&lt;b&gt; c", 2}, {"Nothing was polled in this period.", 1}, {"75.00 %", 1}};
     for (const auto& [text, count] : texts)
         EXPECT_EQ(Count(document, text), count) << text;
+    if (const char* shots = getenv("QUORVANE_SHOTS"))
+        fs::copy(folder, fs::path(shots) / "word-report",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 } // namespace

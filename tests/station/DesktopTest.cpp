@@ -1,6 +1,6 @@
 // The installed station in an empty home, driven from outside through its windows as a new user would: a server
 // found by the wizard, an e-mail notification, monitoring, a web server that stops, the mail, the alert log, the
-// HTML view and a report.
+// HTML view and a report, in English and in Korean.
 
 #include "support/Desktop.h"
 
@@ -27,6 +27,7 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 using testing::SizeIs;
+using testing::StartsWith;
 
 namespace fs = std::filesystem;
 
@@ -67,25 +68,59 @@ std::vector<std::string> Column(const CDesktop::TRows& rows, size_t column) {
     return cells;
 }
 
-/// The web server of the views outlives the station.
-class Desktop : public testing::Test {
+/// What the station says in each language, where the test looks for it.
+struct TLanguage {
+    const char* name;
+    const char* locale;
+    const char* answered; ///< by a host in the new-server wizard
+    const char* normal;
+    const char* failure;
+    const char* refused;
+    const char* subject;
+    const char* mailedFailure;
+    const char* mailedReply;
+    const char* email;
+    const char* logged;
+    const char* oneFailing; ///< in the HTML view
+};
+
+const TLanguage kLanguages[] = {
+    {"English", "C.UTF-8", "+ Available", "Normal", "Network error", "The connection was refused.",
+     "[Down alert] web HTTP: Network error", "Server: web (10.20.30.5)\nService: HTTP\nState: Network error\n",
+     "Reply: 10061 The connection was refused.", "E-mail", "Success. Recipient:ops@mail.test Down alert",
+     "<b>1</b>failing"},
+    {"Korean", "ko_KR.UTF-8", "+ 응답", "정상", "네트워크 오류", "연결이 거부되었습니다.",
+     "[장애 알림] web HTTP: 네트워크 오류", "서버: web (10.20.30.5)\n서비스: HTTP\n상태: 네트워크 오류\n",
+     "응답: 10061 연결이 거부되었습니다.", "전자 메일", "Success. Recipient:ops@mail.test 장애 알림", "<b>1</b>장애"},
+};
+
+void PrintTo(const TLanguage& language, std::ostream* out) {
+    *out << language.name;
+}
+
+/// The windows are found by their texts, in the language that the station shows.
+class Desktop : public testing::TestWithParam<TLanguage> {
 protected:
+    /// The web server of the views outlives the station.
     ~Desktop() override {
         if (CWebServerHost::IsRunning())
             RunProcess({ProgramFolder() / "webhost", {"-stop"}}, CDeadline(10s));
     }
+
+    static std::string Shot(const std::string& name) { return fmt::format("desktop-{}-{}", GetParam().name, name); }
 };
 
 } // namespace
 
-TEST_F(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebServerStops) {
+TEST_P(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebServerStops) {
+    const TLanguage& texts = GetParam();
     RunTool("ip", {"addr", "add", "10.20.30.5/32", "dev", "lo"});
     CNginx nginx(8081, "", "server { listen 10.20.30.5:80; }");
     const CMailServer mail;
     const CTemporaryFolder prefix;
     const fs::path commands = Install(prefix.Path());
     const COpener opener;
-    const CDesktop desktop;
+    const CDesktop desktop(texts.locale);
 
     TCommand command = desktop.Show({.program = commands / "quorvane"});
     command.environment["PATH"] = opener.Folder().string() + ":" + commands.string() + ":" + getenv("PATH");
@@ -96,7 +131,7 @@ TEST_F(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebS
     desktop.Do("add-group", {"Web"});
     const CDesktop::TRows hosts = desktop.Do("add-server", {"Web", "10.20.30.5", "web"});
     ASSERT_THAT(hosts, SizeIs(1));
-    EXPECT_THAT(hosts[0], ElementsAre("10.20.30.5", HasSubstr("Available"), "HTTP,PING,SMTP"))
+    EXPECT_THAT(hosts[0], ElementsAre("10.20.30.5", StartsWith(texts.answered), "HTTP,PING,SMTP"))
         << "nginx answers on port 80 and the mail server on 25";
     EXPECT_THAT(Column(desktop.Do("network"), 0), IsSupersetOf({"Web", "web (10.20.30.5)", "HTTP", "PING", "SMTP"}));
 
@@ -107,8 +142,8 @@ TEST_F(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebS
 
     desktop.Do("start");
     ASSERT_TRUE(WaitUntil([&] { return desktop.Do("results").size() >= 3; }, 60s));
-    EXPECT_THAT(desktop.Do("results"), Contains(ElementsAre(testing::_, testing::_, "web", "HTTP", testing::_, "Normal",
-                                                            "200", "HTTP/1.1 200 OK")));
+    EXPECT_THAT(desktop.Do("results"), Contains(ElementsAre(testing::_, testing::_, "web", "HTTP", testing::_,
+                                                            texts.normal, "200", "HTTP/1.1 200 OK")));
     nginx.Stop();
 
     // The next cycle begins a minute after the first.
@@ -117,27 +152,27 @@ TEST_F(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebS
     ASSERT_THAT(mails, SizeIs(1));
     EXPECT_EQ(mails[0].sender, "station@mail.test");
     EXPECT_THAT(mails[0].recipients, ElementsAre("ops@mail.test"));
-    EXPECT_EQ(mails[0].subject, "[Down alert] web HTTP: Network error");
-    EXPECT_THAT(mails[0].body, HasSubstr("Server: web (10.20.30.5)\nService: HTTP\nState: Network error\n"));
-    EXPECT_THAT(mails[0].body, HasSubstr("Reply: 10061 The connection was refused."));
+    EXPECT_EQ(mails[0].subject, texts.subject);
+    EXPECT_THAT(mails[0].body, HasSubstr(texts.mailedFailure));
+    EXPECT_THAT(mails[0].body, HasSubstr(texts.mailedReply));
 
     EXPECT_THAT(desktop.Do("results"), Contains(ElementsAre(testing::_, testing::_, "web", "HTTP", testing::_,
-                                                            "Network error", "10061", "The connection was refused.")));
-    EXPECT_THAT(desktop.Do("alert-log"), ElementsAre(ElementsAre(testing::_, "E-mail", "Web/web/HTTP",
-                                                                 "Success. Recipient:ops@mail.test Down alert")));
+                                                            texts.failure, "10061", texts.refused)));
+    EXPECT_THAT(desktop.Do("alert-log"),
+                ElementsAre(ElementsAre(testing::_, texts.email, "Web/web/HTTP", texts.logged)));
 
     // The view is written when the cycle's poll timeout has passed, and published by the station's own web server.
     std::string view;
     EXPECT_TRUE(WaitUntil(
         [&] {
             view = BrowserView("http://127.0.0.1:8080/Main_contents.htm");
-            return view.find("<b>1</b>failing") != std::string::npos;
+            return view.find(texts.oneFailing) != std::string::npos;
         },
         60s))
         << view;
-    EXPECT_THAT(view, HasSubstr(R"(<td>HTTP</td><td><span class="badge fail">Network error</span>)"));
-    EXPECT_THAT(view, HasSubstr("The connection was refused."));
-    LookAtPage("http://127.0.0.1:8080/Main.htm", "desktop-html-view");
+    EXPECT_THAT(view, HasSubstr(fmt::format(R"(<td>HTTP</td><td><span class="badge fail">{}</span>)", texts.failure)));
+    EXPECT_THAT(view, HasSubstr(texts.refused));
+    LookAtPage("http://127.0.0.1:8080/Main.htm", Shot("html-view-page"));
 
     desktop.Do("report", {"Web"});
     ASSERT_TRUE(WaitUntil([&] { return !opener.Opened().empty(); }, 60s)) << "the report is opened";
@@ -153,9 +188,12 @@ TEST_F(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebS
     EXPECT_GE(polls["HTTP"].first, 2);
     EXPECT_EQ(polls["HTTP"].second, polls["HTTP"].first - 1);
     EXPECT_EQ(polls["PING"].second, 0);
-    LookAtPage("file://" + report.string(), "desktop-report");
+    LookAtPage("file://" + report.string(), Shot("report-page"));
 
     desktop.Do("quit");
     EXPECT_EQ(station.Wait(CDeadline(30s)), 0) << station.ErrorOutput();
     EXPECT_FALSE(CNamedLock::IsHeld(kStationLockName));
 }
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, Desktop, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<TLanguage>& language) { return language.param.name; });

@@ -44,7 +44,7 @@ void End(std::unique_ptr<CProcess>& server) {
 
 } // namespace
 
-CDesktop::CDesktop() {
+CDesktop::CDesktop(const std::string& locale) {
     // Xvfb picks a free display and names it on standard output.
     m_display = StartGuarded("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
     m_environment["DISPLAY"] = ":" + FirstLine(*m_display, "Xvfb");
@@ -53,6 +53,7 @@ CDesktop::CDesktop() {
     m_environment["DBUS_SESSION_BUS_ADDRESS"] = FirstLine(*m_bus, "The session bus");
     m_environment["QT_QPA_PLATFORM"] = "xcb";
     m_environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1";
+    m_environment["LC_ALL"] = locale;
 }
 
 CDesktop::~CDesktop() {

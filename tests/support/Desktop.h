@@ -14,7 +14,8 @@ class CDesktop {
 public:
     using TRows = std::vector<std::vector<std::string>>;
 
-    CDesktop();
+    /// Programs shown on it, and the steps, use that locale.
+    explicit CDesktop(const std::string& locale = "C.UTF-8");
     ~CDesktop();
     CDesktop(const CDesktop&) = delete;
     CDesktop& operator=(const CDesktop&) = delete;

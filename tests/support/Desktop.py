@@ -4,14 +4,19 @@ role and text, and clicks and types through the X server. Each step waits for wh
 does not come. `Desktop.py STEP ARGUMENT...` prints what the step saw, one row a line, cells split by tabs.
 """
 
+import functools
+import glob
 import os
 import subprocess
 import sys
+import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
 BOUND = 60  # seconds; only a hang crosses it
+SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 
 class Failure(Exception):
@@ -32,6 +37,34 @@ def wait(condition, what, bound=BOUND):
         time.sleep(0.1)
 
 
+def stripped(text):
+    """A text as the accessibility bus names a widget: without the marks of its underlined letter."""
+    return text.replace("&&", "\0").replace("&", "").replace("\0", "&")
+
+
+@functools.cache
+def translations():
+    """The English texts and what the station shows in their place, when it runs in Korean."""
+    if not os.environ.get("LC_ALL", "").startswith("ko"):
+        return {}
+    files = glob.glob(os.path.join(SOURCES, "resources", "translations", "ko", "*.ts"))
+    with tempfile.TemporaryDirectory() as folder:
+        qt = os.path.join(folder, "qtbase_ko.ts")
+        subprocess.run(["/usr/lib/qt6/bin/lconvert", "-i", "/usr/share/qt6/translations/qtbase_ko.qm", "-o", qt],
+                       check=True)
+        found = {}
+        for file in files + [qt]:
+            for message in ElementTree.parse(file).iter("message"):
+                source, translation = message.findtext("source"), message.findtext("translation")
+                if source and translation:
+                    found.setdefault(stripped(source), set()).add(stripped(translation))
+    return found
+
+
+def named(node, text):
+    return node.name == text or node.name in translations().get(text, ())
+
+
 def nodes(root):
     yield root
     for i in range(root.childCount):
@@ -49,7 +82,7 @@ def showing(node):
 
 
 def find(root, role, name=None):
-    return next((node for node in nodes(root) if node.getRoleName() == role and (name is None or node.name == name)
+    return next((node for node in nodes(root) if node.getRoleName() == role and (name is None or named(node, name))
                  and showing(node)), None)
 
 
@@ -70,18 +103,20 @@ def station():
 
 
 def window(title, role="dialog"):
-    return wait(lambda: next((w for w in application() if w and w.getRoleName() == role and w.name == title
+    return wait(lambda: next((w for w in application() if w and w.getRoleName() == role and named(w, title)
                               and showing(w)), None), f'the window "{title}"')
 
 
 def closed(title):
-    wait(lambda: all(w.name != title for w in application() if w), f'the end of the window "{title}"')
+    wait(lambda: not any(named(w, title) for w in application() if w), f'the end of the window "{title}"')
 
 
 def shot(name):
     folder = os.environ.get("QUORVANE_SHOTS")
     if folder:
-        subprocess.run(["import", "-window", "root", os.path.join(folder, f"desktop-{name}.png")], check=True)
+        language = "Korean" if translations() else "English"
+        subprocess.run(["import", "-window", "root", os.path.join(folder, f"desktop-{language}-{name}.png")],
+                       check=True)
 
 
 # Input goes through the X server as a user's would. An action of the accessibility bus would not return while
@@ -104,7 +139,7 @@ def click(node, button=1):
 
 
 def press(root, role, name):
-    click(wait(lambda: next((node for node in nodes(root) if node.getRoleName() == role and node.name == name
+    click(wait(lambda: next((node for node in nodes(root) if node.getRoleName() == role and named(node, name)
                              and showing(node) and has(node, pyatspi.STATE_ENABLED)), None),
                f'the {role} "{name}" to be enabled'))
 
@@ -142,7 +177,7 @@ def fill_beside(root, label, text):
     def field():
         seen = False
         for node in nodes(root):
-            if node.getRoleName() == "label" and node.name == label and showing(node):
+            if node.getRoleName() == "label" and named(node, label) and showing(node):
                 seen = True
             elif seen and node.getRoleName() == "text" and showing(node):
                 return node
@@ -154,7 +189,7 @@ def choose(root, label, item):
     """Picks an item of the combo box after a label by typing its name into the open list."""
     def combo():
         for node in nodes(root):
-            if node.getRoleName() == "label" and node.name == label and showing(node):
+            if node.getRoleName() == "label" and named(node, label) and showing(node):
                 siblings = list(node.parent)
                 following = siblings[siblings.index(node) + 1:]
                 return next((n for n in following[:1] if n.getRoleName() == "combo box"), None)
@@ -257,7 +292,7 @@ def add_notification(name, account):
     sheet = window("New Notification group")
     fill(sheet, "Name :", name)
     click(expect(sheet, "list item", "E-mail"))
-    press(sheet, "check box", "Use 'E-mail' notification")
+    click(expect(sheet, "check box", None))  # "Use 'E-mail' notification", the page's only one
     fill_beside(sheet, "Account :", account)
     press(sheet, "push button", "Add")
     expect(sheet, "list item", account)
@@ -319,8 +354,9 @@ def results():
 
 def alert_log():
     menu_bar("View", "n")
-    main = wait(lambda: station() if station().name.endswith("[Notification Log]") else None,
-                "the notification log")
+    main = wait(lambda: station() if any(station().name.endswith(f"[{title}]")
+                                         for title in {"Notification Log", *translations().get("Notification Log", ())})
+                else None, "the notification log")
     view = expect(main, "frame", "Notification Log")
     log = wait(lambda: next((n for n in nodes(view) if n.getRoleName() == "tree" and rows(n)), None),
                "a row in the notification log")

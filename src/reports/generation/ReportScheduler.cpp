@@ -53,7 +53,9 @@ int CReportScheduler::Check() {
     const auto options = m_doc.Env().Options();
     for (const auto& [id, task] : m_doc.ReportTasks()) {
         const std::optional<QDate> start = ScheduledStartDate(task.rpttype, today);
-        if (!start)
+        // The table may hold a document type that no run knows; such a task makes no report.
+        const int format = static_cast<int>(task.doctype);
+        if (!start || format < 0 || format > static_cast<int>(ReportFormat::PowerPoint))
             continue;
         TReportJob job = MakeReportJob(*options, task.rpttype, task.doctype, *start);
         job.fromWizard = false;

@@ -97,6 +97,10 @@ public:
     virtual void Assign(TFrame& frame, CVariant value, bool isSet) const;
     /// Runs the expression as a statement of its own: `Foo` or `obj.Method`.
     virtual void Perform(TFrame& frame) const { Eval(frame); }
+    /// The value itself, without a copy, where reading it runs nothing: a literal or a plain local.
+    virtual const CVariant* Peek(TFrame&) const { return nullptr; }
+    /// Whether Peek may give the value: it still answers null where it cannot.
+    virtual bool CanPeek() const { return false; }
     virtual bool IsLiteral() const { return false; }
     virtual bool IsMissing() const { return false; }
     /// An object that outlives the expression (a named item), reached without taking a reference.

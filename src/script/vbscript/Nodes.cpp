@@ -128,7 +128,7 @@ CVariant* CNameExpr::Storage(TFrame& frame) const {
 const CVariant* CNameExpr::ReadStorage(TFrame& frame) const {
     if (ref.kind != ERef::Late)
         return Storage(frame);
-    static const CVariant kUnbound;
+    static const CVariant kUnbound{};
     const CVariant* storage = BindLate(frame, ref, false);
     return storage ? storage : &kUnbound;
 }
@@ -184,6 +184,24 @@ CVariant* Element(CSafeArray& array, const CVariant& index) {
 }
 
 } // namespace
+
+bool CNameExpr::CanPeek() const {
+    return shape == EShape::Local || (shape == EShape::LocalElement && args[0]->CanPeek());
+}
+
+const CVariant* CNameExpr::Peek(TFrame& frame) const {
+    if (shape == EShape::Local)
+        return frame.cells[ref.index];
+    // An element whose index is itself read in place: reading it runs nothing.
+    if (shape == EShape::LocalElement && frame.cells[ref.index]) {
+        CSafeArray* array = frame.cells[ref.index]->ArrayPtr();
+        if (!array || array->Dimensions() != 1)
+            return nullptr;
+        const CVariant* index = args[0]->Peek(frame);
+        return index && !index->IsObject() ? Element(*array, *index) : nullptr;
+    }
+    return nullptr;
+}
 
 // A Late name takes the short ways once it is bound to a variable; until then its cell is null.
 void CNameExpr::Resolved() {
@@ -405,8 +423,14 @@ CVariant CMemberExpr::Call(TFrame& frame, uint32_t kind, std::optional<CVariant>
         }
         return frame.rt.CallMember(*instance, m_cachedMember, kind, values, &frame);
     }
-    const TDispId id = frame.rt.IdOfName(*dispatch, name);
-    return frame.rt.CallObject(*dispatch, id, kind, values);
+    // The id of a name stays for the object's life; an object that is still alive is not at the address of
+    // another.
+    if (dispatch != m_idObject || m_idOwner.expired()) {
+        m_id = frame.rt.IdOfName(*dispatch, name);
+        m_idObject = dispatch;
+        m_idOwner = dispatch->weak_from_this();
+    }
+    return frame.rt.CallObject(*dispatch, m_id, kind, values);
 }
 
 CVariant CMemberExpr::Eval(TFrame& frame) const {
@@ -456,53 +480,90 @@ bool IsSmallInteger(EVarType type) {
     return type == EVarType::Integer || type == EVarType::Long;
 }
 
+// Integer or Long operands of an operator that has an integer form: the common cases of loops and counters,
+// without the general rules.
+CVariant IntegerResult(EBinary op, const CVariant& a, const CVariant& b) {
+    const int64_t x = a.LongValue(), y = b.LongValue();
+    const bool longs = a.Type() == EVarType::Long || b.Type() == EVarType::Long;
+    auto integer = [&](int64_t r) {
+        if (!longs && r >= -32768 && r <= 32767)
+            return CVariant(static_cast<int16_t>(r));
+        if (r >= INT32_MIN && r <= INT32_MAX)
+            return CVariant(static_cast<int32_t>(r));
+        return CVariant(static_cast<double>(r));
+    };
+    switch (op) {
+    case EBinary::Add:
+        return integer(x + y);
+    case EBinary::Subtract:
+        return integer(x - y);
+    case EBinary::Multiply:
+        return integer(x * y);
+    case EBinary::Mod:
+        if (y == 0)
+            ThrowError(11);
+        return integer(x % y);
+    case EBinary::IntDivide:
+        if (y == 0)
+            ThrowError(11);
+        return integer(x / y);
+    case EBinary::Equal:
+        return CVariant(x == y);
+    case EBinary::NotEqual:
+        return CVariant(x != y);
+    case EBinary::Less:
+        return CVariant(x < y);
+    case EBinary::Greater:
+        return CVariant(x > y);
+    case EBinary::LessEqual:
+        return CVariant(x <= y);
+    default:
+        return CVariant(x >= y);
+    }
+}
+
 } // namespace
 
+bool HasIntegerForm(EBinary op) {
+    switch (op) {
+    case EBinary::Add:
+    case EBinary::Subtract:
+    case EBinary::Multiply:
+    case EBinary::Mod:
+    case EBinary::IntDivide:
+    case EBinary::Equal:
+    case EBinary::NotEqual:
+    case EBinary::Less:
+    case EBinary::Greater:
+    case EBinary::LessEqual:
+    case EBinary::GreaterEqual:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Operands that can be read where they stand are not copied, unless one is an object, whose default value runs
+// code that could change the other; the rest are evaluated in order, left first.
 CVariant CBinary::Eval(TFrame& frame) const {
+    if (m_inPlace == EInPlace::Unknown)
+        m_inPlace = m_left->CanPeek() && m_right->CanPeek() ? EInPlace::Yes : EInPlace::No;
+    if (m_inPlace == EInPlace::Yes) {
+        const CVariant* left = m_left->Peek(frame);
+        const CVariant* right = left ? m_right->Peek(frame) : nullptr;
+        if (right && m_integerForm && IsSmallInteger(left->Type()) && IsSmallInteger(right->Type()))
+            return IntegerResult(m_op, *left, *right);
+        if (right && !left->IsObject() && !right->IsObject())
+            return Combine(*left, *right);
+    }
     const CVariant a = m_left->Eval(frame);
     const CVariant b = m_right->Eval(frame);
-    // The common cases of loops and counters, without the general rules.
-    if (IsSmallInteger(a.Type()) && IsSmallInteger(b.Type())) {
-        const int64_t x = a.LongValue(), y = b.LongValue();
-        const bool longs = a.Type() == EVarType::Long || b.Type() == EVarType::Long;
-        auto integer = [&](int64_t r) {
-            if (!longs && r >= -32768 && r <= 32767)
-                return CVariant(static_cast<int16_t>(r));
-            if (r >= INT32_MIN && r <= INT32_MAX)
-                return CVariant(static_cast<int32_t>(r));
-            return CVariant(static_cast<double>(r));
-        };
-        switch (m_op) {
-        case EBinary::Add:
-            return integer(x + y);
-        case EBinary::Subtract:
-            return integer(x - y);
-        case EBinary::Multiply:
-            return integer(x * y);
-        case EBinary::Mod:
-            if (y == 0)
-                ThrowError(11);
-            return integer(x % y);
-        case EBinary::IntDivide:
-            if (y == 0)
-                ThrowError(11);
-            return integer(x / y);
-        case EBinary::Equal:
-            return CVariant(x == y);
-        case EBinary::NotEqual:
-            return CVariant(x != y);
-        case EBinary::Less:
-            return CVariant(x < y);
-        case EBinary::Greater:
-            return CVariant(x > y);
-        case EBinary::LessEqual:
-            return CVariant(x <= y);
-        case EBinary::GreaterEqual:
-            return CVariant(x >= y);
-        default:
-            break;
-        }
-    }
+    return Combine(a, b);
+}
+
+CVariant CBinary::Combine(const CVariant& a, const CVariant& b) const {
+    if (m_integerForm && IsSmallInteger(a.Type()) && IsSmallInteger(b.Type()))
+        return IntegerResult(m_op, a, b);
     switch (m_op) {
     case EBinary::Add:
         return Arith(EArith::Add, a, b);

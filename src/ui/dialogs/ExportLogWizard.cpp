@@ -172,18 +172,26 @@ class CExportDonePage final : public CWizardPage {
 
 public:
     explicit CExportDonePage(TExportDraft& draft)
-        : CWizardPage(tr("Exporting log"), {}), m_draft(draft), m_outcome(new QLabel) {
+        : CWizardPage(tr("Exporting log"), {}),
+          m_draft(draft),
+          m_outcome(new QLabel),
+          m_completed(new QLabel(tr("Wizard has completed exporting log."))) {
         m_outcome->setObjectName("outcome");
         m_outcome->setTextFormat(Qt::PlainText);
         m_outcome->setWordWrap(true);
         QFont bold = m_outcome->font();
         bold.setBold(true);
         m_outcome->setFont(bold);
+        m_completed->setObjectName("completed");
         Form().AddRow(m_outcome);
+        Form().AddRow(m_completed);
         Form().AddRow(BindCheck("open", tr("open exported file"), m_open));
     }
 
-    void initializePage() override { m_outcome->setText(m_draft.outcome); }
+    void initializePage() override {
+        m_outcome->setText(m_draft.outcome);
+        m_completed->setVisible(m_draft.written);
+    }
 
     bool validatePage() override {
         if (m_open && m_draft.written)
@@ -194,6 +202,7 @@ public:
 private:
     TExportDraft& m_draft;
     QLabel* m_outcome;
+    QLabel* m_completed; ///< only below a finished export
     bool m_open = true;
 };
 

@@ -108,8 +108,13 @@ private:
         const QString periods[] = {tr("Daily"), tr("Weekly"), tr("Monthly")};
         const QString formats[] = {tr("HTML"), tr("Word"), tr("Ppt")};
         row->setText(0, ToQString(task.name));
-        row->setText(1, periods[std::clamp(static_cast<int>(task.rpttype), 0, 2)]);
-        row->setText(2, formats[std::clamp(static_cast<int>(task.doctype), 0, 2)]);
+        // A type that the table holds but no report knows shows no text.
+        const auto textOf = [](const QString(&texts)[3], auto value) {
+            const int index = static_cast<int>(value);
+            return index >= 0 && index < 3 ? texts[index] : QString();
+        };
+        row->setText(1, textOf(periods, task.rpttype));
+        row->setText(2, textOf(formats, task.doctype));
         row->setText(3, ToQString(task.description));
         row->setData(0, Qt::UserRole, id);
     }

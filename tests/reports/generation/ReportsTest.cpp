@@ -289,6 +289,17 @@ TEST_F(ScheduledReports, AMonthlyTaskReportsOnTheLastMonthByTheCalendar) {
     EXPECT_EQ(scheduler.Check(), 1) << "only the daily task";
 }
 
+TEST_F(ScheduledReports, ATaskOfATypeThatNoRunKnowsMakesNoReport) {
+    const std::string ids = FormatIdList(std::array{m_first->Id()});
+    ASSERT_GT(Doc().AddReportTask({"format", "", ReportPeriod::Daily, static_cast<ReportFormat>(3), ids}), 0);
+    ASSERT_GT(Doc().AddReportTask({"period", "", static_cast<ReportPeriod>(-1), ReportFormat::Html, ids}), 0);
+    Clock().SetLocalTime("2026-04-01T00:00:30");
+    CReportScheduler scheduler(Doc(), Clock(), {}, RunLumTemplate);
+    EXPECT_EQ(scheduler.Check(), 0);
+    scheduler.WaitForRuns();
+    EXPECT_FALSE(fs::exists(Env().Options()->report_savefolder));
+}
+
 /// Waits for the detached runner to replace the copied template, then reads the document back as flat ODF.
 std::string MadeDocument(const fs::path& document, uintmax_t templateSize) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -330,6 +341,9 @@ TEST_F(ScheduledReports, AMonthlyWordTaskMakesADocumentWithAGraphForEachRemainin
         {"Monthly report", 1}, {"a&quot;&lt;b&gt; c", 2}, {"Nothing was polled in this period.", 1}, {"75.00 %", 1}};
     for (const auto& [text, count] : texts)
         EXPECT_EQ(Count(document, text), count) << text;
+    if (const char* shots = getenv("QUORVANE_SHOTS"))
+        fs::copy(folder, fs::path(shots) / "word-report",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -64,6 +65,63 @@ TEST_F(ReportWizards, TheReportWizardMakesAWeeklyHtmlReportOfTheCheckedServices)
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
+/// The selection tree as indented lines, "[x]" after a checked item and "[-]" after a partly checked one.
+std::string TreeText(const QTreeWidget& tree) {
+    std::string text;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&tree)); *it; ++it) {
+        int depth = 0;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        const Qt::CheckState state = (*it)->checkState(0);
+        text += std::string(2 * depth, ' ') + (*it)->text(0).toStdString() +
+                (state == Qt::Checked            ? " [x]"
+                 : state == Qt::PartiallyChecked ? " [-]"
+                                                 : "") +
+                "\n";
+    }
+    return text;
+}
+
+TEST_F(ReportWizards, SortingByServiceListsTypesGroupsAndServicesInOrderAndKeepsTheChecks) {
+    CDeviceNode* alpha = Doc().AddDevice({.groupName = "Production", .name = "alpha", .address = "10.0.0.9"});
+    ASSERT_TRUE(Doc().CreateService(*alpha, "PING"));
+    AddService("10.0.0.1", "PING");
+    AddService("10.0.0.5", "HTTP", "Shop");
+    AddService("10.0.0.6", "GONE", "Shop"); // no plug-in of that type is loaded
+    User().OnDialog([&](QDialog& dialog) {
+        auto& wizard = dynamic_cast<QWizard&>(dialog);
+        wizard.next();
+        auto& tree = *wizard.currentPage()->findChild<QTreeWidget*>();
+        tree.expandAll();
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            if ((*it)->text(0) == "GONE" || (*it)->text(0) == "PING")
+                if ((*it)->parent()->text(0) == "alpha (10.0.0.9)" || (*it)->parent()->text(0) == "10.0.0.6")
+                    (*it)->setCheckState(0, Qt::Checked);
+        Click(wizard, "sort1");
+        EXPECT_EQ(TreeText(tree), "HTTP\n"
+                                  "  Shop\n"
+                                  "    10.0.0.5/HTTP\n"
+                                  "PING [-]\n"
+                                  "  Production [-]\n"
+                                  "    10.0.0.1/PING\n"
+                                  "    10.0.0.9/PING [x]\n");
+        Click(wizard, "sort0");
+        tree.expandAll();
+        EXPECT_EQ(TreeText(tree), "Production [-]\n"
+                                  "  alpha (10.0.0.9) [x]\n"
+                                  "    PING [x]\n"
+                                  "  10.0.0.1\n"
+                                  "    PING\n"
+                                  "Shop\n"
+                                  "  10.0.0.5\n"
+                                  "    HTTP\n"
+                                  "  10.0.0.6\n"
+                                  "    GONE\n");
+        wizard.reject();
+    });
+    App().Commands().Run(Command::ReportWizard, {});
+}
+
 TEST_F(ReportWizards, TheExportWizardRefusesARelativeNameAndWritesTheText) {
     AddService("10.0.0.1", "PING");
     const CTemporaryFolder out;
@@ -82,6 +140,7 @@ TEST_F(ReportWizards, TheExportWizardRefusesARelativeNameAndWritesTheText) {
             ExpectFits(wizard, "export-log-file");
             wizard.next();
             ExpectFits(wizard, "export-log-done");
+            EXPECT_FALSE(Child<QLabel>(wizard, "completed").isHidden());
             Click(wizard, "open");
             wizard.button(QWizard::FinishButton)->click();
         });
@@ -142,6 +201,24 @@ TEST_F(ReportWizards, F1OpensTheTopicOfThePageShown) {
         });
         App().Commands().Run(command, {});
     }
+}
+
+TEST_F(ReportWizards, TheTaskListNamesTheTypesOfEachTaskAndNoneItDoesNotKnow) {
+    ASSERT_GT(Doc().AddReportTask({"week", "d", ReportPeriod::Weekly, ReportFormat::PowerPoint, "1;"}), 0);
+    ASSERT_GT(Doc().AddReportTask({"odd", "", static_cast<ReportPeriod>(5), static_cast<ReportFormat>(-1), "1;"}), 0);
+    User().OnDialog([&](QDialog& sheet) {
+        const auto& tasks = Child<QTreeWidget>(sheet, "tasks");
+        ASSERT_EQ(tasks.topLevelItemCount(), 2);
+        std::vector<QStringList> rows;
+        for (int row = 0; row < 2; ++row) {
+            const QTreeWidgetItem* item = tasks.topLevelItem(row);
+            rows.push_back({item->text(0), item->text(1), item->text(2), item->text(3)});
+        }
+        EXPECT_THAT(rows,
+                    UnorderedElementsAre(QStringList{"week", "Weekly", "Ppt", "d"}, QStringList{"odd", "", "", ""}));
+        sheet.reject();
+    });
+    App().Commands().Run(Command::ReportScheduling, {});
 }
 
 TEST_F(ReportWizards, ATaskNeedsANameOfItsOwnWhoseCaseCounts) {

@@ -38,10 +38,16 @@ TEST(InfoLinks, AreTakenOnlyFromThePageWithDecodedAndCheckedValues) {
         {"file:///home/u/display.html?category=InfoService&id=7&page=2", TInfoLink::Kind::Service, 7, 2, ""},
         {"display.html?category=InfoGroup&name=a%26b%2F%3Ci%3E%EC%9B%B9", TInfoLink::Kind::Group, 0, 0, "a&b/<i>웹"},
         {"display.html?category=InfoRoot&page=3", TInfoLink::Kind::Options, 0, 3, ""},
-        {"display.html?category=InfoService&id=7", std::nullopt, 0, 0, ""}, // no page: nothing is inherited
+        {"display.html?category=InfoService&id=7&page=-3", TInfoLink::Kind::Service, 7, 0, ""},
+        {"display.html?category=InfoService&id=3", TInfoLink::Kind::Service, 3, 0, ""}, // the id is not the page
+        {"display.html?category=InfoNotiGroup&id=4&page=9", TInfoLink::Kind::Notification, 4, 0, ""},
+        {"display.html?category=InfoNotiGroup&id=4&page=7", TInfoLink::Kind::Notification, 4, 7, ""},
+        {"display.html?category=InfoRoot&page=99", TInfoLink::Kind::Options, 0, 0, ""},
         {"display.html?category=InfoServer&id=-4", std::nullopt, 0, 0, ""},
+        {"display.html?category=InfoServer&id=0", std::nullopt, 0, 0, ""},
         {"display.html?category=InfoServer&id=12x", std::nullopt, 0, 0, ""},
-        {"display.html?category=InfoRoot&page=99", std::nullopt, 0, 0, ""},
+        {"display.html?category=InfoServer", std::nullopt, 0, 0, ""},
+        {"display.html?id=12", std::nullopt, 0, 0, ""},
         {"other.html?category=InfoServer&id=12", std::nullopt, 0, 0, ""},
         {"http://example.invalid/display.htmlx?category=InfoServer&id=12", std::nullopt, 0, 0, ""},
     };

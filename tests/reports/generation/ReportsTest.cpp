@@ -170,6 +170,20 @@ TEST_F(Reports, AnHtmlReportShowsEachServicesGraphAndFigures) {
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
+TEST_F(Reports, DeliversItsPicturesCompressed) {
+    // Every report folder gets them; drawn flat, each takes far less than a byte a pixel.
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(m_place.webFolder / "report")) {
+        if (entry.path().extension() != ".png")
+            continue;
+        const QImage image(QString::fromStdString(entry.path().string()));
+        ASSERT_FALSE(image.isNull()) << entry.path();
+        EXPECT_LT(entry.file_size(), static_cast<uintmax_t>(image.width()) * image.height()) << entry.path();
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 5);
+}
+
 TEST_F(Reports, ATemplateThatFailsEndsTheRunWithItsDescription) {
     FillReportServices(m_job, Doc(), std::array{m_first->Id()});
     const RunPageTemplate failing = [](const fs::path&, const fs::path&, const std::string&) {

@@ -351,6 +351,10 @@ TEST_F(ScheduledReports, AMonthlyWordTaskMakesADocumentWithAGraphForEachRemainin
     const fs::path folder = fs::path(Env().Options()->report_savefolder) / "Monthly_03012026_WORD";
     const std::string document = MadeDocument(folder / "report.doc", fs::file_size(Env().Options()->report_wordtemp));
     EXPECT_EQ(Count(document, "<draw:image"), 2U);
+    EXPECT_TRUE(fs::exists(folder / (std::to_string(m_first->Id()) + ".png")));
+    EXPECT_FALSE(fs::exists(folder / (std::to_string(m_second->Id()) + ".png")))
+        << "the service that was not polled shows the no-data picture, not an empty graph";
+    EXPECT_EQ(ReadFile(folder / "nodata.png"), ReadFile(m_place.webFolder / "report" / "nodata.png"));
     const std::pair<const char*, size_t> texts[] = {
         {"Monthly report", 1}, {"a&quot;&lt;b&gt; c", 2}, {"Nothing was polled in this period.", 1}, {"75.00 %", 1}};
     for (const auto& [text, count] : texts)

@@ -10,6 +10,7 @@
 #include "platform/Progress.h"
 #include "reports/generation/ReportJob.h"
 #include "reports/generation/ReportScheduler.h"
+#include "script/report/ReportDocument.h"
 #include "support/Browser.h"
 #include "support/Sandbox.h"
 
@@ -362,6 +363,26 @@ TEST_F(ScheduledReports, AMonthlyWordTaskMakesADocumentWithAGraphForEachRemainin
     if (const char* shots = getenv("QUORVANE_SHOTS"))
         fs::copy(folder, fs::path(shots) / "word-report",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+TEST(SlideRows, StandAsOneTableBelowTheLinesBeforeThem) {
+    CDocumentContent content;
+    content.Page("Monthly report");
+    content.Paragraph("Period: 2026-03-01");
+    content.Row({"Server", "Service"}, true);
+    content.Row({"a<b", "PING"});
+    content.Page("PING - a<b");
+    content.Paragraph("Nothing was polled in this period.");
+    const std::string slides = content.FlatOdf(CDocumentContent::Kind::Presentation);
+    const size_t second = slides.find("<draw:page", slides.find("<draw:page") + 1);
+    ASSERT_NE(second, std::string::npos);
+    const std::string first = slides.substr(0, second);
+    EXPECT_EQ(Count(first, "<table:table>"), 1U);
+    EXPECT_EQ(Count(first, "<table:table-row>"), 2U);
+    EXPECT_EQ(Count(first, "<table:table-cell "), 4U);
+    EXPECT_THAT(first, HasSubstr(">a&lt;b</text:p></table:table-cell>"));
+    EXPECT_LT(first.find("Period: 2026-03-01"), first.find("<table:table>"));
+    EXPECT_EQ(slides.find("<table:table", second), std::string::npos);
 }
 
 } // namespace

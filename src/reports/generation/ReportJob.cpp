@@ -322,6 +322,12 @@ std::filesystem::path StartDocumentReport(TReportJob job, const TReportPlace& pl
                                .arg(QString::fromStdString(document.string()))
                                .toStdString());
     }
+    // A service that was not polled gets the no-data picture of the HTML report; without it, the template
+    // draws the empty graph, so a failed copy does not end the run.
+    try {
+        CopyFileAtomically(place.webFolder / "report" / "nodata.png", job.folder / "nodata.png");
+    } catch (const CSystemError&) {
+    }
     if (progress && progress->IsStopped())
         return document;
     const char* lum = job.format == ReportFormat::Word ? "reportdoc.lum" : "reportppt.lum";

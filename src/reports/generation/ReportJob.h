@@ -102,9 +102,9 @@ TReportPlace ReportPlaceOf(const class CAppEnv& env, ReportFormat format);
 std::optional<std::filesystem::path> RunHtmlReport(TReportJob job, const TReportPlace& place,
                                                    const RunPageTemplate& runTemplate, CProgress* progress);
 
-/// Starts a Word or PowerPoint report: the folder, the copied document, and the runner with its template,
-/// which it does not wait for. Returns the document. Throws a CReportError. When `progress` (may be null) has
-/// been stopped by the time the document is copied, the runner is not started.
+/// Starts a Word or PowerPoint report: the folder, the copied document and the no-data picture, and the runner
+/// with its template, which it does not wait for. Returns the document. Throws a CReportError. When `progress`
+/// (may be null) has been stopped by the time the document is copied, the runner is not started.
 std::filesystem::path StartDocumentReport(TReportJob job, const TReportPlace& place,
                                           const CProgress* progress = nullptr);
 

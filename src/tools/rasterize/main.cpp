@@ -122,5 +122,6 @@ int main(int argc, char** argv) {
     painter.end();
     if (output.endsWith(QLatin1String(".gif")))
         return WriteGif(image, output) ? 0 : 1;
-    return image.save(output, nullptr, 92) ? 0 : 1;
+    // A quality is a JPEG's; for a PNG, Qt reads a high one as little compression and writes the pixels raw.
+    return image.save(output, nullptr, output.endsWith(QLatin1String(".jpg")) ? 92 : -1) ? 0 : 1;
 }

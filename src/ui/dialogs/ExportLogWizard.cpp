@@ -123,8 +123,10 @@ public:
         m_file = BindText("file", draft.file, 4096);
         QPushButton* browse = MakeButton("browse", tr("Browse..."), [this] { Browse(); });
         Form().AddRow(tr("File name :"), SideBySide({m_file, browse}));
-        // A spreadsheet is made in the background, so the wizard ends here.
+        // A spreadsheet is made in the background, so the wizard ends here. A text file is written on
+        // leaving: the last page then offers no way back to write it again.
         setFinalPage(draft.type == kSpreadsheet);
+        setCommitPage(true);
         connect(types, &QButtonGroup::idToggled, this, [this] {
             setFinalPage(m_draft.type == kSpreadsheet);
             emit completeChanged();
@@ -263,6 +265,7 @@ void RunExportLogWizard(CAppEnv& env, const CStationDoc& doc, const CTreeNode* s
 
     wizard.addPage(new CExportServicesPage(doc, draft, selected));
     wizard.addPage(new CExportFilePage(draft, run));
+    wizard.setButtonText(QWizard::CommitButton, wizard.buttonText(QWizard::NextButton));
     wizard.addPage(new CExportDonePage(draft));
     wizard.exec();
 

@@ -10,6 +10,7 @@
 #include "platform/Progress.h"
 #include "reports/generation/ReportJob.h"
 #include "reports/generation/ReportScheduler.h"
+#include "script/report/ReportDocument.h"
 #include "support/Browser.h"
 #include "support/Sandbox.h"
 
@@ -168,6 +169,20 @@ TEST_F(Reports, AnHtmlReportShowsEachServicesGraphAndFigures) {
     if (const char* shots = getenv("QUORVANE_SHOTS"))
         fs::copy(folder, fs::path(shots) / "report",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+TEST_F(Reports, DeliversItsPicturesCompressed) {
+    // Every report folder gets them; drawn flat, each takes far less than a byte a pixel.
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(m_place.webFolder / "report")) {
+        if (entry.path().extension() != ".png")
+            continue;
+        const QImage image(QString::fromStdString(entry.path().string()));
+        ASSERT_FALSE(image.isNull()) << entry.path();
+        EXPECT_LT(entry.file_size(), static_cast<uintmax_t>(image.width()) * image.height()) << entry.path();
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 5);
 }
 
 TEST_F(Reports, ATemplateThatFailsEndsTheRunWithItsDescription) {
@@ -337,6 +352,10 @@ TEST_F(ScheduledReports, AMonthlyWordTaskMakesADocumentWithAGraphForEachRemainin
     const fs::path folder = fs::path(Env().Options()->report_savefolder) / "Monthly_03012026_WORD";
     const std::string document = MadeDocument(folder / "report.doc", fs::file_size(Env().Options()->report_wordtemp));
     EXPECT_EQ(Count(document, "<draw:image"), 2U);
+    EXPECT_TRUE(fs::exists(folder / (std::to_string(m_first->Id()) + ".png")));
+    EXPECT_FALSE(fs::exists(folder / (std::to_string(m_second->Id()) + ".png")))
+        << "the service that was not polled shows the no-data picture, not an empty graph";
+    EXPECT_EQ(ReadFile(folder / "nodata.png"), ReadFile(m_place.webFolder / "report" / "nodata.png"));
     const std::pair<const char*, size_t> texts[] = {
         {"Monthly report", 1}, {"a&quot;&lt;b&gt; c", 2}, {"Nothing was polled in this period.", 1}, {"75.00 %", 1}};
     for (const auto& [text, count] : texts)
@@ -344,6 +363,26 @@ TEST_F(ScheduledReports, AMonthlyWordTaskMakesADocumentWithAGraphForEachRemainin
     if (const char* shots = getenv("QUORVANE_SHOTS"))
         fs::copy(folder, fs::path(shots) / "word-report",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+TEST(SlideRows, StandAsOneTableBelowTheLinesBeforeThem) {
+    CDocumentContent content;
+    content.Page("Monthly report");
+    content.Paragraph("Period: 2026-03-01");
+    content.Row({"Server", "Service"}, true);
+    content.Row({"a<b", "PING"});
+    content.Page("PING - a<b");
+    content.Paragraph("Nothing was polled in this period.");
+    const std::string slides = content.FlatOdf(CDocumentContent::Kind::Presentation);
+    const size_t second = slides.find("<draw:page", slides.find("<draw:page") + 1);
+    ASSERT_NE(second, std::string::npos);
+    const std::string first = slides.substr(0, second);
+    EXPECT_EQ(Count(first, "<table:table>"), 1U);
+    EXPECT_EQ(Count(first, "<table:table-row>"), 2U);
+    EXPECT_EQ(Count(first, "<table:table-cell "), 4U);
+    EXPECT_THAT(first, HasSubstr(">a&lt;b</text:p></table:table-cell>"));
+    EXPECT_LT(first.find("Period: 2026-03-01"), first.find("<table:table>"));
+    EXPECT_EQ(slides.find("<table:table", second), std::string::npos);
 }
 
 } // namespace

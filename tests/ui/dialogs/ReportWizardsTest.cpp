@@ -141,6 +141,7 @@ TEST_F(ReportWizards, TheExportWizardRefusesARelativeNameAndWritesTheText) {
             wizard.next();
             ExpectFits(wizard, "export-log-done");
             EXPECT_FALSE(Child<QLabel>(wizard, "completed").isHidden());
+            EXPECT_FALSE(wizard.button(QWizard::BackButton)->isEnabled()) << "the file is written";
             Click(wizard, "open");
             wizard.button(QWizard::FinishButton)->click();
         });

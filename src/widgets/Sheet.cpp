@@ -102,6 +102,12 @@ void CSheet::SelectPage(CSheetPage* page) {
     m_tabs->setCurrentWidget(page);
 }
 
+void CSheet::OfferOnlyClose() {
+    const bool help = m_buttons->button(QDialogButtonBox::Help) != nullptr;
+    m_buttons->setStandardButtons(QDialogButtonBox::Close |
+                                  (help ? QDialogButtonBox::Help : QDialogButtonBox::NoButton));
+}
+
 CSheetPage* CSheet::CurrentPage() const {
     return m_pages.empty() ? nullptr : m_pages[m_tabs->currentIndex()];
 }

@@ -169,5 +169,7 @@ void RunReportScheduleDialog(CStationDoc& doc, QWidget* parent) {
     CSheet sheet(QCoreApplication::translate("CReportScheduleDlg", "Report scheduling"), parent);
     sheet.setObjectName("reportScheduleDialog");
     sheet.AddPage<CReportTasksPage>(doc);
+    // Each task is stored as it is added, changed or deleted, so there is nothing left to take back.
+    sheet.OfferOnlyClose();
     sheet.exec();
 }

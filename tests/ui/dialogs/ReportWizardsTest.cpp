@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -217,7 +219,11 @@ TEST_F(ReportWizards, TheTaskListNamesTheTypesOfEachTaskAndNoneItDoesNotKnow) {
         }
         EXPECT_THAT(rows,
                     UnorderedElementsAre(QStringList{"week", "Weekly", "Ppt", "d"}, QStringList{"odd", "", "", ""}));
-        sheet.reject();
+        // Every change is stored at once: no Cancel suggests that one could be taken back.
+        const auto& buttons = *sheet.findChild<QDialogButtonBox*>();
+        EXPECT_EQ(buttons.standardButtons(), QDialogButtonBox::Close | QDialogButtonBox::Help);
+        buttons.button(QDialogButtonBox::Close)->click();
+        EXPECT_FALSE(sheet.isVisible());
     });
     App().Commands().Run(Command::ReportScheduling, {});
 }

@@ -124,6 +124,9 @@ TEST_P(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebS
 
     TCommand command = desktop.Show({.program = commands / "quorvane"});
     command.environment["PATH"] = opener.Folder().string() + ":" + commands.string() + ":" + getenv("PATH");
+    // The leak check that a sanitized build makes at the end can itself crash in a process that the
+    // accessibility bridge has joined; the station's other tests look for its leaks.
+    command.environment["ASAN_OPTIONS"] = "detect_leaks=0";
     CProcess station(command);
     desktop.Do("welcome");
     ASSERT_TRUE(CNamedLock::IsHeld(kStationLockName)) << station.ErrorOutput();

@@ -58,6 +58,9 @@ public:
     /// The page's picture on its tab or in the bar; it may show the page's state.
     void SetPageIcon(CSheetPage* page, const QIcon& icon);
 
+    /// For a sheet whose pages store each change at once: one Close button (and Help) in place of OK and Cancel.
+    void OfferOnlyClose();
+
     void accept() override;
     void setVisible(bool visible) override;
 
@@ -70,6 +73,7 @@ private:
 
     QTabWidget* m_tabs;
     QListWidget* m_bar = nullptr;
+    QDialogButtonBox* m_buttons;
     std::vector<CSheetPage*> m_pages;
 };
 

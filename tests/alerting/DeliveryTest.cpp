@@ -126,6 +126,8 @@ TEST_F(Delivery, ASilentMailServerNeverHoldsUpThePolls) {
         }));
         EndCycle();
     }
+    // The first mail is on its way, held up by the server.
+    ASSERT_TRUE(WaitUntil([&] { return silent.ConnectionCount() >= 1; }));
     EXPECT_TRUE(LogRows().empty());
     Stop();
     // Stopping cut the mail short; the alerts still waiting were dropped.

@@ -156,8 +156,11 @@ TEST_P(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebS
     EXPECT_THAT(mails[0].body, HasSubstr(texts.mailedFailure));
     EXPECT_THAT(mails[0].body, HasSubstr(texts.mailedReply));
 
-    EXPECT_THAT(desktop.Do("results"), Contains(ElementsAre(testing::_, testing::_, "web", "HTTP", testing::_,
-                                                            texts.failure, "10061", texts.refused)));
+    // The mail may reach its reader before the window has shown the result.
+    const auto failed =
+        Contains(ElementsAre(testing::_, testing::_, "web", "HTTP", testing::_, texts.failure, "10061", texts.refused));
+    (void)WaitUntil([&] { return testing::Value(desktop.Do("results"), failed); }, 60s);
+    EXPECT_THAT(desktop.Do("results"), failed);
     EXPECT_THAT(desktop.Do("alert-log"),
                 ElementsAre(ElementsAre(testing::_, texts.email, "Web/web/HTTP", texts.logged)));
 

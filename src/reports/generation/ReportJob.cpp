@@ -155,7 +155,7 @@ std::string ReportMenuScript(const TReportJob& job) {
     int deviceNumber = -1;
     for (size_t i = 0; i < ids.size() && i < groups.size() && i < devices.size(); ++i) {
         const auto fields = Split(ids[i], ':');
-        const std::string serviceId = fields[0];
+        const std::string& serviceId = fields[0];
         const size_t plugin = fields.size() > 1 ? static_cast<size_t>(std::max(LeadingInt(fields[1]), 0)) : 0;
         const std::string name = plugin < plugins.size() ? Split(plugins[plugin], ':')[0] : std::string();
         const std::string link = QuoteJavaScript("contents.htm#" + serviceId);
@@ -265,7 +265,7 @@ CTemplateParams DocumentParams(const TReportJob& job, const fs::path& logFolder,
 }
 
 std::optional<std::filesystem::path> RunHtmlReport(TReportJob job, const TReportPlace& place,
-                                                   const RunReportTemplate& runTemplate, CProgress* progress) {
+                                                   const RunPageTemplate& runTemplate, CProgress* progress) {
     const auto stopped = [progress] { return progress && progress->IsStopped(); };
     MakeUniqueReportFolder(job);
     CopyReportStaticFiles(job.folder, place.webFolder);
@@ -311,7 +311,7 @@ std::optional<std::filesystem::path> RunHtmlReport(TReportJob job, const TReport
     return job.folder / "report.htm";
 }
 
-std::filesystem::path StartDocumentReport(TReportJob job, const TReportPlace& place) {
+std::filesystem::path StartDocumentReport(TReportJob job, const TReportPlace& place, const CProgress* progress) {
     MakeUniqueReportFolder(job);
     const fs::path document = job.folder / job.ReportFile();
     try {
@@ -322,6 +322,14 @@ std::filesystem::path StartDocumentReport(TReportJob job, const TReportPlace& pl
                                .arg(QString::fromStdString(document.string()))
                                .toStdString());
     }
+    // A service that was not polled gets the no-data picture of the HTML report; without it, the template
+    // draws the empty graph, so a failed copy does not end the run.
+    try {
+        CopyFileAtomically(place.webFolder / "report" / "nodata.png", job.folder / "nodata.png");
+    } catch (const CSystemError&) {
+    }
+    if (progress && progress->IsStopped())
+        return document;
     const char* lum = job.format == ReportFormat::Word ? "reportdoc.lum" : "reportppt.lum";
     TCommand command{.program = place.programFolder / "lumscript",
                      .arguments = {"-lum", (place.webFolder / "report" / lum).string(), "-param",

@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::chrono::minutes kConversionTime{3};
-constexpr double kPixelsPerCm = 96 / 2.54;
 constexpr double kPictureWidthCm = 16;
 
 constexpr std::string_view kNamespaces =
@@ -79,16 +78,26 @@ std::string Xml(std::string_view text) {
 
 constexpr std::string_view kOwnStyles =
     R"(<style:style style:name="QHead" style:family="table-cell"><style:table-cell-properties fo:background-color="#e9eef5"/>)"
-    R"(<style:text-properties fo:font-weight="bold"/></style:style>)"
+    R"(<style:text-properties fo:font-weight="bold" style:font-weight-asian="bold"/></style:style>)"
     R"(<style:style style:name="QPicture" style:family="graphic"><style:graphic-properties style:wrap="none" )"
     R"(style:vertical-pos="top" style:horizontal-pos="center" style:horizontal-rel="paragraph" draw:fill="none" )"
     R"(draw:stroke="none"/></style:style>)"
     R"(<style:style style:name="QBox" style:family="graphic"><style:graphic-properties draw:fill="none" )"
     R"(draw:stroke="none"/></style:style>)"
-    R"(<style:style style:name="QTitle" style:family="paragraph"><style:text-properties fo:font-size="26pt" )"
-    R"(fo:font-weight="bold"/></style:style>)"
-    R"(<style:style style:name="QLine" style:family="paragraph"><style:text-properties fo:font-size="14pt"/>)"
-    R"(</style:style>)";
+    R"(<style:style style:name="QTitle" style:family="paragraph"><style:text-properties fo:font-size="26pt" style:font-size-asian="26pt" )"
+    R"(fo:font-weight="bold" style:font-weight-asian="bold"/></style:style>)"
+    R"(<style:style style:name="QLine" style:family="paragraph"><style:text-properties fo:font-size="14pt" style:font-size-asian="14pt"/>)"
+    R"(</style:style>)"
+    R"(<style:style style:name="QCell" style:family="paragraph"><style:text-properties fo:font-size="11pt" style:font-size-asian="11pt"/>)"
+    R"(</style:style>)"
+    R"(<style:style style:name="QSlideCell" style:family="table-cell"><style:graphic-properties draw:fill="none"/>)"
+    R"(<style:table-cell-properties fo:border-bottom="0.03cm solid #c8d0dc" fo:padding="0.1cm"/></style:style>)"
+    R"(<style:style style:name="QSlideHead" style:family="table-cell"><style:graphic-properties draw:fill="solid" )"
+    R"(draw:fill-color="#e9eef5"/><style:table-cell-properties fo:border-bottom="0.03cm solid #8b98a9" )"
+    R"(fo:padding="0.1cm"/><style:text-properties fo:font-weight="bold" style:font-weight-asian="bold"/></style:style>)";
+
+constexpr double kSlideRowCm = 0.85;
+constexpr double kSlideLineCm = 0.9;
 
 std::string PictureFrame(const fs::path& png, double widthCm, std::string_view anchor) {
     QImageReader reader(QString::fromStdString(png.string()));
@@ -155,7 +164,8 @@ CDocumentContent::TPage& CDocumentContent::Current() {
 }
 
 void CDocumentContent::Page(std::string title) {
-    m_pages.push_back({std::move(title), {}, 0});
+    std::string series = title;
+    m_pages.push_back({std::move(title), {}, 0, std::move(series), 0});
 }
 
 void CDocumentContent::Heading(std::string text, int level) {
@@ -166,15 +176,16 @@ void CDocumentContent::Paragraph(std::string text) {
     Current().blocks.push_back({TBlock::Type::Paragraph, 1, {std::move(text)}});
 }
 
-void CDocumentContent::Picture(fs::path pngFile) {
+void CDocumentContent::Picture(const fs::path& pngFile) {
     Current().blocks.push_back({TBlock::Type::Picture, 1, {pngFile.string()}});
 }
 
 void CDocumentContent::Row(std::vector<std::string> cells, bool header) {
     // A sheet of the old format holds 65,536 rows; the rows go on in a sheet of the same name and a number.
     if (Current().rows == kMaxSheetRows) {
-        const std::string base = Current().title;
-        Page(fmt::format("{} ({})", base.empty() ? "Sheet" : base, m_pages.size()));
+        const std::string series = Current().series.empty() ? "Sheet" : Current().series;
+        const int part = Current().part + 1;
+        m_pages.push_back({fmt::format("{} ({})", series, part), {}, 0, series, part});
     }
     TPage& page = Current();
     page.blocks.push_back({header ? TBlock::Type::HeaderRow : TBlock::Type::Row, 1, std::move(cells)});
@@ -239,21 +250,64 @@ std::string CDocumentContent::PresentationBody(std::string_view masterPage) cons
             R"(<draw:frame draw:style-name="QBox" svg:x="1.5cm" svg:y="0.8cm" svg:width="25cm" svg:height="2.2cm">)"
             R"(<draw:text-box><text:p text:style-name="QTitle">{}</text:p></draw:text-box></draw:frame>)",
             Xml(page.title));
-        std::string lines;
+        // The blocks stand one below the other: pictures, boxes of lines, and tables of the rows that follow
+        // each other.
         double y = 3.4;
+        std::string lines;
+        int lineCount = 0;
+        std::string rows;
+        int rowCount = 0;
+        size_t columns = 1;
+        const auto endLines = [&] {
+            if (lineCount == 0)
+                return;
+            body +=
+                fmt::format(R"(<draw:frame draw:style-name="QBox" svg:x="1.5cm" svg:y="{:.2f}cm" )"
+                            R"(svg:width="25cm" svg:height="{:.2f}cm"><draw:text-box>{}</draw:text-box></draw:frame>)",
+                            y, lineCount * kSlideLineCm, lines);
+            y += lineCount * kSlideLineCm + 0.3;
+            lines.clear();
+            lineCount = 0;
+        };
+        const auto endRows = [&] {
+            if (rowCount == 0)
+                return;
+            body +=
+                fmt::format(R"(<draw:frame draw:style-name="QBox" svg:x="1.5cm" svg:y="{:.2f}cm" )"
+                            R"(svg:width="25cm" svg:height="{:.2f}cm"><table:table>)"
+                            R"(<table:table-column table:number-columns-repeated="{}"/>{}</table:table></draw:frame>)",
+                            y, rowCount * kSlideRowCm, columns, rows);
+            y += rowCount * kSlideRowCm + 0.5;
+            rows.clear();
+            rowCount = 0;
+            columns = 1;
+        };
         for (const TBlock& block : page.blocks) {
+            const bool row = block.type == TBlock::Type::Row || block.type == TBlock::Type::HeaderRow;
+            if (row) {
+                endLines();
+                columns = std::max(columns, block.texts.size());
+                rows += "<table:table-row>";
+                for (const std::string& cell : block.texts)
+                    rows += fmt::format(R"(<table:table-cell table:style-name="{}" office:value-type="string">)"
+                                        R"(<text:p text:style-name="QCell">{}</text:p></table:table-cell>)",
+                                        block.type == TBlock::Type::HeaderRow ? "QSlideHead" : "QSlideCell", Xml(cell));
+                rows += "</table:table-row>";
+                ++rowCount;
+                continue;
+            }
+            endRows();
             if (block.type == TBlock::Type::Picture) {
+                endLines();
                 body += PictureFrame(block.texts[0], 20, fmt::format(R"(svg:x="4cm" svg:y="{:.2f}cm")", y));
                 y += 8.2;
             } else {
                 lines += fmt::format(R"(<text:p text:style-name="QLine">{}</text:p>)", Xml(Join(block.texts, "   ")));
+                ++lineCount;
             }
         }
-        if (!lines.empty())
-            body += fmt::format(R"(<draw:frame draw:style-name="QBox" svg:x="1.5cm" svg:y="{:.2f}cm" svg:width="25cm" )"
-                                R"(svg:height="{:.2f}cm">)"
-                                R"(<draw:text-box>{}</draw:text-box></draw:frame>)",
-                                y, std::max(1.0, 18.5 - y), lines);
+        endRows();
+        endLines();
         body += "</draw:page>";
     }
     return body;

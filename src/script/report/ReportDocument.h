@@ -15,7 +15,7 @@ public:
     void Page(std::string title);
     void Heading(std::string text, int level);
     void Paragraph(std::string text);
-    void Picture(std::filesystem::path pngFile);
+    void Picture(const std::filesystem::path& pngFile);
     void Row(std::vector<std::string> cells, bool header = false);
 
     enum class Kind { Text, Presentation, Spreadsheet };
@@ -38,6 +38,8 @@ private:
         std::string title;
         std::vector<TBlock> blocks;
         size_t rows = 0;
+        std::string series; ///< the title of the first sheet of a run of full ones
+        int part = 0;       ///< the number of this sheet in that run, 0 for the first
     };
 
     TPage& Current();

@@ -1,6 +1,6 @@
-// rasterize DRAWING.svg OUTPUT.(png|jpg|gif): draws the SVG at its own size. GIF is written here, as Qt has
-// no writer for it: an exact palette of the drawing's colours (a 6x6x6 cube past 216 of them), and LZW codes
-// of 9 bits that restart before the table grows.
+// rasterize DRAWING.svg OUTPUT.(png|jpg|gif|bmp) [SIZE]: draws the SVG at its own size, or SIZE pixels square. GIF is
+// written here, as Qt has no writer for it: an exact palette of the drawing's colours (a 6x6x6 cube past 216 of them),
+// and LZW codes of 9 bits that restart before the table grows.
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -53,7 +54,7 @@ bool WriteGif(const QImage& image, const QString& path) {
             palette[static_cast<size_t>(index)] = rgb;
     else
         for (int i = 0; i < 216; ++i)
-            palette[static_cast<size_t>(40 + i)] = qRgb(i / 36 * 51, i / 6 % 6 * 51, i % 6 * 51);
+            palette[40 + static_cast<size_t>(i)] = qRgb(i / 36 * 51, i / 6 % 6 * 51, i % 6 * 51);
 
     QByteArray out("GIF89a");
     const auto word = [&out](int value) {
@@ -104,14 +105,15 @@ bool WriteGif(const QImage& image, const QString& path) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: rasterize DRAWING.svg OUTPUT.(png|jpg|gif)\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: rasterize DRAWING.svg OUTPUT.(png|jpg|gif|bmp) [SIZE]\n");
         return 2;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     if (!renderer.isValid())
         return 1;
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32);
+    const int side = argc == 4 ? std::atoi(argv[3]) : 0;
+    QImage image(side > 0 ? QSize(side, side) : renderer.defaultSize(), QImage::Format_ARGB32);
     const QString output = QString::fromLocal8Bit(argv[2]);
     const bool opaque = !output.endsWith(QLatin1String(".png"));
     image.fill(opaque ? Qt::white : Qt::transparent);
@@ -120,5 +122,6 @@ int main(int argc, char** argv) {
     painter.end();
     if (output.endsWith(QLatin1String(".gif")))
         return WriteGif(image, output) ? 0 : 1;
-    return image.save(output, nullptr, 92) ? 0 : 1;
+    // A quality is a JPEG's; for a PNG, Qt reads a high one as little compression and writes the pixels raw.
+    return image.save(output, nullptr, output.endsWith(QLatin1String(".jpg")) ? 92 : -1) ? 0 : 1;
 }

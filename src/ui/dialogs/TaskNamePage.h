@@ -2,6 +2,8 @@
 
 #include "widgets/Wizard.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "base/Text.h"
 #include "base/XmlParser.h"
+#include "platform/Files.h"
+#include "platform/Language.h"
 #include "station/fixture/TestStation.h"
 #include "support/Daemons.h"
 #include "support/Nginx.h"
@@ -15,6 +17,8 @@
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
+
+#include <thread>
 
 using namespace testing;
 using namespace std::chrono_literals;
@@ -103,6 +107,7 @@ TEST_F(Setup, TheNewServerWizardFindsTheHostsOfARangeAndTheirServicesOnce) {
     EXPECT_EQ(ServicesByAddress(), expected);
     EXPECT_EQ(Doc().Devices().begin()->second->Name(), "lab  5");
 
+    InstallLanguage(Language::Korean); // to look at the pages in both languages
     AddServers(group, "10.20.30.1", 10);
     EXPECT_EQ(ServicesByAddress(), expected) << "a second scan adds nothing";
     EXPECT_EQ(Doc().Services().size(), 4u);
@@ -147,13 +152,18 @@ TEST_F(Setup, TheNewServerWizardRefusesARangeThatRunsBackwardsOrBeyond255) {
 
 TEST_F(Setup, StopEndsTheScanOfASilentSubnetAtOnce) {
     RunTool("ip", {"route", "add", "10.99.0.0/24", "dev", "lo"});
+    // On one processor the scan has so few workers that, unstopped, it would take half a minute: far longer than
+    // a stopped one takes on a loaded machine.
+    WriteFileAtomically(HomeFolder() / "online", "0\n");
+    RunTool("mount", {"--bind", (HomeFolder() / "online").string(), "/sys/devices/system/cpu/online"});
+    ASSERT_EQ(std::thread::hardware_concurrency(), 1U);
     CServerGroupNode& group = Doc().AddServerGroup("Lab");
     const auto took = AddServers(group, "10.99.0.1", 254, [](QWizard& wizard) {
         QTest::qWait(300);
         EXPECT_FALSE(wizard.button(QWizard::FinishButton)->isEnabled()) << "the scan still runs";
         Click(wizard, "stop");
     });
-    EXPECT_LT(took, 3s);
+    EXPECT_LT(took, 15s);
     EXPECT_THAT(Doc().Devices(), IsEmpty());
 }
 

@@ -14,6 +14,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QSize kLargeIcon(32, 32);
@@ -394,8 +396,8 @@ void CConsoleIconView::contextMenuEvent(QContextMenuEvent* event) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // What the menu names alone is the item that was clicked.
     std::vector<CTreeNode*> selected = SelectedNodes();
-    std::ranges::stable_partition(selected,
-                                  [&](const CTreeNode* node) { return node == m_model.NodeAt(clicked.row()); });
+    std::stable_partition(selected.begin(), selected.end(),
+                          [&](const CTreeNode* node) { return node == m_model.NodeAt(clicked.row()); });
     FillMenu(*menu, selected);
     menu->popup(event->globalPos());
 }

@@ -60,7 +60,10 @@ def faults():
         if file.suffix in (".cpp", ".h"):
             name, text = str(file.relative_to(ROOT / "src")), file.read_text()
             yield from include_faults(name, text)
-            for topic in re.findall(r'THelpTopic\b[\w =]*\{"([^"]+)"\}', text):
+            # A topic is a THelpTopic, or a braced page name where one is made of it.
+            topics = re.findall(r'THelpTopic\b[\w =]*\{"([^"]+)"\}', text)
+            topics += re.findall(r'\{"(\w+\.htm(?:#\w+)?)"\}', text)
+            for topic in sorted(set(topics)):
                 yield from topic_faults(f"src/{name}", topic, LANGUAGES)
 
     for file in sorted((ROOT / "resources/help").glob("*/*.htm")):

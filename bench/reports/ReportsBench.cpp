@@ -5,7 +5,6 @@
 #include "logstore/PollingLog.h"
 #include "platform/Folders.h"
 #include "reports/generation/ReportJob.h"
-#include "reports/htmlviews/HtmlViewGenerator.h"
 
 #include <fmt/format.h>
 #include <sys/resource.h>

@@ -5,20 +5,6 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-namespace {
-
-/// The first `count` characters, never half of one.
-std::string_view CutToCharacters(std::string_view text, size_t count) {
-    size_t end = 0;
-    for (size_t characters = 0; end < text.size(); ++end) {
-        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && characters++ == count)
-            break;
-    }
-    return text.substr(0, end);
-}
-
-} // namespace
-
 QString TAlertLogRow::DateText() const {
     if (!alertdate.isValid())
         return {};

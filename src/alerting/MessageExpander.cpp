@@ -37,16 +37,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-/// The first `count` characters, never half of one.
-std::string CutToCharacters(std::string_view text, size_t count) {
-    size_t end = 0;
-    for (size_t characters = 0; end < text.size(); ++end) {
-        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && characters++ == count)
-            break;
-    }
-    return std::string(text.substr(0, end));
-}
-
 /// Splits one piece at the tokens of `variable`: the text around them stays as it was, and each token becomes
 /// its value.
 void ReplaceIn(const TPiece& piece, const TVariable& variable, int pass, const std::string& value,
@@ -62,7 +52,8 @@ void ReplaceIn(const TPiece& piece, const TVariable& variable, int pass, const s
             continue;
         const bool hasWidth = end > at + 1;
         const std::string replacement =
-            hasWidth ? CutToCharacters(value, static_cast<size_t>(LeadingInt(text.substr(at + 1, end - at - 1))))
+            hasWidth ? std::string(
+                           CutToCharacters(value, static_cast<size_t>(LeadingInt(text.substr(at + 1, end - at - 1)))))
                      : value;
         if (at > literalStart)
             out.push_back({std::string(text.substr(literalStart, at - literalStart)), piece.firstScan});

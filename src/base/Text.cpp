@@ -48,6 +48,15 @@ std::string_view CutToBytes(std::string_view text, size_t maxBytes) {
     return text.substr(0, IsContinuation(text[end]) ? maxBytes : end);
 }
 
+std::string_view CutToCharacters(std::string_view text, size_t count) {
+    size_t end = 0;
+    for (size_t characters = 0; end < text.size(); ++end) {
+        if (!IsContinuation(text[end]) && characters++ == count)
+            break;
+    }
+    return text.substr(0, end);
+}
+
 std::string ToValidUtf8(std::string_view bytes) {
     std::string text(bytes);
     for (size_t at = 0; at < text.size();) {

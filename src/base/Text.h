@@ -19,6 +19,9 @@ QString ToQString(std::string_view utf8);
 /// The longest start of `text` that has at most `maxBytes` and splits no character.
 std::string_view CutToBytes(std::string_view text, size_t maxBytes);
 
+/// The first `count` characters of `text`, never half of one.
+std::string_view CutToCharacters(std::string_view text, size_t count);
+
 /// A peer's bytes as text: whatever is not UTF-8 becomes a question mark, and so does a zero byte.
 std::string ToValidUtf8(std::string_view bytes);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -14,6 +15,17 @@ struct TEntity {
 };
 
 constexpr TEntity kEntities[] = {{'"', "&dq;"}, {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}};
+/// Read but never written: the standard entities of the quotes, as texts from other writers of XML hold them.
+constexpr TEntity kReadEntities[] = {{'"', "&quot;"}, {'\'', "&apos;"}};
+
+const TEntity* EntityAtStart(std::string_view text) {
+    for (const std::span<const TEntity> table :
+         {std::span<const TEntity>(kEntities), std::span<const TEntity>(kReadEntities)})
+        for (const TEntity& entity : table)
+            if (text.starts_with(entity.text))
+                return &entity;
+    return nullptr;
+}
 
 } // namespace
 
@@ -30,11 +42,9 @@ void XmlUnescapeAppend(std::string& output, std::string_view text) {
     for (size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&')) {
         output += text.substr(0, at);
         text.remove_prefix(at);
-        const auto* entity =
-            std::ranges::find_if(kEntities, [&](const TEntity& e) { return text.starts_with(e.text); });
-        const bool known = entity != std::end(kEntities);
-        output += known ? entity->character : '&';
-        text.remove_prefix(known ? entity->text.size() : 1);
+        const TEntity* entity = EntityAtStart(text);
+        output += entity ? entity->character : '&';
+        text.remove_prefix(entity ? entity->text.size() : 1);
     }
     output += text;
 }

@@ -29,10 +29,14 @@ bool CXmlParser::Parse() {
         } else if (token.kind == Kind::Text) {
             m_open.back()->AppendChild(std::make_unique<CXmlNode>(token.text, CXmlNode::Type::Text));
         } else {
-            if (token.kind == Kind::StartTag)
-                m_open.push_back(&m_open.back()->AppendElement(token.text));
+            CXmlNode* element = m_open.back();
+            if (token.kind == Kind::StartTag) {
+                element = &element->AppendElement(token.text);
+                if (!token.empty)
+                    m_open.push_back(element);
+            }
             for (const auto& [name, value] : token.attributes)
-                m_open.back()->AddAttribute(name, value);
+                element->AddAttribute(name, value);
         }
     }
     return true;
@@ -70,9 +74,14 @@ CXmlParser::TToken CXmlParser::ReadTag() {
     return tag;
 }
 
-// attribute := name "=" ('"' value '"' | bare value)
+// attribute := name "=" ('"' value '"' | bare value); "/>" ends an empty-element tag
 void CXmlParser::ReadAttributes(TToken& tag) {
     while (!m_rest.empty() && !Accept('>')) {
+        if (tag.kind == Kind::StartTag && m_rest.starts_with("/>")) {
+            Take(2);
+            tag.empty = true;
+            return;
+        }
         const std::string_view name = TakeUntil(" \r\n\t=\"");
         Skip(" \t\n=");
         const std::string_view value = Accept('"') ? TakeUntil("\"") : TakeUntil(" \r\n\t=\">");

@@ -21,6 +21,7 @@ private:
     struct TToken {
         Kind kind;
         std::string_view text;
+        bool empty = false; ///< an empty-element tag, which opens no element
         /// In byte order, which decides between names that differ only in case.
         std::map<std::string_view, std::string_view> attributes;
     };

@@ -104,11 +104,15 @@ void BecomeProgram(const TLaunch& launch) {
         execve(launch.program.c_str(), launch.arguments.Get(), launch.environment.Get());
 }
 
-pid_t Spawn(const TCommand& command, int output, int errorOutput, bool detached) {
-    const CDescriptor input = MemoryFile(command.input);
-    const TLaunch launch{
-        Locate(command.program),       CStringArray(ArgumentsOf(command)), CStringArray(EnvironmentOf(command)),
-        command.workingFolder.c_str(), {input.Get(), output, errorOutput}, detached};
+// `input` is the read end of a pipe, or -1 for a file that holds `command.input`.
+pid_t Spawn(const TCommand& command, int input, int output, int errorOutput, bool detached) {
+    const CDescriptor inputFile = input < 0 ? MemoryFile(command.input) : CDescriptor();
+    const TLaunch launch{Locate(command.program),
+                         CStringArray(ArgumentsOf(command)),
+                         CStringArray(EnvironmentOf(command)),
+                         command.workingFolder.c_str(),
+                         {input < 0 ? inputFile.Get() : input, output, errorOutput},
+                         detached};
 
     // A successful exec closes the pipe; a failed one sends its errno.
     int ends[2];
@@ -138,10 +142,27 @@ pid_t Spawn(const TCommand& command, int output, int errorOutput, bool detached)
 
 } // namespace
 
-CProcess::CProcess(const TCommand& command)
-    : m_output(MemoryFile()),
+namespace {
+
+// The two ends of the pipe of a child's standard input: ours to write, and the child's.
+std::pair<CDescriptor, CDescriptor> InputPipe(const TCommand& command) {
+    if (!command.inputPipe)
+        return {CDescriptor(), CDescriptor()};
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        ThrowErrno("pipe");
+    return {CDescriptor(ends[1]), CDescriptor(ends[0])};
+}
+
+} // namespace
+
+CProcess::CProcess(const TCommand& command) : CProcess(command, InputPipe(command)) {}
+
+CProcess::CProcess(const TCommand& command, std::pair<CDescriptor, CDescriptor> input)
+    : m_input(std::move(input.first)),
+      m_output(MemoryFile()),
       m_errorOutput(MemoryFile()),
-      m_id(Spawn(command, m_output.Get(), m_errorOutput.Get(), false)),
+      m_id(Spawn(command, input.second ? input.second.Get() : -1, m_output.Get(), m_errorOutput.Get(), false)),
       m_ended(static_cast<int>(syscall(SYS_pidfd_open, m_id, 0))) {}
 
 CProcess::~CProcess() {
@@ -183,5 +204,5 @@ TProcessResult RunProcess(const TCommand& command, const CDeadline& deadline) {
 }
 
 void StartDetached(const TCommand& command) {
-    Spawn(command, STDOUT_FILENO, STDERR_FILENO, true);
+    Spawn(command, -1, STDOUT_FILENO, STDERR_FILENO, true);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// A program to start. No shell is involved: each argument arrives as it stands here.
@@ -21,6 +22,8 @@ struct TCommand {
 
     /// Its standard input.
     std::string input;
+    /// Instead of `input`, a pipe that CProcess::TakeInput gives to write into while it runs.
+    bool inputPipe = false;
 };
 
 /// A running child. One that outlives this object is killed with its process group.
@@ -45,7 +48,14 @@ public:
     std::string Output() const;
     std::string ErrorOutput() const;
 
+    /// The end of the pipe of its standard input (TCommand::inputPipe); closing it ends that input. Empty
+    /// after the first call.
+    CDescriptor TakeInput() { return std::move(m_input); }
+
 private:
+    CProcess(const TCommand& command, std::pair<CDescriptor, CDescriptor> input);
+
+    CDescriptor m_input;
     CDescriptor m_output;
     CDescriptor m_errorOutput;
     pid_t m_id;

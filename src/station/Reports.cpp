@@ -1,6 +1,5 @@
 #include "reports/generation/ReportJob.h"
 #include "reports/generation/ReportScheduler.h"
-#include "reports/htmlviews/HtmlViewGenerator.h"
 #include "station/Areas.h"
 #include "station/StationApp.h"
 #include "ui/dialogs/ExportLogWizard.h"
@@ -65,9 +64,11 @@ void WireReports(CStationApp& station) {
     QObject::connect(&station.Frame().Workspace(), &CWorkspaceBar::SelectionChanged, &station, showSummary);
     station.Commands().Handle(Command::ReportScheduling,
                               [&station] { RunReportScheduleDialog(station.Doc(), &station.Frame()); });
-    station.Commands().Handle(Command::ExportLog, [&station] {
+    // The log window names the item it shows; from the menu, the item selected in the workspace is taken.
+    station.Commands().Handle(Command::ExportLog, [&station](const TCommandTarget& target) {
         RunExportLogWizard(
-            station.Env(), station.Doc(), [&station] { station.Monitoring().LogWriter().Flush(); }, &station.Frame());
+            station.Env(), station.Doc(), target.node ? target.node : station.Frame().Workspace().SelectedNode(),
+            [&station] { station.Monitoring().LogWriter().Flush(); }, &station.Frame());
     });
 
     auto& scheduler = station.Keep<CReportScheduler>(

@@ -30,6 +30,18 @@ void FitDialog(QDialog* dialog, int characters) {
     dialog->resize(width, dialog->hasHeightForWidth() ? dialog->heightForWidth(width) : hint.height());
 }
 
+namespace {
+
+/// The controls are made after the buttons, so Tab would reach the buttons first. A widget that joins a window
+/// comes last in its order, so the buttons join again.
+void PutButtonsLast(QDialog& dialog, QDialogButtonBox& buttons) {
+    dialog.layout()->removeWidget(&buttons);
+    buttons.setParent(nullptr);
+    dialog.layout()->addWidget(&buttons);
+}
+
+} // namespace
+
 CSheetPage::CSheetPage(const QString& title, THelpTopic topic) : m_topic(std::move(topic)) {
     setWindowTitle(title);
 }
@@ -73,7 +85,8 @@ CSheet::CSheet(const QString& title, QWidget* parent, Style style) : QDialog(par
     } else {
         layout->addWidget(m_tabs);
     }
-    layout->addWidget(MakeDialogButtons(this, [this] { return m_pages[m_tabs->currentIndex()]->Topic(); }));
+    m_buttons = MakeDialogButtons(this, [this] { return m_pages[m_tabs->currentIndex()]->Topic(); });
+    layout->addWidget(m_buttons);
     // A page that was hidden until now may still hold heights of its wrapped notes measured before it was shown.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         for (QLayout* rows : m_tabs->widget(index)->findChildren<QLayout*>())
@@ -114,8 +127,10 @@ void CSheet::accept() {
 }
 
 void CSheet::setVisible(bool visible) {
-    if (visible)
+    if (visible) {
+        PutButtonsLast(*this, *m_buttons);
         FitDialog(this);
+    }
     QDialog::setVisible(visible);
 }
 
@@ -141,7 +156,9 @@ CFormDialog::CFormDialog(const QString& title, QWidget* parent, const THelpTopic
 
 void CFormDialog::setVisible(bool visible) {
     constexpr int kCharacters = 56;
-    if (visible)
+    if (visible) {
+        PutButtonsLast(*this, *m_buttons);
         FitDialog(this, kCharacters);
+    }
     QDialog::setVisible(visible);
 }

@@ -70,6 +70,7 @@ private:
 
     QTabWidget* m_tabs;
     QListWidget* m_bar = nullptr;
+    QDialogButtonBox* m_buttons;
     std::vector<CSheetPage*> m_pages;
 };
 

@@ -15,6 +15,9 @@ TEST(Text, CutsBetweenCharactersAndMendsBadBytes) {
     EXPECT_EQ(CutToBytes("a서울", 6), "a서");
     EXPECT_EQ(CutToBytes("a서울", 7), "a서울");
     EXPECT_EQ(CutToBytes("서", 2), "");
+    EXPECT_EQ(CutToCharacters("a서울", 2), "a서");
+    EXPECT_EQ(CutToCharacters("a서울", 3), "a서울");
+    EXPECT_EQ(CutToCharacters("a서울", 0), "");
     EXPECT_EQ(ToValidUtf8(std::string("서\xC0\x80\xED\xA0\x80x\0\xEC\x84", 12)), "서?????x???");
 }
 

@@ -16,7 +16,10 @@ TEST(Xml, ReadsItsDialect) {
         {"<a x =\"1 > 0\">", "<a x=\"1 &gt; 0\">\r\n</a>\r\n"},
         {"<a x=>", "<a x=\"\">\r\n</a>\r\n"},
         {"<a id=1 ID=2 id=3>", "<a ID=\"2\">\r\n</a>\r\n"},
-        {"<a x=\"&quot;&dq;\">", "<a x=\"&amp;quot;&dq;\">\r\n</a>\r\n"},
+        {"<a x=\"&quot;&dq;&apos;&amp;quot;\">", "<a x=\"&dq;&dq;'&amp;quot;\">\r\n</a>\r\n"},
+        // An empty element holds none of the elements after it.
+        {"<a><b/><c x=\"1\" /><d x=2></a>",
+         "<a>\r\n\t<b>\r\n\t</b>\r\n\t<c x=\"1\">\r\n\t</c>\r\n\t<d x=\"2\">\r\n\t</d>\r\n</a>\r\n"},
         {"<!-- c -->", "&lt;!-- c --&gt;\r\n"},
         {"<a x=\"unfinished", "<a x=\"unfinished\">\r\n</a>\r\n"},
         {'<' + std::string(50, 'n') + '>',

@@ -6,6 +6,7 @@
 #include "platform/Language.h"
 #include "platform/Process.h"
 #include "station/fixture/TestStation.h"
+#include "support/Browser.h"
 #include "support/Sandbox.h"
 #include "ui/common/CheckTree.h"
 #include "webserver/control/WebServerHost.h"
@@ -57,26 +58,14 @@ protected:
         return RunTool("curl", {"-sS", "--max-time", "10", fmt::format("http://127.0.0.1:{}/{}", kPort, path)});
     }
 
-    static std::string Browser(const std::string& address, std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(),
-                         {"--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                          "--disable-component-update", "--disable-sync",
-                          "--user-data-dir=" + (HomeFolder() / "chromium").string()});
-        if (geteuid() == 0)
-            arguments.insert(arguments.begin(), "--no-sandbox");
-        arguments.push_back(
-            address.find("://") == std::string::npos ? fmt::format("http://127.0.0.1:{}/{}", kPort, address) : address);
-        return RunTool("chromium", arguments);
+    static std::string Address(const std::string& path) {
+        return path.find("://") == std::string::npos ? fmt::format("http://127.0.0.1:{}/{}", kPort, path) : path;
     }
 
     /// The page as a browser has it after its scripts ran.
-    static std::string BrowserView(const std::string& path) { return Browser(path, {"--dump-dom"}); }
+    static std::string BrowserView(const std::string& path) { return ::BrowserView(Address(path)); }
 
-    /// Leaves a picture of the page where QUORVANE_SHOTS says.
-    static void LookAt(const std::string& address, const std::string& name) {
-        if (const char* folder = getenv("QUORVANE_SHOTS"))
-            Browser(address, {"--window-size=1280,720", fmt::format("--screenshot={}/{}.png", folder, name)});
-    }
+    static void LookAt(const std::string& address, const std::string& name) { LookAtPage(Address(address), name); }
 };
 
 TEST_F(HtmlViews, AreDefinedPublishedAndShowAFailureAsText) {

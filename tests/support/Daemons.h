@@ -1,7 +1,10 @@
 #pragma once
 
+#include "base/Text.h"
 #include "support/Sandbox.h"
 #include "support/Server.h"
+
+#include <cstdlib>
 
 /// vsftpd on port 21 of an address.
 class CFtpServer : public CServer {
@@ -61,4 +64,63 @@ public:
 
 private:
     std::string Socket() const { return (Folder() / "socket").string(); }
+};
+
+/// MIT's KDC of the realm QUORVANE.TEST on TCP port 88 of 127.0.0.1, with its configuration and database in its
+/// folder. It knows the user "monitor" and the service "HTTP/127.0.0.1", each with its key in a keytab. This program
+/// and its children use its configuration and the credential cache of its folder while it lives.
+class CKdc : public CServer {
+public:
+    static constexpr const char* kRealm = "QUORVANE.TEST";
+
+    CKdc() {
+        setenv("KRB5_CONFIG", WriteFile("krb5.conf", kClientSettings).c_str(), 1);
+        setenv("KRB5_KDC_PROFILE", WriteFile("kdc.conf", kKdcSettings).c_str(), 1);
+        setenv("KRB5CCNAME", ("FILE:" + (Folder() / "ccache").string()).c_str(), 1);
+        RunTool("kdb5_util", {"-r", kRealm, "-P", "master-key", "create", "-s"});
+        for (const char* query : {"addprinc -randkey monitor", "addprinc -randkey HTTP/127.0.0.1",
+                                  "ktadd -k @DIR@/monitor.keytab monitor", "ktadd -k @DIR@/http.keytab HTTP/127.0.0.1"})
+            RunTool("kadmin.local", {"-r", kRealm, "-q", ReplaceAll(query, "@DIR@", Folder().string())});
+        Start({"krb5kdc", {"-n", "-r", kRealm}}, 88);
+    }
+
+    ~CKdc() {
+        for (const char* name : {"KRB5_CONFIG", "KRB5_KDC_PROFILE", "KRB5CCNAME"})
+            unsetenv(name);
+    }
+
+    /// The keytab that a server of the service accepts logons with.
+    std::string ServiceKeytab() const { return (Folder() / "http.keytab").string(); }
+
+    /// Gets the ticket of "monitor" into the credential cache, as a logon to the station's desktop does.
+    void LogOn() const { RunTool("kinit", {"-k", "-t", (Folder() / "monitor.keytab").string(), "monitor"}); }
+    void LogOff() const { RunTool("kdestroy", {}); }
+
+private:
+    static constexpr const char* kClientSettings = R"([libdefaults]
+default_realm = QUORVANE.TEST
+dns_lookup_kdc = false
+dns_lookup_realm = false
+dns_canonicalize_hostname = false
+rdns = false
+udp_preference_limit = 1
+[realms]
+QUORVANE.TEST = {
+    kdc = 127.0.0.1:88
+}
+[domain_realm]
+127.0.0.1 = QUORVANE.TEST
+)";
+    static constexpr const char* kKdcSettings = R"([kdcdefaults]
+kdc_listen = 127.0.0.1:88
+kdc_tcp_listen = 127.0.0.1:88
+[realms]
+QUORVANE.TEST = {
+    database_name = @DIR@/principal
+    key_stash_file = @DIR@/stash
+    acl_file = @DIR@/kadm5.acl
+}
+[logging]
+kdc = STDERR
+)";
 };

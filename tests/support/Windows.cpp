@@ -98,10 +98,13 @@ void CUser::Handle(QDialog& dialog) {
 
     const QPointer alive(&dialog);
     try {
-        if (m_handlers.empty())
+        if (m_handlers.empty() && !m_anyDialog)
             throw std::runtime_error("nobody expected it");
-        const Handler handler = std::move(m_handlers.front());
-        m_handlers.pop_front();
+        Handler handler = m_anyDialog;
+        if (!m_handlers.empty()) {
+            handler = std::move(m_handlers.front());
+            m_handlers.pop_front();
+        }
         handler(dialog);
     } catch (const std::exception& error) {
         ADD_FAILURE() << "dialog " << (alive ? dialog.windowTitle().toStdString() : "") << ": " << error.what();

@@ -39,6 +39,9 @@ public:
     void Answer(QMessageBox::StandardButton button) { m_answers.push_back(button); }
     void OnDialog(Handler handler) { m_handlers.push_back(std::move(handler)); }
 
+    /// For the dialogs that no handler of OnDialog is waiting for.
+    void OnAnyDialog(Handler handler) { m_anyDialog = std::move(handler); }
+
     /// For the next progress dialog, e.g. to click "stop".
     void OnProgress(Handler handler) { m_onProgress = std::move(handler); }
 
@@ -54,6 +57,7 @@ private:
     std::deque<QMessageBox::StandardButton> m_answers;
     std::deque<Handler> m_handlers;
     Handler m_onProgress;
+    Handler m_anyDialog;
     std::vector<std::string> m_messages;
 };
 

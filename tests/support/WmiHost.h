@@ -16,9 +16,18 @@ public:
     void SetData(const std::string& data) const;
     void Restart();
 
+    /// Restarts it so that it also accepts Kerberos logons to the service whose key the keytab holds.
+    void AcceptKerberos(const std::string& keytab);
+
+    /// The mechanism of every logon that it accepted, "kerberos" or "ntlm", one a line.
+    std::string Logons() const;
+
     /// The bytes that crossed the wire so far.
     std::string Capture() const;
 
     /// The actions of the requests that it opened, one a line.
     std::string Actions() const;
+
+private:
+    std::string m_keytab;
 };

@@ -12,8 +12,10 @@ DATA is a JSON file, read anew for every Enumerate:
   "page": instances per answer (default 100), so that the rest come by Pull.
   "fault": {"Win32_Class": code}: a query of that class ends in a fault with the WMI error code.
   "answer": "silent", "broken" or "huge": how every sealed request is answered.
-Every request and answer, as it crossed the wire, is appended to CAPTURE, and the action of every opened request
-(Enumerate, Pull or Release) to the file "actions" beside it.
+  "delay": seconds that every sealed request waits for its answer, as a busy host makes it wait.
+Every request and answer, as it crossed the wire, is appended to CAPTURE, the action of every opened request
+(Enumerate, Pull or Release) to the file "actions" beside it, and the mechanism of every accepted logon ("kerberos"
+or "ntlm") to the file "logons". Kerberos logons are accepted with the keys of the keytab that KRB5_KTNAME names.
 """
 
 import base64
@@ -29,6 +31,7 @@ import uuid
 from xml.sax.saxutils import escape
 
 import gssapi
+import gssapi.raw
 
 BOUNDARY = b"--Encrypted Boundary"
 PROTOCOL = "application/HTTP-SPNEGO-session-encrypted"
@@ -196,6 +199,17 @@ def answer(request):
     return fault(0x80041001)
 
 
+def seal(context, message):
+    """The signature and the sealed text of an answer, as a Windows host splits them."""
+    if context.mech != gssapi.MechType.kerberos:
+        wrapped = context.wrap(message, True).message
+        return wrapped[:16], wrapped[16:]
+    iov = gssapi.raw.IOV(gssapi.raw.IOVBufferType.header, message, gssapi.raw.IOVBufferType.padding,
+                         std_layout=False)
+    gssapi.raw.wrap_iov(context, iov, True)
+    return iov[0].value, iov[1].value + (iov[2].value or b"")
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
@@ -239,6 +253,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.reply(401, [("WWW-Authenticate", scheme)])
             return
         if self.context.complete:
+            kerberos = self.context.mech == gssapi.MechType.kerberos
+            with lock, open(os.path.join(os.path.dirname(capture_path), "logons"), "a") as logons:
+                logons.write("kerberos\n" if kerberos else "ntlm\n")
             headers = [("WWW-Authenticate", "%s %s" % (scheme, base64.b64encode(out).decode()))] if out else []
             self.reply(200, headers)
         else:
@@ -253,25 +270,28 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 payload = payload[:-len(BOUNDARY + b"--\r\n")]
             signature_length = struct.unpack("<I", payload[:4])[0]
             plain = context.unwrap(payload[4:]).message
-            if len(plain) != length or signature_length != 16:
+            # The signature is all of the seal but the sealed text: 16 bytes for NTLM, a Kerberos token's header.
+            if len(plain) != length or signature_length != len(payload) - 4 - length:
                 raise ValueError("bad length")
         except Exception:
             self.reply(400, [])
             return
-        how = load().get("answer")
+        data = load()
+        how = data.get("answer")
         if how == "silent":
             time.sleep(3600)
+        time.sleep(data.get("delay", 0))
         status, text = answer(plain.decode("utf-8"))
         if how == "huge":
             text = text.replace("</s:Body>", "<x>%s</x></s:Body>" % ("y" * (8 << 20)))
         message = text.encode("utf-8")
-        wrapped = context.wrap(message, True).message
         if how == "broken":
-            message, wrapped = b"<s:Envelope><s:Body", context.wrap(b"<s:Envelope><s:Body", True).message
+            message = b"<s:Envelope><s:Body"
+        signature, wrapped = seal(context, message)
         sealed = (BOUNDARY + b"\r\n\tContent-Type: " + PROTOCOL.encode() + b"\r\n\tOriginalContent: "
                   b"type=application/soap+xml;charset=UTF-8;Length=" + str(len(message)).encode() + b"\r\n" +
-                  BOUNDARY + b"\r\n\tContent-Type: application/octet-stream\r\n" + struct.pack("<I", 16) +
-                  wrapped + BOUNDARY + b"--\r\n")
+                  BOUNDARY + b"\r\n\tContent-Type: application/octet-stream\r\n" +
+                  struct.pack("<I", len(signature)) + signature + wrapped + BOUNDARY + b"--\r\n")
         self.reply(status, [("Content-Type", 'multipart/encrypted;protocol="%s";boundary="Encrypted Boundary"'
                              % PROTOCOL)], sealed)
 

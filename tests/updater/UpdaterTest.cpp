@@ -418,10 +418,12 @@ TEST(UpdateList, RefusesWhatIsUnsafe) {
              R"(<copy src="/etc/passwd"></copy>)",
              R"(<service name="../../bin/sh" action="stop"></service>)",
              R"(<service name="--status-all" action="start"></service>)",
-             R"(<delete path="a"/> <delete path="b"/>)",
              R"(<delete path="a"><delete path="b">)",
          })
         EXPECT_FALSE(parse(entries)) << entries;
+    // Empty-element tags stand each for itself.
+    EXPECT_EQ(parse(R"(<delete path="a"/> <delete path="b"/>)").value().TotalSteps(),
+              parse(R"(<delete path="a"></delete><delete path="b"></delete>)").value().TotalSteps());
 
     const auto list = parse(R"(<readme url="file:///etc/passwd"></readme><summary url="javascript:go"></summary>
         <file name="a" size="10000" sha256="0"></file><file name="b" size="4096" sha256="0"></file>)");

@@ -8,8 +8,10 @@
 #include "widgets/ProgressDialog.h"
 #include "widgets/Sheet.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -41,6 +43,37 @@ TEST(Help, OpensTheFocusedTopicInTheLanguageOfTheRun) {
         EXPECT_EQ(browser.source().fileName(), "index.htm");
         delete &HelpWindow();
     });
+}
+
+/// What Tab reaches, one press after another, from the focused control: names, or the texts of buttons.
+std::vector<std::string> TabOrder(QDialog& dialog, QWidget& first, int presses) {
+    dialog.show();
+    dialog.activateWindow();
+    EXPECT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &dialog; }));
+    first.setFocus();
+    std::vector<std::string> reached;
+    for (int press = 0; press < presses; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QWidget* focused = QApplication::focusWidget();
+        const auto* button = qobject_cast<const QAbstractButton*>(focused);
+        reached.push_back((button ? button->text().remove('&') : focused->objectName()).toStdString());
+    }
+    return reached;
+}
+
+TEST(Dialogs, TabGoesThroughTheControlsBeforeTheButtons) {
+    std::string first, second;
+    CSheet sheet("", nullptr);
+    auto* page = sheet.AddPage<CSheetPage>("Page", THelpTopic{"index.htm"});
+    page->AddRow("First", BindText("first", first));
+    page->AddRow("Second", BindText("second", second));
+    EXPECT_THAT(TabOrder(sheet, Child<QTabBar>(sheet), 5),
+                testing::ElementsAre("first", "second", "OK", "Cancel", "Help"));
+
+    CFormDialog form("", nullptr);
+    QLineEdit* start = form.Form().AddRow("First", BindText("first", first));
+    form.Form().AddRow("Second", BindText("second", second));
+    EXPECT_THAT(TabOrder(form, *start, 3), testing::ElementsAre("second", "OK", "Cancel"));
 }
 
 TEST(Form, TheFirstKeyReplacesAStoredSecret) {

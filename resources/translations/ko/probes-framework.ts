@@ -19,6 +19,14 @@
         <source>User ID or Password is invalid.</source>
         <translation>사용자 ID 또는 암호가 올바르지 않습니다.</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP 주소 :</translation>
+    </message>
 </context>
 <context>
     <name>CServiceBase</name>
@@ -93,6 +101,13 @@
     <message>
         <source>Port</source>
         <translation>포트</translation>
+    </message>
+</context>
+<context>
+    <name>CValuePickerDlg</name>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
     </message>
 </context>
 </TS>

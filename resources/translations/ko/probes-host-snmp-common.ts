@@ -88,20 +88,12 @@
         <translation>서버의 SNMP 에이전트는 UDP 포트 161에서 SNMP 버전 1로 응답합니다. 에이전트가 읽기 권한을 주는 커뮤니티를 입력하십시오.</translation>
     </message>
     <message>
-        <source>IP Address :</source>
-        <translation>IP 주소 :</translation>
-    </message>
-    <message>
         <source>Community :</source>
         <translation>커뮤니티 :</translation>
     </message>
     <message>
         <source>Community string is required.</source>
         <translation>커뮤니티 문자열을 입력해야 합니다.</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>찾기</translation>
     </message>
     <message>
         <source>Select a managed item</source>

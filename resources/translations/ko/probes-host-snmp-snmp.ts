@@ -8,16 +8,8 @@
         <translation>일반</translation>
     </message>
     <message>
-        <source>Agent</source>
-        <translation>에이전트</translation>
-    </message>
-    <message>
         <source>The SNMP agent of the server answers on UDP port 161, in SNMP version 1.</source>
         <translation>서버의 SNMP 에이전트는 UDP 포트 161에서 SNMP 버전 1로 응답합니다.</translation>
-    </message>
-    <message>
-        <source>IP Address :</source>
-        <translation>IP 주소 :</translation>
     </message>
     <message>
         <source>Object</source>

@@ -84,24 +84,12 @@
         <translation>서버의 WS-Management 서비스는 포트 5985에서 응답합니다. 서버 또는 그 도메인의 계정(DOMAIN\user)과 암호를 입력하거나, 스테이션 자신의 Kerberos 티켓으로 로그온하려면 둘 다 비워 두십시오.</translation>
     </message>
     <message>
-        <source>IP Address :</source>
-        <translation>IP 주소 :</translation>
-    </message>
-    <message>
         <source>Account :</source>
         <translation>계정 :</translation>
     </message>
     <message>
         <source>Password :</source>
         <translation>암호 :</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>검색</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>선택</translation>
     </message>
 </context>
 </TS>

@@ -80,12 +80,12 @@
         <translation>최대 제한 : %1바이트</translation>
     </message>
     <message>
-        <source>%1 : %2 Bytes.</source>
-        <translation>%1 : %2바이트.</translation>
+        <source>%1 of %3 : %2 Bytes.</source>
+        <translation>%3 어댑터의 %1 : %2바이트.</translation>
     </message>
     <message>
-        <source>%1(%2 Bytes) exceeded the max limit(%3 Bytes).</source>
-        <translation>%1(%2바이트)이(가) 최대 제한(%3바이트)을 넘었습니다.</translation>
+        <source>%1 of %4(%2 Bytes) exceeded the max limit(%3 Bytes).</source>
+        <translation>%4 어댑터의 %1(%2바이트)이(가) 최대 제한(%3바이트)을 넘었습니다.</translation>
     </message>
     <message>
         <source>Monitor a network adapter of Windows Server using WMI.</source>

@@ -35,6 +35,10 @@
         <source>Reply message</source>
         <translation>응답 메시지</translation>
     </message>
+    <message>
+        <source>Record count : %1</source>
+        <translation>레코드 수 : %1</translation>
+    </message>
 </context>
 <context>
     <name>CReportTexts</name>

@@ -56,6 +56,10 @@
         <source>Sending email failure : %1</source>
         <translation>전자 메일 전송 실패 : %1</translation>
     </message>
+    <message>
+        <source>Recipients</source>
+        <translation>받는 사람</translation>
+    </message>
 </context>
 <context>
     <name>CAddNumberDlg</name>

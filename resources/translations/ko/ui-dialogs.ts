@@ -649,6 +649,10 @@ Pick the start and end dates from calender controls.</source>
         <source>Exporting log was stopped.</source>
         <translation>로그 내보내기를 중지했습니다.</translation>
     </message>
+    <message>
+        <source>Wizard has completed exporting log.</source>
+        <translation>마법사가 로그를 모두 내보냈습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CExportLogProgressDlg</name>

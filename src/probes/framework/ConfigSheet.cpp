@@ -3,8 +3,10 @@
 #include "base/Text.h"
 #include "probes/sharedpages/PageAlert.h"
 #include "probes/sharedpages/PageMonitor.h"
+#include "widgets/Form.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 CConfigSheet::CConfigSheet(const QString& typeName, const NotificationNames& notifications, TCommonSettings& settings,
                            QWidget* parent)
@@ -45,4 +47,19 @@ bool CProbePage::CheckPort(QLineEdit* edit) {
     if (edit->text().isEmpty() || edit->text().toUShort() != 0)
         return true;
     return Refuse(tr("Please enter a port between 1 and 65535."), edit);
+}
+
+QLineEdit* CProbePage::AddItemRow(const QString& label, const std::string& item, std::function<void()> search) {
+    QLineEdit* edit = MakeHostField(item);
+    edit->setObjectName("item");
+    m_search = MakeButton("search", tr("Search"), std::move(search));
+    AddRow(label, SideBySide({edit, m_search}));
+    return edit;
+}
+
+CPageServerConnection::CPageServerConnection(const QString& caption, THelpTopic topic, const QString& group,
+                                             const QString& note, const std::string& host)
+    : CProbePage(caption, std::move(topic)) {
+    AddGroup(group, note);
+    AddRow(tr("IP Address :"), MakeHostField(host));
 }

@@ -5,6 +5,10 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
+class QPushButton;
+
 /// A service's property sheet. It begins with the two pages that every type has.
 class CConfigSheet : public CSheet {
 public:
@@ -34,6 +38,23 @@ protected:
     bool CheckPort(QLineEdit* edit);
     bool OnApply() override { return !m_port || CheckPort(m_port); }
 
+    /// A read-only field for the item, with the button beside it that opens the chooser or the picker.
+    QLineEdit* AddItemRow(const QString& label, const std::string& item, std::function<void()> search);
+
+    /// The button of the last item row.
+    QPushButton* SearchButton() const { return m_search; }
+
 private:
     QLineEdit* m_port = nullptr;
+    QPushButton* m_search = nullptr;
+};
+
+/// The page on which a probe reaches the server: a group that tells how, with the server's address, which cannot be
+/// changed here. The probe adds the rows of its logon below it.
+class CPageServerConnection : public CProbePage {
+    Q_DECLARE_TR_FUNCTIONS(CProbePage)
+
+public:
+    CPageServerConnection(const QString& caption, THelpTopic topic, const QString& group, const QString& note,
+                          const std::string& host);
 };

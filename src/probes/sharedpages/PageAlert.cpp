@@ -69,6 +69,10 @@ void CPageAlert::AddConditions() {
     QSpinBox* sequence = BindNumber("failSequence", rule.failSequence, std::clamp(rule.failSequence, 0, 1), kMaxPolls);
     AddRow(SideBySide({inARow, sequence, MakeNote(tr("times contiuously"))}));
     EnableWith(inARow, {sequence});
+    // The counts of both conditions stand one above the other.
+    const int width = std::max(recent->sizeHint().width(), inARow->sizeHint().width());
+    recent->setMinimumWidth(width);
+    inARow->setMinimumWidth(width);
 }
 
 void CPageAlert::AddInterval() {

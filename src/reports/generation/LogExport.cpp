@@ -18,10 +18,13 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-/// Calls `line` for each record of the services on the days; false when the progress was stopped.
+constexpr int64_t kCountShownEvery = 1000;
+
+/// Calls `line` for each record of the services on the days; false when the progress was stopped. `showPlace`
+/// shows the day and the service being read.
 template <typename Line>
 bool EachRecord(const fs::path& logFolder, std::span<const QDate> days, std::span<const TExportService> services,
-                CProgress* progress, Line line) {
+                CProgress* progress, bool showPlace, Line line) {
     for (const QDate day : days) {
         if (progress && progress->IsStopped())
             return false;
@@ -29,7 +32,7 @@ bool EachRecord(const fs::path& logFolder, std::span<const QDate> days, std::spa
         if (!reader.Open(DayFilesOf(logFolder, day)))
             continue;
         for (const TExportService& service : services) {
-            if (progress)
+            if (progress && showPlace)
                 progress->SetText(QStringLiteral("%1 - %2/%3")
                                       .arg(day.toString(Qt::ISODate), QString::fromStdString(service.server),
                                            QString::fromStdString(service.service)));
@@ -61,8 +64,16 @@ bool ExportLogText(const fs::path& file, const fs::path& logFolder, std::span<co
     if (progress)
         progress->SetText(QCoreApplication::translate("CExportLogProgressDlg", "Scanning..."));
     int64_t count = 0;
-    if (!EachRecord(logFolder, days, services, progress, [&](const auto&, const auto&, const auto&) { ++count; }))
+    const auto showCount = [&] {
+        if (progress)
+            progress->SetText(QCoreApplication::translate("CExportLogProgressDlg", "Record count : %1").arg(count));
+    };
+    if (!EachRecord(logFolder, days, services, progress, false, [&](const auto&, const auto&, const auto&) {
+            if (++count % kCountShownEvery == 0)
+                showCount();
+        }))
         return false;
+    showCount();
 
     CAtomicFile out(file);
     const char* kTitles[] = {QT_TRANSLATE_NOOP("CExportLogProgressDlg", "Time"),
@@ -81,7 +92,7 @@ bool ExportLogText(const fs::path& file, const fs::path& logFolder, std::span<co
     int64_t written = 0;
     std::string block;
     const bool finished =
-        EachRecord(logFolder, days, services, progress,
+        EachRecord(logFolder, days, services, progress, true,
                    [&](const TExportService& service, const TPollingLog& record, const std::string& message) {
                        const TLocalTime time = DateToSystemTime(record.pollTime);
                        block += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}{}",

@@ -265,7 +265,7 @@ CTemplateParams DocumentParams(const TReportJob& job, const fs::path& logFolder,
 }
 
 std::optional<std::filesystem::path> RunHtmlReport(TReportJob job, const TReportPlace& place,
-                                                   const RunReportTemplate& runTemplate, CProgress* progress) {
+                                                   const RunPageTemplate& runTemplate, CProgress* progress) {
     const auto stopped = [progress] { return progress && progress->IsStopped(); };
     MakeUniqueReportFolder(job);
     CopyReportStaticFiles(job.folder, place.webFolder);
@@ -311,7 +311,7 @@ std::optional<std::filesystem::path> RunHtmlReport(TReportJob job, const TReport
     return job.folder / "report.htm";
 }
 
-std::filesystem::path StartDocumentReport(TReportJob job, const TReportPlace& place) {
+std::filesystem::path StartDocumentReport(TReportJob job, const TReportPlace& place, const CProgress* progress) {
     MakeUniqueReportFolder(job);
     const fs::path document = job.folder / job.ReportFile();
     try {
@@ -322,6 +322,8 @@ std::filesystem::path StartDocumentReport(TReportJob job, const TReportPlace& pl
                                .arg(QString::fromStdString(document.string()))
                                .toStdString());
     }
+    if (progress && progress->IsStopped())
+        return document;
     const char* lum = job.format == ReportFormat::Word ? "reportdoc.lum" : "reportppt.lum";
     TCommand command{.program = place.programFolder / "lumscript",
                      .arguments = {"-lum", (place.webFolder / "report" / lum).string(), "-param",

@@ -2,6 +2,7 @@
 
 #include "base/TemplateParams.h"
 #include "core/settings/Tasks.h"
+#include "reports/pages/RunPageTemplate.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -95,19 +96,17 @@ struct TReportPlace {
 /// Where the station's runs find their files, now.
 TReportPlace ReportPlaceOf(const class CAppEnv& env, ReportFormat format);
 
-/// Runs a page template: (template, page or empty, parameters). Throws with a description when it fails.
-using RunReportTemplate =
-    std::function<void(const std::filesystem::path&, const std::filesystem::path&, const std::string&)>;
-
 /// Makes an HTML report: the folder, its static files, a graph for each service, menucontents.js and
 /// contents.htm. Returns the entry page, or nothing when it was stopped. Throws a CReportError.
 /// `progress` may be null; its stop signal is tested before each graph.
 std::optional<std::filesystem::path> RunHtmlReport(TReportJob job, const TReportPlace& place,
-                                                   const RunReportTemplate& runTemplate, CProgress* progress);
+                                                   const RunPageTemplate& runTemplate, CProgress* progress);
 
 /// Starts a Word or PowerPoint report: the folder, the copied document, and the runner with its template,
-/// which it does not wait for. Returns the document. Throws a CReportError.
-std::filesystem::path StartDocumentReport(TReportJob job, const TReportPlace& place);
+/// which it does not wait for. Returns the document. Throws a CReportError. When `progress` (may be null) has
+/// been stopped by the time the document is copied, the runner is not started.
+std::filesystem::path StartDocumentReport(TReportJob job, const TReportPlace& place,
+                                          const CProgress* progress = nullptr);
 
 /// The first day that a task run on `today` reports on, or nothing when the task has no report that day:
 /// yesterday for a daily task, the Sunday before for a weekly one run on a Sunday, the first of last month for

@@ -22,7 +22,7 @@ QDate LocalDay(CClock::WallTime time) {
 } // namespace
 
 CReportScheduler::CReportScheduler(CStationDoc& doc, CClock& clock, std::function<void()> flushLog,
-                                   RunReportTemplate runTemplate)
+                                   RunPageTemplate runTemplate)
     : m_doc(doc), m_clock(clock), m_flushLog(std::move(flushLog)), m_runTemplate(std::move(runTemplate)) {
     m_timer.setInterval(kLookInterval);
     connect(&m_timer, &QTimer::timeout, this, [this] { Check(); });
@@ -44,6 +44,8 @@ int CReportScheduler::Check() {
     if (today == m_lastDay)
         return 0;
     m_lastDay = today;
+    // A run that has ended is joined at once, so that a station that runs for months keeps no finished threads.
+    std::erase_if(m_runs, [](TRun& run) { return run.ended->load(); });
     if (m_flushLog)
         m_flushLog();
 
@@ -51,7 +53,9 @@ int CReportScheduler::Check() {
     const auto options = m_doc.Env().Options();
     for (const auto& [id, task] : m_doc.ReportTasks()) {
         const std::optional<QDate> start = ScheduledStartDate(task.rpttype, today);
-        if (!start)
+        // The table may hold a document type that no run knows; such a task makes no report.
+        const int format = static_cast<int>(task.doctype);
+        if (!start || format < 0 || format > static_cast<int>(ReportFormat::PowerPoint))
             continue;
         TReportJob job = MakeReportJob(*options, task.rpttype, task.doctype, *start);
         job.fromWizard = false;
@@ -72,15 +76,17 @@ void CReportScheduler::WaitForRuns() {
 void CReportScheduler::Launch(TReportJob job) {
     auto progress = std::make_unique<CProgress>();
     const TReportPlace place = ReportPlaceOf(m_doc.Env(), job.format);
-    std::jthread thread([job = std::move(job), place, runTemplate = m_runTemplate, progress = progress.get()] {
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    std::jthread thread([job = std::move(job), place, runTemplate = m_runTemplate, progress = progress.get(), ended] {
         try {
             if (job.format == ReportFormat::Html)
                 RunHtmlReport(job, place, runTemplate, progress);
             else
-                StartDocumentReport(job, place);
+                StartDocumentReport(job, place, progress);
         } catch (const CReportError& error) {
             PostNotice(QString::fromStdString(error.what()), TNotice::Level::Error);
         }
+        *ended = true;
     });
-    m_runs.push_back({std::move(progress), std::move(thread)});
+    m_runs.push_back({std::move(progress), std::move(ended), std::move(thread)});
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -21,7 +22,7 @@ class CStationDoc;
 class CReportScheduler : public QObject {
 public:
     /// `flushLog` writes out the polls that are still cached.
-    CReportScheduler(CStationDoc& doc, CClock& clock, std::function<void()> flushLog, RunReportTemplate runTemplate);
+    CReportScheduler(CStationDoc& doc, CClock& clock, std::function<void()> flushLog, RunPageTemplate runTemplate);
     /// Stops the runs before their next graph and waits for them.
     ~CReportScheduler() override;
 
@@ -36,6 +37,7 @@ public:
 private:
     struct TRun {
         std::unique_ptr<CProgress> progress;
+        std::shared_ptr<std::atomic<bool>> ended; ///< set by the run as its last step
         std::jthread thread;
     };
 
@@ -44,7 +46,7 @@ private:
     CStationDoc& m_doc;
     CClock& m_clock;
     std::function<void()> m_flushLog;
-    RunReportTemplate m_runTemplate;
+    RunPageTemplate m_runTemplate;
     QTimer m_timer;
     QDate m_lastDay;
     std::vector<TRun> m_runs;

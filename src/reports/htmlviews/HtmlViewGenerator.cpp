@@ -8,18 +8,9 @@
 #include "platform/Files.h"
 #include "platform/Notice.h"
 #include "reports/htmlviews/HtmlViewPages.h"
-#include "script/lum/Lum.h"
 #include "webserver/control/WebServerHost.h"
 
 namespace fs = std::filesystem;
-
-void RunLumTemplate(const fs::path& lumFile, const fs::path& page, const std::string& parameters) {
-    CLum engine;
-    const HResult result = engine.Start(lumFile, page, parameters);
-    engine.Stop();
-    if (result != hr::kOk)
-        throw std::runtime_error(engine.ErrorInfo());
-}
 
 CHtmlViewGenerator::CHtmlViewGenerator(const CStationDoc& doc, RunPageTemplate runTemplate)
     : m_doc(doc), m_runTemplate(std::move(runTemplate)) {}

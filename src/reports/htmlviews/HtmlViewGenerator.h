@@ -2,6 +2,7 @@
 
 #include "core/engine/HtmlViewSource.h"
 #include "reports/htmlviews/HtmlViewMenu.h"
+#include "reports/pages/RunPageTemplate.h"
 
 #include <QCoreApplication>
 
@@ -10,14 +11,6 @@
 #include <vector>
 
 class CStationDoc;
-
-/// Runs a page template with its parameters and writes the page. Throws, with a description, when it fails.
-using RunPageTemplate = std::function<void(const std::filesystem::path& lumFile, const std::filesystem::path& page,
-                                           const std::string& parameters)>;
-
-/// The page engine's run of a template.
-void RunLumTemplate(const std::filesystem::path& lumFile, const std::filesystem::path& page,
-                    const std::string& parameters);
 
 /// Publishes the HTML views: at each tick, for every view NAME, the HTML-view folder receives NAME_menu.js,
 /// NAME_menucontents.js, NAME_leftmenu.htm, NAME.htm and NAME_contents.htm, the last made by the template

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int kMaxSheetPage = 16;
+/// The general page and one for each delivery method.
+constexpr int kNotificationSheetLast = 7;
 
 std::string Text(const QString& text) {
     return text.toStdString();
@@ -160,14 +162,15 @@ constexpr TMethodList kLists[] = {
     {"sms_inter", "phone", "_SmsInterPhone{}", "_SmsInterCount", "_DoSmsInter"},
 };
 
-/// The first element of `notifications` whose "name" is the method, without regard to case.
+/// The element of `notifications` whose "name" is the method, without regard to case; of two, the later.
 const CXmlNode* Method(const CXmlNode* notifications, std::string_view method) {
+    const CXmlNode* found = nullptr;
     for (int i = 0; notifications && i < notifications->ChildCount(); ++i) {
         const CXmlNode* child = notifications->GetChild(i);
         if (child->IsElement() && EqualsNoCase(child->GetAttribute("name"), method))
-            return child;
+            found = child;
     }
-    return nullptr;
+    return found;
 }
 
 std::string Does(const CXmlNode* method) {
@@ -240,6 +243,12 @@ std::optional<int> Number(const QUrlQuery& query, const char* key) {
     return ok ? std::optional(value) : std::nullopt;
 }
 
+/// The page of a sheet that a link names: the first page when it is missing, not a number or out of range.
+int SheetPage(const QUrlQuery& query, int last) {
+    const std::optional<int> page = Number(query, "page");
+    return page && *page >= 0 && *page <= last ? *page : 0;
+}
+
 } // namespace
 
 std::optional<TInfoPage> InfoPageOf(const CTreeNode* node, const CAppEnv& env, const CProbePluginRegistry& plugins,
@@ -283,24 +292,21 @@ std::optional<TInfoLink> ParseInfoLink(const QUrl& link) {
         return std::nullopt;
     const QUrlQuery query(link);
     const QString category = query.queryItemValue(QStringLiteral("category"), QUrl::FullyDecoded);
-    const auto page = Number(query, "page");
     const auto id = Number(query, "id");
-    const auto inRange = [](std::optional<int> value, int low, int high) {
-        return value && *value >= low && *value <= high;
-    };
-    if (category == QLatin1String("InfoRoot") && inRange(page, 0, kMaxSheetPage))
-        return TInfoLink{TInfoLink::Kind::Options, 0, *page, {}};
+    const bool named = id && *id > 0;
+    if (category == QLatin1String("InfoRoot"))
+        return TInfoLink{TInfoLink::Kind::Options, 0, SheetPage(query, kMaxSheetPage), {}};
     if (category == QLatin1String("InfoGroup") && query.hasQueryItem(QStringLiteral("name")))
         return TInfoLink{TInfoLink::Kind::Group, 0, 0,
                          query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded).toStdString()};
-    if (category == QLatin1String("InfoServer") && inRange(id, 1, INT32_MAX))
+    if (category == QLatin1String("InfoServer") && named)
         return TInfoLink{TInfoLink::Kind::Server, *id, 0, {}};
-    if (category == QLatin1String("InfoService") && inRange(id, 1, INT32_MAX) && inRange(page, 0, kMaxSheetPage))
-        return TInfoLink{TInfoLink::Kind::Service, *id, *page, {}};
-    if (category == QLatin1String("InfoNotiGroup") && inRange(id, 1, INT32_MAX) && inRange(page, 0, 7))
-        return TInfoLink{TInfoLink::Kind::Notification, *id, *page, {}};
-    if (category == QLatin1String("InfoNotification") && inRange(id, 1, INT32_MAX) &&
-        inRange(Number(query, "methodid"), 0, 6))
+    if (category == QLatin1String("InfoService") && named)
+        return TInfoLink{TInfoLink::Kind::Service, *id, SheetPage(query, kMaxSheetPage), {}};
+    if (category == QLatin1String("InfoNotiGroup") && named)
+        return TInfoLink{TInfoLink::Kind::Notification, *id, SheetPage(query, kNotificationSheetLast), {}};
+    const auto method = Number(query, "methodid");
+    if (category == QLatin1String("InfoNotification") && named && method && *method >= 0 && *method < kMethodCount)
         return TInfoLink{TInfoLink::Kind::Notification, *id, 0, {}};
     return std::nullopt;
 }

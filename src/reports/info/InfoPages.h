@@ -33,8 +33,8 @@ struct TInfoLink {
     std::string name; ///< of the group
 };
 
-/// Only links to the page itself ("display.html?category=..."), with their values decoded; a value that is
-/// missing, not a number or out of range makes the link ask for nothing.
+/// Only links to the page itself ("display.html?category=..."), with their values decoded; an id or a name that
+/// is missing, not a number or out of range makes the link ask for nothing, and such a page is the first.
 std::optional<TInfoLink> ParseInfoLink(const QUrl& link);
 
 class CInfoPageTexts {

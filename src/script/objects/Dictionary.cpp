@@ -1,6 +1,7 @@
 #include "script/objects/Dictionary.h"
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -29,69 +30,131 @@ std::u16string FoldCase(std::u16string text) {
     return text;
 }
 
-std::u16string Bits(char16_t tag, const void* bytes, size_t size) {
-    std::u16string key(1 + (size + 1) / 2, u'\0');
-    key[0] = tag;
-    std::memcpy(key.data() + 1, bytes, size);
-    return key;
+void SetBits(std::u16string& text, const void* bytes, size_t size) {
+    text.assign((size + 1) / 2, u'\0');
+    std::memcpy(text.data(), bytes, size);
 }
 
 } // namespace
 
 CDictionary::CDictionary() : CScriptObject(u"Dictionary", kMembers) {}
 
-std::u16string CDictionary::Lookup(const CVariant& key) const {
+CDictionary::TLookup CDictionary::Lookup(const CVariant& key) const {
+    TLookup lookup;
     switch (key.Type()) {
     case EVarType::String:
-        return u's' + (m_compareMode >= kTextCompare ? FoldCase(key.StringValue()) : key.StringValue());
+        lookup.tag = u's';
+        if (m_compareMode >= kTextCompare) {
+            lookup.owned = FoldCase(key.StringValue());
+            lookup.text = lookup.owned;
+        } else {
+            lookup.text = key.StringValue();
+        }
+        break;
     case EVarType::Object: {
-        const void* object = key.ObjectValue().get();
-        return Bits(u'o', &object, sizeof object);
+        const void* object = key.ObjectPtr();
+        lookup.tag = u'o';
+        SetBits(lookup.owned, &object, sizeof object);
+        break;
     }
     case EVarType::Empty:
-        return u"e";
+        lookup.tag = u'e';
+        break;
     case EVarType::Null:
-        return u"z";
+        lookup.tag = u'z';
+        break;
     case EVarType::Date: {
         const double date = key.ToDate();
-        return Bits(u'd', &date, sizeof date);
+        lookup.tag = u'd';
+        SetBits(lookup.owned, &date, sizeof date);
+        break;
     }
     case EVarType::Array:
         RaiseScriptError(vb::kInvalidCall);
     default: {
         const double number = key.ToDouble() + 0.0; // one key for 0 and -0
-        return Bits(u'n', &number, sizeof number);
+        lookup.tag = u'n';
+        SetBits(lookup.owned, &number, sizeof number);
     }
+    }
+    if (lookup.tag != u's')
+        lookup.text = lookup.owned;
+    lookup.hash =
+        std::hash<std::u16string_view>{}(lookup.text) ^ (static_cast<size_t>(lookup.tag) * 0x9E3779B97F4A7C15u);
+    return lookup;
+}
+
+size_t CDictionary::FindSlot(const TLookup& lookup) const {
+    if (m_slots.empty())
+        return kNotFound;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = lookup.hash & mask;; at = (at + 1) & mask) {
+        const TSlot& slot = m_slots[at];
+        if (slot.entry == kEmpty)
+            return kNotFound;
+        if (slot.entry == kRemoved || slot.hash != static_cast<uint32_t>(lookup.hash))
+            continue;
+        const TEntry& entry = m_entries[slot.entry];
+        if (entry.hash == lookup.hash && entry.tag == lookup.tag && entry.text == lookup.text)
+            return at;
     }
 }
 
-CDictionary::Entries::iterator CDictionary::Find(const CVariant& key) {
-    const auto found = m_index.find(Lookup(key));
-    return found == m_index.end() ? m_entries.end() : found->second;
+size_t CDictionary::Find(const CVariant& key) const {
+    const size_t slot = FindSlot(Lookup(key));
+    return slot == kNotFound ? kNotFound : m_slots[slot].entry;
 }
 
-CDictionary::Entries::iterator CDictionary::Insert(const CVariant& key, CVariant item) {
-    std::u16string lookup = Lookup(key);
-    if (m_index.contains(lookup))
+void CDictionary::Place(uint32_t entry) {
+    const size_t mask = m_slots.size() - 1;
+    size_t at = m_entries[entry].hash & mask;
+    while (m_slots[at].entry != kEmpty)
+        at = (at + 1) & mask;
+    m_slots[at] = {entry, static_cast<uint32_t>(m_entries[entry].hash)};
+    ++m_used;
+}
+
+// Drops removed entries and lays the index out anew.
+void CDictionary::Rebuild(size_t capacity) {
+    std::erase_if(m_entries, [](const TEntry& entry) { return entry.removed; });
+    size_t size = 16;
+    while (size < capacity * 2)
+        size *= 2;
+    m_slots.assign(size, {});
+    m_used = 0;
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        Place(static_cast<uint32_t>(i));
+}
+
+size_t CDictionary::Insert(const CVariant& key, CVariant item) {
+    TLookup lookup = Lookup(key);
+    if (FindSlot(lookup) != kNotFound)
         RaiseScriptError(vb::kKeyExists);
-    m_entries.push_back({key, std::move(item)});
-    const auto entry = std::prev(m_entries.end());
-    m_index.emplace(std::move(lookup), entry);
-    return entry;
+    if ((m_used + 1) * 2 > m_slots.size())
+        Rebuild(m_count + 1);
+    if (m_entries.size() >= kRemoved)
+        RaiseScriptError(vb::kOutOfMemory);
+    TEntry& entry = m_entries.emplace_back();
+    entry.key = key;
+    entry.item = std::move(item);
+    entry.tag = lookup.tag;
+    entry.text = lookup.owned.empty() ? std::u16string(lookup.text) : std::move(lookup.owned);
+    entry.hash = lookup.hash;
+    Place(static_cast<uint32_t>(m_entries.size() - 1));
+    ++m_count;
+    return m_entries.size() - 1;
 }
 
-CDictionary::Entries::iterator CDictionary::Existing(const CVariant& key) {
-    const auto entry = Find(key);
-    if (entry == m_entries.end())
-        RaiseScriptError(vb::kElementNotFound);
-    return entry;
+void CDictionary::Unlink(size_t slot) {
+    m_slots[slot].entry = kRemoved;
 }
 
 std::vector<CVariant> CDictionary::Column(CVariant TEntry::*column) const {
     std::vector<CVariant> values;
-    values.reserve(m_entries.size());
+    values.reserve(m_count);
     for (const TEntry& entry : m_entries)
-        values.push_back(entry.*column);
+        if (!entry.removed)
+            values.push_back(entry.*column);
     return values;
 }
 
@@ -106,22 +169,22 @@ CVariant CDictionary::Call(TDispId id, uint32_t kind, std::span<CVariant> args) 
     case kItem: {
         NeedArgs(args, 1);
         // Reading a key that is not there adds it, empty.
-        auto entry = Find(args[0]);
-        if (entry == m_entries.end())
+        size_t entry = Find(args[0]);
+        if (entry == kNotFound)
             entry = Insert(args[0], {});
         if (IsPut(kind))
-            entry->item = PutValue(args);
-        return entry->item;
+            m_entries[entry].item = PutValue(args);
+        return m_entries[entry].item;
     }
     case kAdd:
         NeedArgs(args, 2);
         Insert(args[0], args[1]);
         return {};
     case kCount:
-        return static_cast<int32_t>(m_entries.size());
+        return static_cast<int32_t>(m_count);
     case kExists:
         NeedArgs(args, 1);
-        return Find(args[0]) != m_entries.end();
+        return Find(args[0]) != kNotFound;
     case kItems:
         return CSafeArray::FromValues(Column(&TEntry::item));
     case kKeys:
@@ -130,25 +193,44 @@ CVariant CDictionary::Call(TDispId id, uint32_t kind, std::span<CVariant> args) 
         if (!IsPut(kind))
             RaiseScriptError(vb::kInvalidCall);
         NeedArgs(args, 2);
-        const auto entry = Existing(args[0]);
-        std::u16string lookup = Lookup(args[1]);
-        if (m_index.contains(lookup))
+        const size_t slot = FindSlot(Lookup(args[0]));
+        if (slot == kNotFound)
+            RaiseScriptError(vb::kElementNotFound);
+        TLookup lookup = Lookup(args[1]);
+        if (FindSlot(lookup) != kNotFound)
             RaiseScriptError(vb::kKeyExists);
-        m_index.erase(Lookup(entry->key));
-        entry->key = args[1];
-        m_index.emplace(std::move(lookup), entry);
+        const uint32_t index = m_slots[slot].entry;
+        Unlink(slot);
+        TEntry& entry = m_entries[index];
+        entry.key = args[1];
+        entry.tag = lookup.tag;
+        entry.text = lookup.owned.empty() ? std::u16string(lookup.text) : std::move(lookup.owned);
+        entry.hash = lookup.hash;
+        if ((m_used + 1) * 2 > m_slots.size())
+            Rebuild(m_count);
+        else
+            Place(index);
         return {};
     }
     case kRemove: {
         NeedArgs(args, 1);
-        const auto entry = Existing(args[0]);
-        m_index.erase(Lookup(entry->key));
-        m_entries.erase(entry);
+        const size_t slot = FindSlot(Lookup(args[0]));
+        if (slot == kNotFound)
+            RaiseScriptError(vb::kElementNotFound);
+        TEntry& entry = m_entries[m_slots[slot].entry];
+        Unlink(slot);
+        entry.removed = true;
+        entry.key = CVariant();
+        entry.item = CVariant();
+        --m_count;
+        if (m_entries.size() > 2 * m_count + 16)
+            Rebuild(m_count);
         return {};
     }
     case kRemoveAll:
-        m_index.clear();
+        m_slots.clear();
         m_entries.clear();
+        m_count = m_used = 0;
         return {};
     case kCompareMode:
         if (!IsPut(kind))

@@ -2,6 +2,7 @@
 
 #include "base/Dates.h"
 #include "platform/Errors.h"
+#include "script/objects/Drives.h"
 #include "script/objects/TextStream.h"
 
 #include <QDateTime>
@@ -37,6 +38,11 @@ enum Member : TDispId {
     kMoveFile,
     kMoveFolder,
     kOpenTextFile,
+    kDrives,
+    kDriveExists,
+    kGetDrive,
+    kGetDriveName,
+    kGetFileVersion,
 };
 
 constexpr TMemberName kMembers[] = {
@@ -61,6 +67,11 @@ constexpr TMemberName kMembers[] = {
     {u"MoveFile", kMoveFile},
     {u"MoveFolder", kMoveFolder},
     {u"OpenTextFile", kOpenTextFile},
+    {u"Drives", kDrives},
+    {u"DriveExists", kDriveExists},
+    {u"GetDrive", kGetDrive},
+    {u"GetDriveName", kGetDriveName},
+    {u"GetFileVersion", kGetFileVersion},
 };
 
 enum ItemMember : TDispId {
@@ -83,6 +94,7 @@ enum ItemMember : TDispId {
     kCreateItemTextFile,
     kShortName,
     kShortPath,
+    kDrive,
 };
 
 constexpr TMemberName kItemMembers[] = {
@@ -105,6 +117,7 @@ constexpr TMemberName kItemMembers[] = {
     {u"CreateTextFile", kCreateItemTextFile},
     {u"ShortName", kShortName},
     {u"ShortPath", kShortPath},
+    {u"Drive", kDrive},
 };
 
 enum CollectionMember : TDispId { kItem = 0, kCount = 1, kAdd };
@@ -383,6 +396,32 @@ CVariant CFileSystem::Call(TDispId id, uint32_t kind, std::span<CVariant> args) 
     }
     case kGetTempName:
         return CVariant::FromUtf8(TemporaryName());
+    // A drive here is the file system that holds a path; its name is its mount point.
+    case kDrives:
+        return ToVariant(std::make_shared<CDriveCollection>());
+    case kDriveExists:
+        NeedArgs(args, 1);
+        return MountOf(PathOf(args[0])).has_value();
+    case kGetDrive: {
+        NeedArgs(args, 1);
+        std::optional<TMount> mount = MountOf(PathOf(args[0]));
+        if (!mount)
+            RaiseScriptError(vb::kDeviceUnavailable);
+        return ToVariant(std::make_shared<CDrive>(std::move(*mount)));
+    }
+    case kGetDriveName: {
+        NeedArgs(args, 1);
+        const std::optional<TMount> mount = MountOf(PathOf(args[0]));
+        return mount ? Text(mount->path) : CVariant(u"");
+    }
+    case kGetFileVersion: {
+        // Programs and libraries here carry no version resource, so no file has a version.
+        NeedArgs(args, 1);
+        std::error_code error;
+        if (!fs::is_regular_file(PathOf(args[0]), error))
+            RaiseScriptError(vb::kFileNotFound);
+        return CVariant(u"");
+    }
     default:
         throw TObjectError{hr::kMemberNotFound, {}};
     }
@@ -481,6 +520,12 @@ CVariant CFileItem::Call(TDispId id, uint32_t kind, std::span<CVariant> args) {
         if (!folder)
             break;
         return m_path == m_path.root_path();
+    case kDrive: {
+        std::optional<TMount> mount = MountOf(m_path);
+        if (!mount)
+            RaiseScriptError(vb::kDeviceUnavailable);
+        return ToVariant(std::make_shared<CDrive>(std::move(*mount)));
+    }
     case kCreateItemTextFile:
         if (!folder)
             break;

@@ -15,6 +15,7 @@ constexpr int kSubscript = 9;
 constexpr int kFileNotFound = 53;
 constexpr int kBadFileMode = 54;
 constexpr int kFileExists = 58;
+constexpr int kDeviceUnavailable = 68;
 constexpr int kPastEnd = 62;
 constexpr int kPermissionDenied = 70;
 constexpr int kPathNotFound = 76;

@@ -23,11 +23,11 @@ constexpr TMemberName kMembers[] = {
     {u"CurrentDirectory", kCurrentDirectory},
 };
 
-enum ExecMember : TDispId { kStatus = 1, kExitCode, kProcessId, kStdOut, kStdErr, kTerminate };
+enum ExecMember : TDispId { kStatus = 1, kExitCode, kProcessId, kStdOut, kStdErr, kTerminate, kStdIn };
 
 constexpr TMemberName kExecMembers[] = {
-    {u"Status", kStatus}, {u"ExitCode", kExitCode}, {u"ProcessID", kProcessId},
-    {u"StdOut", kStdOut}, {u"StdErr", kStdErr},     {u"Terminate", kTerminate},
+    {u"Status", kStatus}, {u"ExitCode", kExitCode},   {u"ProcessID", kProcessId}, {u"StdOut", kStdOut},
+    {u"StdErr", kStdErr}, {u"Terminate", kTerminate}, {u"StdIn", kStdIn},
 };
 
 enum EnvironmentMember : TDispId { kItem = 0, kCount = 1, kRemove };
@@ -108,12 +108,19 @@ auto Starting(TCall&& call) {
     }
 }
 
-/// A program that Exec started. Its output is read once it has ended.
+TCommand WithInputPipe(TCommand command) {
+    command.inputPipe = true;
+    return command;
+}
+
+/// A program that Exec started. Its standard input is a pipe that StdIn writes into, until StdIn is closed;
+/// its output is read once it has ended.
 class CExec final : public CScriptObject {
 public:
     explicit CExec(const TCommand& command)
         : CScriptObject(u"WshScriptExec", kExecMembers),
-          m_process(Starting([&] { return std::make_shared<CProcess>(command); })) {}
+          m_process(Starting([&] { return std::make_shared<CProcess>(WithInputPipe(command)); })),
+          m_input(std::make_shared<CTextStream>(m_process->TakeInput())) {}
 
 private:
     CVariant Call(TDispId id, uint32_t kind, std::span<CVariant> /*args*/) override {
@@ -129,12 +136,16 @@ private:
         case kStdErr: {
             auto& stream = id == kStdOut ? m_output : m_errorOutput;
             if (!stream)
-                stream = std::make_shared<CTextStream>([process = m_process, output = id == kStdOut] {
+                // The output is there once the program has ended, so it gets no more input then.
+                stream = std::make_shared<CTextStream>([process = m_process, input = m_input, output = id == kStdOut] {
+                    input->Close();
                     process->Wait(CDeadline(kLongestWait));
                     return output ? process->Output() : process->ErrorOutput();
                 });
             return std::static_pointer_cast<CDispatch>(stream);
         }
+        case kStdIn:
+            return std::static_pointer_cast<CDispatch>(m_input);
         case kTerminate:
             if (!m_process->ExitCode())
                 m_process->Signal(SIGTERM);
@@ -145,6 +156,7 @@ private:
     }
 
     std::shared_ptr<CProcess> m_process;
+    std::shared_ptr<CTextStream> m_input;
     std::shared_ptr<CTextStream> m_output;
     std::shared_ptr<CTextStream> m_errorOutput;
 };

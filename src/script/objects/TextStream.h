@@ -28,6 +28,9 @@ public:
 
     ~CTextStream() override;
 
+    /// What Close does for the script.
+    void Close();
+
 private:
     CVariant Call(TDispId id, uint32_t kind, std::span<CVariant> args) override;
 
@@ -37,7 +40,6 @@ private:
     void Write(std::u16string_view text);
     std::u16string Take(size_t count);
     std::u16string ReadLine();
-    void Close();
 
     CDescriptor m_file;
     std::function<std::string()> m_load;

@@ -17,6 +17,9 @@ enum Member : TDispId {
     kSetTimeouts,
     kWaitForResponse,
     kAbort,
+    kResponseBody,
+    kSetOption,
+    kGetOption,
 };
 
 constexpr TMemberName kMembers[] = {
@@ -32,7 +35,17 @@ constexpr TMemberName kMembers[] = {
     {u"setTimeouts", kSetTimeouts},
     {u"waitForResponse", kWaitForResponse},
     {u"abort", kAbort},
+    {u"responseBody", kResponseBody},
+    {u"setOption", kSetOption},
+    {u"getOption", kGetOption},
 };
+
+// The options of setOption and getOption, by number, with their defaults: the code page of the URL, whether
+// '%' in the URL is escaped, the certificate errors to ignore (0x3300, all of them, though certificates are
+// checked all the same here), the client certificate by name.
+constexpr int kOptionCount = 4;
+const CVariant kOptionDefaults[kOptionCount] = {CVariant(int32_t{65001}), CVariant(false), CVariant(int32_t{0x3300}),
+                                                CVariant(u"")};
 
 /// The object's own errors, with the numbers and texts that scripts test for.
 const TObjectError kNotOpened{static_cast<HResult>(0x8000000A), u"The data necessary to complete this operation is "
@@ -126,6 +139,22 @@ CVariant CXmlHttp::Call(TDispId id, uint32_t kind, std::span<CVariant> args) {
     case kResponseText:
         NeedReply();
         return CVariant::FromUtf8(ToValidUtf8(m_reply.body));
+    case kResponseBody:
+        // The bytes as they came, two to a character, for LenB, MidB and AscB.
+        NeedReply();
+        return CVariant::FromBytes(m_reply.body);
+    case kSetOption:
+    case kGetOption: {
+        NeedArgs(args, id == kSetOption ? 2 : 1);
+        const int32_t option = args[0].ToLong();
+        if (option < 0 || option >= kOptionCount)
+            RaiseScriptError(vb::kInvalidCall);
+        auto& value = m_options[static_cast<size_t>(option)];
+        if (id == kGetOption)
+            return value ? *value : kOptionDefaults[option];
+        value = args[1];
+        return {};
+    }
     case kReadyState:
         return static_cast<int32_t>(m_state);
     case kSetTimeouts: {

@@ -3,6 +3,7 @@
 #include "platform/HttpClient.h"
 #include "script/objects/ScriptObject.h"
 
+#include <array>
 #include <chrono>
 #include <optional>
 
@@ -25,4 +26,5 @@ private:
     THttpReply m_reply;
     State m_state = State::Unsent;
     std::chrono::milliseconds m_timeout;
+    std::array<std::optional<CVariant>, 4> m_options; // what setOption gave; getOption answers it
 };

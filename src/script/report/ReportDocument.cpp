@@ -154,7 +154,8 @@ CDocumentContent::TPage& CDocumentContent::Current() {
 }
 
 void CDocumentContent::Page(std::string title) {
-    m_pages.push_back({std::move(title), {}, 0});
+    std::string series = title;
+    m_pages.push_back({std::move(title), {}, 0, std::move(series), 0});
 }
 
 void CDocumentContent::Heading(std::string text, int level) {
@@ -172,8 +173,9 @@ void CDocumentContent::Picture(const fs::path& pngFile) {
 void CDocumentContent::Row(std::vector<std::string> cells, bool header) {
     // A sheet of the old format holds 65,536 rows; the rows go on in a sheet of the same name and a number.
     if (Current().rows == kMaxSheetRows) {
-        const std::string base = Current().title;
-        Page(fmt::format("{} ({})", base.empty() ? "Sheet" : base, m_pages.size()));
+        const std::string series = Current().series.empty() ? "Sheet" : Current().series;
+        const int part = Current().part + 1;
+        m_pages.push_back({fmt::format("{} ({})", series, part), {}, 0, series, part});
     }
     TPage& page = Current();
     page.blocks.push_back({header ? TBlock::Type::HeaderRow : TBlock::Type::Row, 1, std::move(cells)});

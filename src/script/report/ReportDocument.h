@@ -38,6 +38,8 @@ private:
         std::string title;
         std::vector<TBlock> blocks;
         size_t rows = 0;
+        std::string series; ///< the title of the first sheet of a run of full ones
+        int part = 0;       ///< the number of this sheet in that run, 0 for the first
     };
 
     TPage& Current();

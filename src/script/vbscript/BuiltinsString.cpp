@@ -54,6 +54,9 @@ CVariant Len(TFrame&, CArgs& args) {
 }
 
 CVariant LenB(TFrame& frame, CArgs& args) {
+    const CVariant value = Plain(args, 0);
+    if (value.HasOddByte())
+        return CVariant(static_cast<int32_t>(value.StringValue().size() * 2 + 1));
     const CVariant length = Len(frame, args);
     return length.IsNull() ? length : CVariant(length.LongValue() * 2);
 }
@@ -328,37 +331,29 @@ CVariant StrReverse(TFrame&, CArgs& args) {
     return CVariant(std::move(text));
 }
 
-// The byte functions see a string as its UTF-16 units, low byte first; positions count bytes from 1.
-// A result with an odd number of bytes gets a zero high byte in its last unit.
-std::string Bytes(std::u16string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size() * 2);
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
+// The byte functions see a string as its UTF-16 units, low byte first, and the odd byte that a byte string
+// may hold after them; positions count bytes from 1.
+std::string ArgBytes(CArgs& args, size_t i) {
+    const CVariant value = Plain(args, i);
+    return value.IsString() ? value.StringBytes() : CVariant(value.ToString()).StringBytes();
 }
 
 CVariant FromBytes(std::string_view bytes) {
-    u16 text((bytes.size() + 1) / 2, u'\0');
-    for (size_t i = 0; i < bytes.size(); ++i)
-        text[i / 2] |= static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) << (i % 2 * 8));
-    return CVariant(std::move(text));
+    return CVariant::FromBytes(bytes);
 }
 
 CVariant LeftB(TFrame&, CArgs& args) {
     const int32_t count = Count(args, 1);
     if (IsNull(args, 0))
         return NullOr(args, 0);
-    return FromBytes(std::string_view(Bytes(Text(args, 0))).substr(0, static_cast<size_t>(count)));
+    return FromBytes(std::string_view(ArgBytes(args, 0)).substr(0, static_cast<size_t>(count)));
 }
 
 CVariant RightB(TFrame&, CArgs& args) {
     const int32_t count = Count(args, 1);
     if (IsNull(args, 0))
         return NullOr(args, 0);
-    const std::string bytes = Bytes(Text(args, 0));
+    const std::string bytes = ArgBytes(args, 0);
     const size_t n = std::min(bytes.size(), static_cast<size_t>(count));
     return FromBytes(std::string_view(bytes).substr(bytes.size() - n));
 }
@@ -370,7 +365,7 @@ CVariant MidB(TFrame&, CArgs& args) {
     const int32_t count = Given(args, 2) ? Count(args, 2) : INT32_MAX;
     if (IsNull(args, 0))
         return NullOr(args, 0);
-    const std::string bytes = Bytes(Text(args, 0));
+    const std::string bytes = ArgBytes(args, 0);
     if (static_cast<size_t>(start) > bytes.size())
         return CVariant(u16());
     return FromBytes(std::string_view(bytes).substr(static_cast<size_t>(start) - 1, static_cast<size_t>(count)));
@@ -392,7 +387,7 @@ CVariant InStrB(TFrame&, CArgs& args) {
         TextCompare(args, 3);
     if (IsNull(args, first) || IsNull(args, first + 1))
         return CVariant::Null();
-    const std::string text = Bytes(Text(args, first)), part = Bytes(Text(args, first + 1));
+    const std::string text = ArgBytes(args, first), part = ArgBytes(args, first + 1);
     if (static_cast<size_t>(start) > text.size())
         return CVariant(int32_t{0});
     if (part.empty())
@@ -405,7 +400,7 @@ CVariant ChrB(TFrame&, CArgs& args) {
     const int32_t code = Arg(args, 0).ToLong();
     if (code < 0 || code > 255)
         ThrowError(5);
-    return CVariant(u16(1, static_cast<char16_t>(code)));
+    return CVariant::FromBytes(std::string(1, static_cast<char>(code)));
 }
 
 int32_t FirstUnit(CArgs& args) {
@@ -432,7 +427,12 @@ CVariant AscW(TFrame&, CArgs& args) {
 }
 
 CVariant AscB(TFrame&, CArgs& args) {
-    return CVariant(static_cast<uint8_t>(FirstUnit(args) & 0xFF));
+    if (IsNull(args, 0))
+        ThrowError(94);
+    const std::string bytes = ArgBytes(args, 0);
+    if (bytes.empty())
+        ThrowError(5);
+    return CVariant(static_cast<uint8_t>(bytes[0]));
 }
 
 CVariant Chr(TFrame&, CArgs& args) {

@@ -77,21 +77,45 @@ private:
 
 } // namespace
 
+namespace {
+
+// The cells of text run by Eval or Execute: the caller's slots, then the locals that such text declared in
+// the caller's procedure call, then its own.
+struct TChunkCells {
+    std::vector<CVariant> storage;
+    std::vector<CVariant*> cells;
+
+    TChunkCells(const TChunk& chunk, const TFrame* caller)
+        : storage(static_cast<size_t>(chunk.code.slotCount)), cells(storage.size()) {
+        for (size_t i = 0; i < cells.size(); ++i)
+            cells[i] = i < static_cast<size_t>(chunk.callerSlots) && caller ? caller->cells[i] : &storage[i];
+        if (chunk.code.dynamicSlots.empty())
+            return;
+        TFrame& owner = *caller->owner;
+        if (!owner.dynamic)
+            owner.dynamic = std::make_unique<TDynamicLocals>();
+        for (const auto& [slot, name] : chunk.code.dynamicSlots)
+            cells[static_cast<size_t>(slot)] = &owner.dynamic->Get(name);
+    }
+};
+
+} // namespace
+
 CVariant CRuntime::EvalText(std::u16string_view text, TFrame& frame) {
     const auto chunk = CompileExpression(*this, text, &frame);
-    TFrame inner{*this, frame.cells, frame.me, frame.proc, false};
+    TChunkCells cells(*chunk, &frame);
+    TFrame inner{*this, cells.cells.data(), frame.me, &chunk->code, false};
+    inner.owner = frame.owner;
     return chunk->expression->Eval(inner);
 }
 
 void CRuntime::RunChunk(const TChunk& chunk, const TFrame* caller) {
-    const size_t count = static_cast<size_t>(chunk.code.slotCount);
-    std::vector<CVariant> storage(count);
-    std::vector<CVariant*> cells(count);
-    for (size_t i = 0; i < count; ++i)
-        cells[i] = i < static_cast<size_t>(chunk.callerSlots) && caller ? caller->cells[i] : &storage[i];
-    TFrame frame{*this, cells.data(), caller ? caller->me : nullptr, &chunk.code, false};
+    TChunkCells cells(chunk, caller);
+    TFrame frame{*this, cells.cells.data(), caller ? caller->me : nullptr, &chunk.code, false};
+    frame.owner = caller ? caller->owner : nullptr;
     for (const TInit& init : chunk.code.prologue) {
-        CVariant* target = &init.target.global->value;
+        CVariant* target =
+            init.target.kind == ERef::Local ? frame.cells[init.target.index] : &init.target.global->value;
         std::vector<CSafeArray::TBound> bounds;
         for (const int32_t upper : init.bounds)
             bounds.push_back({0, upper + 1});

@@ -28,13 +28,15 @@ struct TBuiltin;
 /// Thrown when the script is interrupted; On Error does not catch it.
 struct CInterrupted {};
 
-/// Where a name was found when the text was parsed.
-enum class ERef : uint8_t { Local, Global, Field, Member, Builtin, Constant, Item, ItemMember };
+/// Where a name was found when the text was parsed. `Late` is a name that a procedure uses without
+/// declaring it: it is bound at its first use in each call, to a local that Execute declared, else to the
+/// global of that name if one exists by then, else (when it is stored into) to a new local.
+enum class ERef : uint8_t { Local, Global, Field, Member, Builtin, Constant, Item, ItemMember, Late };
 
 struct TRef {
     ERef kind = ERef::Global;
     int index = 0;             // slot, field or member index
-    TGlobal* global = nullptr; // Global
+    TGlobal* global = nullptr; // Global; for Late, the global it binds to if that exists
     const TBuiltin* builtin = nullptr;
     const CVariant* constant = nullptr; // the vb constants and those of a class
     CDispatch* item = nullptr;          // Item, ItemMember; kept alive by the runtime
@@ -95,6 +97,10 @@ public:
     virtual void Assign(TFrame& frame, CVariant value, bool isSet) const;
     /// Runs the expression as a statement of its own: `Foo` or `obj.Method`.
     virtual void Perform(TFrame& frame) const { Eval(frame); }
+    /// The value itself, without a copy, where reading it runs nothing: a literal or a plain local.
+    virtual const CVariant* Peek(TFrame&) const { return nullptr; }
+    /// Whether Peek may give the value: it still answers null where it cannot.
+    virtual bool CanPeek() const { return false; }
     virtual bool IsLiteral() const { return false; }
     virtual bool IsMissing() const { return false; }
     /// An object that outlives the expression (a named item), reached without taking a reference.
@@ -148,6 +154,10 @@ struct TProc {
     std::vector<std::u16string> slotNames;
     int slotCount = 1;
     std::vector<TInit> prologue;
+    std::vector<int> lateSlots; // slots of Late names: unbound when a call begins
+    /// In text run by Execute inside a procedure: slots that hold the procedure's locals declared by such
+    /// text, by name; those that do not exist yet are made when the text runs.
+    std::vector<std::pair<int, std::u16string>> dynamicSlots;
     TBlock body;
     TClass* owner = nullptr;
     bool isPublic = true;
@@ -206,13 +216,29 @@ private:
     std::weak_ptr<CRuntime> m_runtime;
 };
 
+/// Locals that text run by Execute declared in one call of a procedure.
+struct TDynamicLocals {
+    std::vector<std::pair<std::u16string, std::unique_ptr<CVariant>>> variables;
+    CVariant* Find(std::u16string_view name) const;
+    CVariant& Get(std::u16string_view name);
+};
+
 struct TFrame {
     CRuntime& rt;
     CVariant** cells;
     CInstance* me = nullptr;
     const TProc* proc = nullptr;
     bool resumeNext = false;
+    /// The frame of the procedure call whose locals this code sees (itself for a call; null in global code).
+    TFrame* owner = nullptr;
+    /// In a procedure's own frame: the storage of its slots, and the locals that Execute declared.
+    CVariant* values = nullptr;
+    std::unique_ptr<TDynamicLocals> dynamic;
 };
+
+/// The storage that a Late name of `frame` stands for; null when it is bound to nothing yet and `create`
+/// is false. Throws error 500 under Option Explicit when there is nothing to bind to.
+CVariant* BindLate(TFrame& frame, const TRef& ref, bool create);
 
 /// A built-in function. `Call` receives the values of its arguments.
 struct TBuiltin {

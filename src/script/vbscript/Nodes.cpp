@@ -95,6 +95,10 @@ CInstance* AsInstance(CDispatch* object) {
     return dynamic_cast<CInstance*>(object);
 }
 
+bool IsVariable(ERef kind) {
+    return kind == ERef::Local || kind == ERef::Field || kind == ERef::Global || kind == ERef::Late;
+}
+
 } // namespace
 
 CVariant* CNameExpr::Storage(TFrame& frame) const {
@@ -114,18 +118,28 @@ CVariant* CNameExpr::Storage(TFrame& frame) const {
     }
     case ERef::Field:
         return &frame.me->fields[static_cast<size_t>(ref.index)];
+    case ERef::Late:
+        return ref.global->proc ? nullptr : BindLate(frame, ref, true);
     default:
         return nullptr;
     }
 }
 
+const CVariant* CNameExpr::ReadStorage(TFrame& frame) const {
+    if (ref.kind != ERef::Late)
+        return Storage(frame);
+    static const CVariant kUnbound{};
+    const CVariant* storage = BindLate(frame, ref, false);
+    return storage ? storage : &kUnbound;
+}
+
 bool CNameExpr::ElementArg(TFrame& frame, TArg& arg) const {
-    if (args.empty() || (ref.kind != ERef::Local && ref.kind != ERef::Global && ref.kind != ERef::Field) ||
-        (ref.kind == ERef::Global && ref.global->proc))
+    if (args.empty() || !IsVariable(ref.kind) ||
+        ((ref.kind == ERef::Global || ref.kind == ERef::Late) && ref.global->proc))
+        return false;
+    if (!ReadStorage(frame)->IsArray())
         return false;
     CVariant* storage = Storage(frame);
-    if (!storage->IsArray())
-        return false;
     std::vector<int32_t> indexes;
     for (const PExpr& index : args) {
         const CVariant value = index->Eval(frame);
@@ -143,7 +157,7 @@ bool CNameExpr::ElementArg(TFrame& frame, TArg& arg) const {
 }
 
 CVariant* CNameExpr::Ref(TFrame& frame) const {
-    if (shape == EShape::Local)
+    if (shape == EShape::Local && frame.cells[ref.index])
         return frame.cells[ref.index];
     if (hasParens || !args.empty())
         return nullptr;
@@ -169,24 +183,40 @@ CVariant* Element(CSafeArray& array, const CVariant& index) {
     return &array.Elements()[static_cast<size_t>(at)];
 }
 
-bool IsVariable(ERef kind) {
-    return kind == ERef::Local || kind == ERef::Field || kind == ERef::Global;
-}
-
 } // namespace
 
+bool CNameExpr::CanPeek() const {
+    return shape == EShape::Local || (shape == EShape::LocalElement && args[0]->CanPeek());
+}
+
+const CVariant* CNameExpr::Peek(TFrame& frame) const {
+    if (shape == EShape::Local)
+        return frame.cells[ref.index];
+    // An element whose index is itself read in place: reading it runs nothing.
+    if (shape == EShape::LocalElement && frame.cells[ref.index]) {
+        CSafeArray* array = frame.cells[ref.index]->ArrayPtr();
+        if (!array || array->Dimensions() != 1)
+            return nullptr;
+        const CVariant* index = args[0]->Peek(frame);
+        return index && !index->IsObject() ? Element(*array, *index) : nullptr;
+    }
+    return nullptr;
+}
+
+// A Late name takes the short ways once it is bound to a variable; until then its cell is null.
 void CNameExpr::Resolved() {
-    if (ref.kind == ERef::Local && args.empty() && !hasParens)
+    const bool slot = ref.kind == ERef::Local || ref.kind == ERef::Late;
+    if (slot && args.empty() && !hasParens)
         shape = EShape::Local;
-    else if (ref.kind == ERef::Local && args.size() == 1 && !args[0]->IsMissing())
+    else if (slot && args.size() == 1 && !args[0]->IsMissing())
         shape = EShape::LocalElement;
 }
 
 // The hot paths stay small; what needs argument lists lives out of line.
 CVariant CNameExpr::Eval(TFrame& frame) const {
-    if (shape == EShape::Local)
+    if (shape == EShape::Local && frame.cells[ref.index])
         return *frame.cells[ref.index];
-    if (shape == EShape::LocalElement) {
+    if (shape == EShape::LocalElement && frame.cells[ref.index]) {
         const CVariant* storage = frame.cells[ref.index];
         if (CSafeArray* array = storage->ArrayPtr(); array && array->Dimensions() == 1) {
             CVariant index = args[0]->Eval(frame);
@@ -205,8 +235,9 @@ CVariant CNameExpr::IndexAgain(TFrame& frame, const CVariant& storage, CVariant 
 }
 
 CVariant CNameExpr::EvalGeneral(TFrame& frame) const {
-    if (args.size() == 1 && IsVariable(ref.kind) && !(ref.kind == ERef::Global && ref.global->proc)) {
-        const CVariant* storage = Storage(frame);
+    if (args.size() == 1 && IsVariable(ref.kind) &&
+        !((ref.kind == ERef::Global || ref.kind == ERef::Late) && ref.global->proc)) {
+        const CVariant* storage = ReadStorage(frame);
         if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1 && !args[0]->IsMissing()) {
             // The index first: evaluating it may change the array.
             CVariant index = args[0]->Eval(frame);
@@ -255,6 +286,7 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
         return IndexValue(frame, object, values);
     }
     case ERef::Global:
+    case ERef::Late:
         if (const PProc& proc = ref.global->proc) {
             CArgs values(args.size());
             EvalArgs(args, frame, values);
@@ -262,7 +294,7 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
         }
         [[fallthrough]];
     default: {
-        const CVariant* storage = Storage(frame);
+        const CVariant* storage = ReadStorage(frame);
         if (args.empty()) {
             if (asStatement && storage->IsObject() && storage->ObjectValue()) {
                 CArgs none(0);
@@ -278,11 +310,11 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
 }
 
 void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
-    if (shape == EShape::Local && !value.IsObject() && !isSet) {
+    if (shape == EShape::Local && !value.IsObject() && !isSet && frame.cells[ref.index]) {
         *frame.cells[ref.index] = std::move(value);
         return;
     }
-    if (shape == EShape::LocalElement && !value.IsObject() && !isSet) {
+    if (shape == EShape::LocalElement && !value.IsObject() && !isSet && frame.cells[ref.index]) {
         CVariant* storage = frame.cells[ref.index];
         if (storage->IsArray()) {
             CVariant index = args[0]->Eval(frame);
@@ -306,7 +338,7 @@ void CNameExpr::StoreAgain(TFrame& frame, CVariant& storage, CVariant index, CVa
 
 void CNameExpr::AssignGeneral(TFrame& frame, CVariant value, bool isSet) const {
     if (args.size() == 1 && !isSet && !value.IsObject() && IsVariable(ref.kind) &&
-        !(ref.kind == ERef::Global && (ref.global->proc || ref.global->isConst))) {
+        !((ref.kind == ERef::Global || ref.kind == ERef::Late) && (ref.global->proc || ref.global->isConst))) {
         CVariant* storage = Storage(frame);
         if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1 && !args[0]->IsMissing()) {
             CVariant index = args[0]->Eval(frame);
@@ -347,6 +379,7 @@ void CNameExpr::AssignGeneral(TFrame& frame, CVariant value, bool isSet) const {
     case ERef::Constant:
         ThrowError(501);
     case ERef::Global:
+    case ERef::Late:
         if (ref.global->isConst || ref.global->proc)
             ThrowError(501);
         [[fallthrough]];
@@ -390,8 +423,14 @@ CVariant CMemberExpr::Call(TFrame& frame, uint32_t kind, std::optional<CVariant>
         }
         return frame.rt.CallMember(*instance, m_cachedMember, kind, values, &frame);
     }
-    const TDispId id = frame.rt.IdOfName(*dispatch, name);
-    return frame.rt.CallObject(*dispatch, id, kind, values);
+    // The id of a name stays for the object's life; an object that is still alive is not at the address of
+    // another.
+    if (dispatch != m_idObject || m_idOwner.expired()) {
+        m_id = frame.rt.IdOfName(*dispatch, name);
+        m_idObject = dispatch;
+        m_idOwner = dispatch->weak_from_this();
+    }
+    return frame.rt.CallObject(*dispatch, m_id, kind, values);
 }
 
 CVariant CMemberExpr::Eval(TFrame& frame) const {
@@ -441,53 +480,90 @@ bool IsSmallInteger(EVarType type) {
     return type == EVarType::Integer || type == EVarType::Long;
 }
 
+// Integer or Long operands of an operator that has an integer form: the common cases of loops and counters,
+// without the general rules.
+CVariant IntegerResult(EBinary op, const CVariant& a, const CVariant& b) {
+    const int64_t x = a.LongValue(), y = b.LongValue();
+    const bool longs = a.Type() == EVarType::Long || b.Type() == EVarType::Long;
+    auto integer = [&](int64_t r) {
+        if (!longs && r >= -32768 && r <= 32767)
+            return CVariant(static_cast<int16_t>(r));
+        if (r >= INT32_MIN && r <= INT32_MAX)
+            return CVariant(static_cast<int32_t>(r));
+        return CVariant(static_cast<double>(r));
+    };
+    switch (op) {
+    case EBinary::Add:
+        return integer(x + y);
+    case EBinary::Subtract:
+        return integer(x - y);
+    case EBinary::Multiply:
+        return integer(x * y);
+    case EBinary::Mod:
+        if (y == 0)
+            ThrowError(11);
+        return integer(x % y);
+    case EBinary::IntDivide:
+        if (y == 0)
+            ThrowError(11);
+        return integer(x / y);
+    case EBinary::Equal:
+        return CVariant(x == y);
+    case EBinary::NotEqual:
+        return CVariant(x != y);
+    case EBinary::Less:
+        return CVariant(x < y);
+    case EBinary::Greater:
+        return CVariant(x > y);
+    case EBinary::LessEqual:
+        return CVariant(x <= y);
+    default:
+        return CVariant(x >= y);
+    }
+}
+
 } // namespace
 
+bool HasIntegerForm(EBinary op) {
+    switch (op) {
+    case EBinary::Add:
+    case EBinary::Subtract:
+    case EBinary::Multiply:
+    case EBinary::Mod:
+    case EBinary::IntDivide:
+    case EBinary::Equal:
+    case EBinary::NotEqual:
+    case EBinary::Less:
+    case EBinary::Greater:
+    case EBinary::LessEqual:
+    case EBinary::GreaterEqual:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Operands that can be read where they stand are not copied, unless one is an object, whose default value runs
+// code that could change the other; the rest are evaluated in order, left first.
 CVariant CBinary::Eval(TFrame& frame) const {
+    if (m_inPlace == EInPlace::Unknown)
+        m_inPlace = m_left->CanPeek() && m_right->CanPeek() ? EInPlace::Yes : EInPlace::No;
+    if (m_inPlace == EInPlace::Yes) {
+        const CVariant* left = m_left->Peek(frame);
+        const CVariant* right = left ? m_right->Peek(frame) : nullptr;
+        if (right && m_integerForm && IsSmallInteger(left->Type()) && IsSmallInteger(right->Type()))
+            return IntegerResult(m_op, *left, *right);
+        if (right && !left->IsObject() && !right->IsObject())
+            return Combine(*left, *right);
+    }
     const CVariant a = m_left->Eval(frame);
     const CVariant b = m_right->Eval(frame);
-    // The common cases of loops and counters, without the general rules.
-    if (IsSmallInteger(a.Type()) && IsSmallInteger(b.Type())) {
-        const int64_t x = a.LongValue(), y = b.LongValue();
-        const bool longs = a.Type() == EVarType::Long || b.Type() == EVarType::Long;
-        auto integer = [&](int64_t r) {
-            if (!longs && r >= -32768 && r <= 32767)
-                return CVariant(static_cast<int16_t>(r));
-            if (r >= INT32_MIN && r <= INT32_MAX)
-                return CVariant(static_cast<int32_t>(r));
-            return CVariant(static_cast<double>(r));
-        };
-        switch (m_op) {
-        case EBinary::Add:
-            return integer(x + y);
-        case EBinary::Subtract:
-            return integer(x - y);
-        case EBinary::Multiply:
-            return integer(x * y);
-        case EBinary::Mod:
-            if (y == 0)
-                ThrowError(11);
-            return integer(x % y);
-        case EBinary::IntDivide:
-            if (y == 0)
-                ThrowError(11);
-            return integer(x / y);
-        case EBinary::Equal:
-            return CVariant(x == y);
-        case EBinary::NotEqual:
-            return CVariant(x != y);
-        case EBinary::Less:
-            return CVariant(x < y);
-        case EBinary::Greater:
-            return CVariant(x > y);
-        case EBinary::LessEqual:
-            return CVariant(x <= y);
-        case EBinary::GreaterEqual:
-            return CVariant(x >= y);
-        default:
-            break;
-        }
-    }
+    return Combine(a, b);
+}
+
+CVariant CBinary::Combine(const CVariant& a, const CVariant& b) const {
+    if (m_integerForm && IsSmallInteger(a.Type()) && IsSmallInteger(b.Type()))
+        return IntegerResult(m_op, a, b);
     switch (m_op) {
     case EBinary::Add:
         return Arith(EArith::Add, a, b);
@@ -555,10 +631,10 @@ EFlow CAppend::Exec(TFrame& frame) const {
     CVariant* storage = target->Ref(frame);
     if (storage && storage->IsString()) {
         const CVariant next = piece->Eval(frame);
-        if (!next.IsNull() && !next.IsObject() && !next.IsArray()) {
+        if (!next.IsNull() && !next.IsObject() && !next.IsArray() && !next.HasOddByte()) {
             // Evaluated first: the piece may itself read the variable.
             storage = target->Ref(frame);
-            if (storage && storage->IsString()) {
+            if (storage && storage->IsString() && !storage->HasOddByte()) {
                 std::u16string& text = storage->MutableString();
                 if (text.size() + next.StringValue().size() > kMaxStringLength)
                     ThrowError(14);

@@ -11,6 +11,8 @@ class CLiteral final : public CExpr {
 public:
     explicit CLiteral(CVariant value) : m_value(std::move(value)) {}
     CVariant Eval(TFrame&) const override { return m_value; }
+    const CVariant* Peek(TFrame&) const override { return &m_value; }
+    bool CanPeek() const override { return true; }
     bool IsLiteral() const override { return true; }
     const CVariant& Value() const { return m_value; }
 
@@ -42,6 +44,8 @@ public:
     CNameExpr(std::u16string text, std::vector<PExpr> arguments, bool parens)
         : name(std::move(text)), args(std::move(arguments)), hasParens(parens) {}
     CVariant Eval(TFrame& frame) const override;
+    const CVariant* Peek(TFrame& frame) const override;
+    bool CanPeek() const override;
     CVariant* Ref(TFrame& frame) const override;
     bool ElementArg(TFrame& frame, TArg& arg) const override;
     void Assign(TFrame& frame, CVariant value, bool isSet) const override;
@@ -63,6 +67,8 @@ public:
 
 private:
     CVariant* Storage(TFrame& frame) const;
+    /// The same for reading: a Late name that is bound to nothing yet reads as Empty and stays unbound.
+    const CVariant* ReadStorage(TFrame& frame) const;
     CVariant Call(TFrame& frame, bool asStatement) const;
     [[gnu::noinline]] CVariant EvalGeneral(TFrame& frame) const;
     [[gnu::noinline]] void AssignGeneral(TFrame& frame, CVariant value, bool isSet) const;
@@ -89,6 +95,10 @@ private:
     // The member of a script class, found once per class.
     mutable const TClass* m_cachedClass = nullptr;
     mutable int m_cachedMember = -1;
+    // The id of the member in the object it was last looked up in.
+    mutable CDispatch* m_idObject = nullptr;
+    mutable std::weak_ptr<CDispatch> m_idOwner;
+    mutable TDispId m_id = 0;
 };
 
 /// `expr(args)` where expr is no bare name: `f(1)(2)`, `obj.Items()(0)`.
@@ -149,9 +159,13 @@ enum class EBinary : uint8_t {
     Power,
 };
 
+/// Whether an operator has a short way for two Integers or Longs.
+bool HasIntegerForm(EBinary op);
+
 class CBinary final : public CExpr {
 public:
-    CBinary(EBinary op, PExpr left, PExpr right) : m_op(op), m_left(std::move(left)), m_right(std::move(right)) {
+    CBinary(EBinary op, PExpr left, PExpr right)
+        : m_op(op), m_integerForm(HasIntegerForm(op)), m_left(std::move(left)), m_right(std::move(right)) {
         m_hints.leftLiteral = m_left->IsLiteral();
         m_hints.rightLiteral = m_right->IsLiteral();
     }
@@ -161,7 +175,13 @@ public:
     PExpr TakeRight() { return std::move(m_right); }
 
 private:
+    CVariant Combine(const CVariant& a, const CVariant& b) const;
+
     EBinary m_op;
+    bool m_integerForm;
+    /// Whether both operands may be read in place; known at the first evaluation, once names are resolved.
+    enum class EInPlace : uint8_t { Unknown, Yes, No };
+    mutable EInPlace m_inPlace = EInPlace::Unknown;
     PExpr m_left, m_right;
     TCompareHints m_hints;
 };

@@ -284,6 +284,14 @@ CVariant Concat(const CVariant& left, const CVariant& right) {
     const CVariant& b = Plain(right, h2);
     if (a.IsNull() && b.IsNull())
         return CVariant::Null();
+    // Strings join byte by byte, so that pieces of odd lengths (ChrB, MidB ...) make whole units.
+    if (a.HasOddByte() || b.HasOddByte()) {
+        const CVariant first = a.IsString() ? a : CVariant(a.IsNull() ? std::u16string() : a.ToString());
+        const CVariant second = b.IsString() ? b : CVariant(b.IsNull() ? std::u16string() : b.ToString());
+        if ((first.StringBytes().size() + second.StringBytes().size()) / 2 > kMaxStringLength)
+            Fail(14);
+        return CVariant::FromBytes(first.StringBytes() + second.StringBytes());
+    }
     std::u16string text = a.IsNull() ? std::u16string() : a.ToString();
     if (text.size() + (b.IsString() ? b.StringValue().size() : 0) > kMaxStringLength)
         Fail(14);

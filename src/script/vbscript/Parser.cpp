@@ -55,6 +55,7 @@ struct TScope {
     TProc* proc = nullptr;
     TClass* cls = nullptr;
     std::unordered_map<std::u16string, int> locals;
+    std::unordered_map<std::u16string, int> lates; // Late names of the procedure whose text Execute runs
     std::vector<CNameExpr*> names;
     std::unordered_set<std::u16string> assigned; // folded names that the code stores into
     bool global = false;
@@ -172,14 +173,37 @@ private:
         if (!m_caller || !m_caller->proc)
             return;
         const TProc& proc = *m_caller->proc;
-        for (int i = 0; i < static_cast<int>(proc.slotNames.size()); ++i)
-            if (!proc.slotNames[i].empty())
-                scope.locals.emplace(FoldName(proc.slotNames[i]), i);
+        for (int i = 0; i < static_cast<int>(proc.slotNames.size()); ++i) {
+            if (proc.slotNames[i].empty())
+                continue;
+            const bool late = std::find(proc.lateSlots.begin(), proc.lateSlots.end(), i) != proc.lateSlots.end();
+            (late ? scope.lates : scope.locals).emplace(FoldName(proc.slotNames[i]), i);
+        }
         chunk.callerSlots = proc.slotCount;
         chunk.code.slotCount = proc.slotCount;
         chunk.code.slotNames = proc.slotNames;
+        chunk.code.lateSlots = proc.lateSlots;
         if (m_caller->me)
             scope.cls = m_caller->me->Class().get();
+        // Locals that earlier text run by Execute declared in the same call.
+        if (m_caller->owner && m_caller->owner->dynamic)
+            for (const auto& [name, value] : m_caller->owner->dynamic->variables)
+                if (!scope.locals.count(FoldName(name)))
+                    DeclareDynamic(name);
+    }
+
+    // Whether the text is run by Execute inside a procedure, so that what its own code declares is a local
+    // of that procedure's call.
+    bool DeclaresDynamic() const {
+        return m_caller && m_caller->owner && m_scope->global && m_scope->proc == &m_chunk->code;
+    }
+
+    int DeclareDynamic(const std::u16string& name) {
+        const int slot = NewSlot(name);
+        m_scope->locals.emplace(FoldName(name), slot);
+        m_scope->lates.erase(FoldName(name));
+        m_chunk->code.dynamicSlots.emplace_back(slot, name);
+        return slot;
     }
 
     int NewSlot(std::u16string name = {}) {
@@ -198,6 +222,14 @@ private:
                 Fail(1041);
             const int slot = NewSlot(name);
             m_scope->locals.emplace(key, slot);
+            if (hasBounds)
+                m_scope->proc->prologue.push_back({TInit::Array, {ERef::Local, slot}, std::move(bounds), {}});
+            return;
+        }
+        if (DeclaresDynamic()) {
+            if (m_scope->locals.count(key))
+                Fail(1041);
+            const int slot = DeclareDynamic(name);
             if (hasBounds)
                 m_scope->proc->prologue.push_back({TInit::Array, {ERef::Local, slot}, std::move(bounds), {}});
             return;
@@ -816,8 +848,12 @@ private:
             CReDim::TItem item;
             if (InProcedure() && !m_scope->locals.count(FoldName(name.text)) && !ClassHasField(name.text) && !m_caller)
                 m_implicitLocals.push_back(name.text);
-            if (!InProcedure() && !m_declaredGlobals.count(FoldName(name.text)))
+            if (DeclaresDynamic()) {
+                if (!m_scope->locals.count(FoldName(name.text)))
+                    DeclareDynamic(name.text);
+            } else if (!InProcedure() && !m_declaredGlobals.count(FoldName(name.text))) {
                 m_declaredGlobals.emplace(FoldName(name.text), name.text);
+            }
             item.target = NameNode(name, {}, false);
             Expect(ETok::LParen, 1005);
             do {
@@ -1209,6 +1245,10 @@ private:
             node.ref = {ERef::Local, local->second};
             return;
         }
+        if (const auto late = scope.lates.find(key); late != scope.lates.end()) {
+            node.ref = {ERef::Late, late->second, &m_rt.AddGlobal(node.name)};
+            return;
+        }
         if (scope.cls) {
             const int member = scope.cls->Find(key);
             if (member >= 0) {
@@ -1252,13 +1292,22 @@ private:
                 return;
             }
         }
-        // A name that a procedure stores into without declaring it is a local of that procedure.
-        if (!scope.global && !m_caller && !m_optionExplicit && scope.assigned.count(key)) {
+        // A name that a procedure uses without declaring it is bound when it runs: to the global of that
+        // name if one exists by then, else to a local of the call.
+        if (!scope.global) {
             const int slot = scope.proc->slotCount++;
             scope.proc->slotNames.resize(static_cast<size_t>(slot));
             scope.proc->slotNames.push_back(node.name);
-            scope.locals.emplace(key, slot);
-            node.ref = {ERef::Local, slot};
+            scope.proc->lateSlots.push_back(slot);
+            scope.lates.emplace(key, slot);
+            node.ref = {ERef::Late, slot, &m_rt.AddGlobal(node.name)};
+            return;
+        }
+        // What text run by Execute inside a procedure stores into, and no global holds, is a local of the call.
+        if (m_caller && m_caller->owner && scope.proc == &m_chunk->code && scope.assigned.count(key) &&
+            !(global && global->declared)) {
+            m_scope = &scope;
+            node.ref = {ERef::Local, DeclareDynamic(node.name)};
             return;
         }
         // Not known yet: a variable made by its first use, or a name that later code declares.

@@ -240,7 +240,11 @@ CVariant CRuntime::CallProc(const TProc& proc, CInstance* me, CArgs& args) {
         else
             cells.Value(i + 1) = arg.ref ? *arg.ref : std::move(arg.value);
     }
+    for (const int slot : proc.lateSlots)
+        cells.Pointers()[slot] = nullptr;
     TFrame frame{*this, cells.Pointers(), me, &proc};
+    frame.owner = &frame;
+    frame.values = &cells.Value(0);
     InitArrays(proc.prologue, frame);
     ExecBlock(proc.body, frame);
     // An array element passed ByRef takes the value that the procedure left in its parameter.
@@ -252,6 +256,41 @@ CVariant CRuntime::CallProc(const TProc& proc, CInstance* me, CArgs& args) {
             *element = std::move(cells.Value(i + 1));
     }
     return std::move(cells.Value(0));
+}
+
+CVariant* TDynamicLocals::Find(std::u16string_view name) const {
+    for (const auto& [known, value] : variables)
+        if (NamesEqual(known, name))
+            return value.get();
+    return nullptr;
+}
+
+CVariant& TDynamicLocals::Get(std::u16string_view name) {
+    if (CVariant* value = Find(name))
+        return *value;
+    return *variables.emplace_back(std::u16string(name), std::make_unique<CVariant>()).second;
+}
+
+CVariant* BindLate(TFrame& frame, const TRef& ref, bool create) {
+    CVariant*& cell = frame.cells[ref.index];
+    if (cell)
+        return cell;
+    TFrame& owner = frame.owner ? *frame.owner : frame;
+    CVariant* target = owner.dynamic ? owner.dynamic->Find(ref.global->name) : nullptr;
+    TGlobal& global = *ref.global;
+    if (!target && (global.declared || global.isConst))
+        target = &global.value;
+    if (!target) {
+        if (frame.rt.optionExplicit)
+            ThrowError(500);
+        if (!create)
+            return nullptr;
+        target = &owner.values[ref.index];
+    }
+    // Text run by Execute shares the procedure's slots but has cells of its own.
+    cell = target;
+    owner.cells[ref.index] = target;
+    return target;
 }
 
 TDispId CRuntime::IdOfName(CDispatch& object, std::u16string_view name) {

@@ -38,6 +38,31 @@ CVariant CVariant::FromUtf8(std::string_view text) {
     return CVariant(Utf16(text));
 }
 
+// For a string, m_long holds the odd byte with bit 8 set, or 0.
+CVariant CVariant::FromBytes(std::string_view bytes) {
+    std::u16string text(bytes.size() / 2, u'\0');
+    for (size_t i = 0; i < text.size(); ++i)
+        text[i] =
+            static_cast<char16_t>(static_cast<uint8_t>(bytes[2 * i]) | static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
+    CVariant result(std::move(text));
+    if (bytes.size() % 2)
+        result.m_long = 0x100 | static_cast<uint8_t>(bytes.back());
+    return result;
+}
+
+std::string CVariant::StringBytes() const {
+    const std::u16string& text = StringValue();
+    std::string bytes;
+    bytes.reserve(text.size() * 2 + 1);
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    if (HasOddByte())
+        bytes += static_cast<char>(m_long & 0xFF);
+    return bytes;
+}
+
 CVariant::CVariant(std::shared_ptr<CDispatch> object) : m_type(EVarType::Object) {
     m_ref = std::move(object);
 }
@@ -107,6 +132,7 @@ CSafeArray& CVariant::MutableArray() {
 }
 
 std::u16string& CVariant::MutableString() {
+    m_long = 0;
     if (m_type != EVarType::String || !m_ref)
         *this = CVariant(std::u16string());
     else if (m_ref.use_count() > 1)

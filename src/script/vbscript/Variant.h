@@ -90,6 +90,9 @@ public:
     CVariant(const char16_t* value) : CVariant(std::u16string(value)) {}
     /// UTF-8 text.
     static CVariant FromUtf8(std::string_view text);
+    /// A string made of bytes, two to a unit, low byte first. An odd last byte is kept beside the units:
+    /// it counts for the byte functions and for joining strings, not as a character.
+    static CVariant FromBytes(std::string_view bytes);
     /// An object reference; a null pointer is Nothing.
     CVariant(std::shared_ptr<CDispatch> object);
     CVariant(std::shared_ptr<CSafeArray> array);
@@ -128,6 +131,10 @@ public:
     CSafeArray& MutableArray();
     /// The string to write: a private copy when it is shared.
     std::u16string& MutableString();
+    /// Whether a string holds a byte beyond its units (see FromBytes).
+    bool HasOddByte() const { return m_type == EVarType::String && m_long != 0; }
+    /// The bytes of a string, an odd last byte included.
+    std::string StringBytes() const;
 
     /// Conversions as the language's CStr, CLng and the like do them. They throw CScriptError with the
     /// language's number (13 type mismatch, 6 overflow, 94 invalid use of Null) when they cannot.

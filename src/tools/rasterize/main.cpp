@@ -1,6 +1,6 @@
-// rasterize DRAWING.svg OUTPUT.(png|jpg|gif): draws the SVG at its own size. GIF is written here, as Qt has
-// no writer for it: an exact palette of the drawing's colours (a 6x6x6 cube past 216 of them), and LZW codes
-// of 9 bits that restart before the table grows.
+// rasterize DRAWING.svg OUTPUT.(png|jpg|gif|bmp) [SIZE]: draws the SVG at its own size, or SIZE pixels square. GIF is
+// written here, as Qt has no writer for it: an exact palette of the drawing's colours (a 6x6x6 cube past 216 of them),
+// and LZW codes of 9 bits that restart before the table grows.
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -104,14 +105,15 @@ bool WriteGif(const QImage& image, const QString& path) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: rasterize DRAWING.svg OUTPUT.(png|jpg|gif)\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: rasterize DRAWING.svg OUTPUT.(png|jpg|gif|bmp) [SIZE]\n");
         return 2;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     if (!renderer.isValid())
         return 1;
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32);
+    const int side = argc == 4 ? std::atoi(argv[3]) : 0;
+    QImage image(side > 0 ? QSize(side, side) : renderer.defaultSize(), QImage::Format_ARGB32);
     const QString output = QString::fromLocal8Bit(argv[2]);
     const bool opaque = !output.endsWith(QLatin1String(".png"));
     image.fill(opaque ? Qt::white : Qt::transparent);

@@ -117,11 +117,12 @@ public:
         m_field->setObjectName("account");
         m_list->setObjectName("recipients");
         m_list->setSortingEnabled(true);
-        auto* form = new QFormLayout;
+        auto* group = new QGroupBox(tr("Recipients"));
+        auto* form = new QFormLayout(group);
         form->addRow(tr("Account :"), SideBySide({m_field, m_add}));
         form->addRow(tr("List :"), m_list);
         form->addRow(SideBySide({new QWidget, m_delete, m_test}));
-        Body()->addLayout(form);
+        Body()->addWidget(group);
         connect(m_field, &QLineEdit::textChanged, this, [this] { Refresh(); });
         connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { Refresh(); });
         OnUseChanged([this] { Refresh(); });

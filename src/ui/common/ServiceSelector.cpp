@@ -119,8 +119,21 @@ void CServiceSelector::Fill(std::span<const int> checked) {
         }
     }
     for (int i = m_tree->topLevelItemCount() - 1; byType && i >= 0; --i) {
-        if (m_tree->topLevelItem(i)->childCount() == 0)
+        QTreeWidgetItem* type = m_tree->topLevelItem(i);
+        if (type->childCount() == 0) {
             delete m_tree->takeTopLevelItem(i);
+            continue;
+        }
+        // A group gathers the services of all its servers, and their texts begin with the address: they are
+        // sorted as a whole, not server by server.
+        for (int g = 0; g < type->childCount(); ++g) {
+            QTreeWidgetItem* group = type->child(g);
+            QList<QTreeWidgetItem*> services = group->takeChildren();
+            std::ranges::stable_sort(services, [](const QTreeWidgetItem* left, const QTreeWidgetItem* right) {
+                return CompareNoCase(left->text(0).toStdString(), right->text(0).toStdString()) < 0;
+            });
+            group->addChildren(services);
+        }
     }
     if (!byType)
         m_tree->expandToDepth(0);

@@ -1,5 +1,7 @@
 #include "ui/dialogs/ExportLogWizard.h"
 
+#include "core/model/DeviceNode.h"
+#include "core/model/ServerGroupNode.h"
 #include "core/model/ServiceNode.h"
 #include "core/settings/AppEnv.h"
 #include "core/settings/Options.h"
@@ -7,6 +9,7 @@
 #include "reports/generation/LogExport.h"
 #include "ui/common/ServiceSelector.h"
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/ProgressDialog.h"
 #include "widgets/Wizard.h"
 
@@ -37,6 +40,23 @@ struct TExportDraft {
     bool written = false;
 };
 
+/// The services of a group, a server or a service; none for another node.
+std::vector<int> ServicesOf(const CTreeNode* node) {
+    std::vector<int> ids;
+    const auto add = [&ids](const CDeviceNode& device) {
+        for (const CServiceNode* service : device.Services())
+            ids.push_back(service->Id());
+    };
+    if (const auto* service = NodeCast<CServiceNode>(node))
+        ids.push_back(service->Id());
+    else if (const auto* device = NodeCast<CDeviceNode>(node))
+        add(*device);
+    else if (const auto* group = NodeCast<CServerGroupNode>(node))
+        for (const CDeviceNode* member : group->Devices())
+            add(*member);
+    return ids;
+}
+
 QDateEdit* MakeDateEdit(const char* name, QDate date) {
     auto* edit = new QDateEdit(date);
     edit->setObjectName(name);
@@ -49,13 +69,14 @@ class CExportServicesPage final : public CWizardPage {
     Q_DECLARE_TR_FUNCTIONS(CExportLogPage1)
 
 public:
-    CExportServicesPage(const CStationDoc& doc, TExportDraft& draft)
+    CExportServicesPage(const CStationDoc& doc, TExportDraft& draft, const CTreeNode* selected)
         : CWizardPage(tr("Select Services and Dates"),
                       tr("Select Services you want to export.\nPick the start and end dates from calender controls.")),
           m_draft(draft),
           m_selector(new CServiceSelector(doc)),
           m_start(MakeDateEdit("start", draft.start)),
           m_end(MakeDateEdit("end", draft.end)) {
+        m_selector->Check(ServicesOf(selected));
         Form().AddRow(m_selector);
         Form().AddRow(tr("Start :"), m_start);
         Form().AddRow(tr("End :"), m_end);
@@ -151,18 +172,26 @@ class CExportDonePage final : public CWizardPage {
 
 public:
     explicit CExportDonePage(TExportDraft& draft)
-        : CWizardPage(tr("Exporting log"), {}), m_draft(draft), m_outcome(new QLabel) {
+        : CWizardPage(tr("Exporting log"), {}),
+          m_draft(draft),
+          m_outcome(new QLabel),
+          m_completed(new QLabel(tr("Wizard has completed exporting log."))) {
         m_outcome->setObjectName("outcome");
         m_outcome->setTextFormat(Qt::PlainText);
         m_outcome->setWordWrap(true);
         QFont bold = m_outcome->font();
         bold.setBold(true);
         m_outcome->setFont(bold);
+        m_completed->setObjectName("completed");
         Form().AddRow(m_outcome);
+        Form().AddRow(m_completed);
         Form().AddRow(BindCheck("open", tr("open exported file"), m_open));
     }
 
-    void initializePage() override { m_outcome->setText(m_draft.outcome); }
+    void initializePage() override {
+        m_outcome->setText(m_draft.outcome);
+        m_completed->setVisible(m_draft.written);
+    }
 
     bool validatePage() override {
         if (m_open && m_draft.written)
@@ -173,20 +202,26 @@ public:
 private:
     TExportDraft& m_draft;
     QLabel* m_outcome;
+    QLabel* m_completed; ///< only below a finished export
     bool m_open = true;
 };
 
 } // namespace
 
-void RunExportLogWizard(CAppEnv& env, const CStationDoc& doc, const std::function<void()>& flushLog, QWidget* parent) {
+void RunExportLogWizard(CAppEnv& env, const CStationDoc& doc, const CTreeNode* selected,
+                        const std::function<void()>& flushLog, QWidget* parent) {
     const QDate today = QDate::currentDate();
     TExportDraft draft{.start = env.ExportStartDate().isValid() ? env.ExportStartDate() : today,
                        .end = env.ExportEndDate().isValid() ? env.ExportEndDate() : today,
                        .type = std::clamp(env.ExportType(), 0, 1),
                        .file = env.ExportFile()};
-    CWizard wizard(QCoreApplication::translate("CExportLogPage3", "Exporting log"), THelpTopic{"exp_main.htm#first"},
-                   parent);
+    const THelpTopic topics[] = {THelpTopic{"exp_main.htm#first"}, THelpTopic{"exp_main.htm#second"},
+                                 THelpTopic{"exp_main.htm#third"}};
+    CWizard wizard(
+        QCoreApplication::translate("CExportLogPage3", "Exporting log"),
+        [&topics](int page) { return topics[std::clamp(page, 0, 2)]; }, parent);
     wizard.setObjectName("exportLogWizard");
+    wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/export-log").pixmap(40));
     wizard.setOption(QWizard::HaveHelpButton, false);
 
     const auto run = [&] {
@@ -218,14 +253,15 @@ void RunExportLogWizard(CAppEnv& env, const CStationDoc& doc, const std::functio
             draft.outcome = QCoreApplication::translate("CExportLogProgressDlg", "Cannot create file.") +
                             QStringLiteral("\n") + QString::fromStdString(error.what());
             if (draft.type == kSpreadsheet) {
-                ShowError(&wizard, draft.outcome);
-                return false;
+                // The runner could not be started; like a started one, this ends the wizard.
+                ShowError(&wizard, QString::fromStdString(error.what()));
+                return true;
             }
         }
         return true;
     };
 
-    wizard.addPage(new CExportServicesPage(doc, draft));
+    wizard.addPage(new CExportServicesPage(doc, draft, selected));
     wizard.addPage(new CExportFilePage(draft, run));
     wizard.addPage(new CExportDonePage(draft));
     wizard.exec();

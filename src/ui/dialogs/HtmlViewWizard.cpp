@@ -6,6 +6,7 @@
 #include "ui/common/ServiceSelector.h"
 #include "ui/dialogs/TaskNamePage.h"
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/Wizard.h"
 
 namespace {
@@ -43,6 +44,7 @@ std::optional<THtmlViewTask> RunHtmlViewWizard(const CStationDoc& doc, QWidget* 
     CWizard wizard(QCoreApplication::translate("CHtmlSchPage1", "HTML view wizard"),
                    THelpTopic{"htmlview.htm#htmlview"}, parent);
     wizard.setObjectName("htmlViewWizard");
+    wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/html-view").pixmap(40));
     wizard.setOption(QWizard::HaveHelpButton, false);
     const auto isTaken = [&doc, changing](const std::string& name) {
         return std::ranges::any_of(doc.HtmlViewTasks(), [&](const auto& entry) {

@@ -240,10 +240,8 @@ public:
         Form().AddRow(m_list);
         Form().AddRow(m_text);
         Form().AddRow(SideBySide({m_bar, m_stop}));
-        m_nameLabel = new QLabel(tr("Name :"));
-        m_descriptionLabel = new QLabel(tr("Description :"));
-        Form().AddRow(SideBySide({m_nameLabel, BindText("name", m_result.name, 64)}));
-        Form().AddRow(SideBySide({m_descriptionLabel, BindText("description", m_result.description, 255)}));
+        Form().AddRow(tr("Name :"), BindText("name", m_result.name, 64));
+        Form().AddRow(tr("Description :"), BindText("description", m_result.description, 255));
     }
 
     bool IsScanning() const { return m_scan && m_scan->IsRunning(); }
@@ -356,8 +354,6 @@ private:
     QProgressBar* m_bar;
     QLabel* m_text;
     QPushButton* m_stop;
-    QLabel* m_nameLabel;
-    QLabel* m_descriptionLabel;
     TNewServers m_result;
     std::unique_ptr<CDiscoveryScan> m_scan;
 };

@@ -5,6 +5,7 @@
 #include "ui/common/ServiceSelector.h"
 #include "ui/dialogs/TaskNamePage.h"
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/Sheet.h"
 #include "widgets/Wizard.h"
 
@@ -59,9 +60,13 @@ std::optional<TReportTask> RunTaskWizard(const CStationDoc& doc, QWidget* parent
     TReportTask draft = task;
     int period = static_cast<int>(task.rpttype);
     int format = static_cast<int>(task.doctype);
-    CWizard wizard(QCoreApplication::translate("CRptSchPage1", "Report scheduling wizard"),
-                   THelpTopic{"rpt_scheduling.htm#first"}, parent);
+    const THelpTopic topics[] = {THelpTopic{"rpt_scheduling.htm#first"}, THelpTopic{"rpt_scheduling.htm#second"},
+                                 THelpTopic{"rpt_scheduling.htm#third"}};
+    CWizard wizard(
+        QCoreApplication::translate("CRptSchPage1", "Report scheduling wizard"),
+        [&topics](int page) { return topics[std::clamp(page, 0, 2)]; }, parent);
     wizard.setObjectName("reportTaskWizard");
+    wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/report").pixmap(40));
     wizard.setOption(QWizard::HaveHelpButton, false);
     wizard.addPage(new CTaskNamePage(draft.name, draft.description, [&doc, changing](const std::string& name) {
         return std::ranges::any_of(
@@ -103,8 +108,13 @@ private:
         const QString periods[] = {tr("Daily"), tr("Weekly"), tr("Monthly")};
         const QString formats[] = {tr("HTML"), tr("Word"), tr("Ppt")};
         row->setText(0, ToQString(task.name));
-        row->setText(1, periods[std::clamp(static_cast<int>(task.rpttype), 0, 2)]);
-        row->setText(2, formats[std::clamp(static_cast<int>(task.doctype), 0, 2)]);
+        // A type that the table holds but no report knows shows no text.
+        const auto textOf = [](const QString(&texts)[3], auto value) {
+            const int index = static_cast<int>(value);
+            return index >= 0 && index < 3 ? texts[index] : QString();
+        };
+        row->setText(1, textOf(periods, task.rpttype));
+        row->setText(2, textOf(formats, task.doctype));
         row->setText(3, ToQString(task.description));
         row->setData(0, Qt::UserRole, id);
     }

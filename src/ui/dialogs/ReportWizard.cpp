@@ -3,6 +3,7 @@
 #include "core/settings/AppEnv.h"
 #include "ui/common/ServiceSelector.h"
 #include "widgets/Messages.h"
+#include "widgets/Pictures.h"
 #include "widgets/Wizard.h"
 
 #include <QCalendarWidget>
@@ -64,9 +65,12 @@ std::optional<TReportChoice> RunReportWizard(CAppEnv& env, const CStationDoc& do
     int period = std::clamp(env.ReportType(), 0, 2);
     int format = std::clamp(env.ReportStyle(), 0, 2);
     const QDate remembered = env.ReportStartDate();
-    CWizard wizard(QCoreApplication::translate("CReportPage1", "Report Wizard"), THelpTopic{"rpt_main.htm#first"},
-                   parent);
+    CWizard wizard(
+        QCoreApplication::translate("CReportPage1", "Report Wizard"),
+        [](int page) { return page == 0 ? THelpTopic{"rpt_main.htm#first"} : THelpTopic{"rpt_main.htm#second"}; },
+        parent);
     wizard.setObjectName("reportWizard");
+    wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/report").pixmap(40));
     wizard.setOption(QWizard::HaveHelpButton, false);
     auto* typePage = new CReportTypePage(period, format, remembered.isValid() ? remembered : QDate::currentDate());
     auto* servicesPage = new CReportServicesPage(doc);

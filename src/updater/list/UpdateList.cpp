@@ -70,8 +70,8 @@ constexpr TKind kKinds[] = {
     {"service", MakeService<CServiceAction::Command::Start>, "start"},
 };
 
-// An entry without its end tag, such as <copy .../>, swallows those behind it, and half an update would pass
-// for a whole one.
+// An entry without its end tag, such as <copy ...> with none behind it, swallows those behind it, and half an
+// update would pass for a whole one.
 bool SwallowsOthers(const CXmlNode& entry) {
     for (int i = 0; i < entry.ChildCount(); ++i) {
         if (entry.GetChild(i)->IsElement())

@@ -8,6 +8,7 @@
 #include "platform/Folders.h"
 #include "platform/Process.h"
 #include "platform/Progress.h"
+#include "script/report/ReportDocument.h"
 
 #include <gmock/gmock.h>
 
@@ -124,6 +125,31 @@ TEST_F(LogExport, ASpreadsheetKeepsEveryCellAsText) {
     EXPECT_THAT(sheet, Not(HasSubstr("of:=")));
     EXPECT_THAT(sheet, HasSubstr("<text:p>tab here</text:p>"));
     EXPECT_THAT(sheet, HasSubstr("<text:p>web front</text:p>"));
+}
+
+TEST(SpreadsheetRows, GoOnInSheetsNamedAfterTheFirstOnceASheetIsFull) {
+    CDocumentContent content;
+    content.Page("Polling log");
+    content.Row({"Time", "Server"}, true);
+    const size_t rows = 2 * CDocumentContent::kMaxSheetRows + 1;
+    for (size_t i = 1; i < rows; ++i)
+        content.Row({std::to_string(i), "web"});
+    const std::string sheet = content.FlatOdf(CDocumentContent::Kind::Spreadsheet);
+
+    std::vector<std::pair<std::string, size_t>> sheets; // name and rows
+    const std::string_view start = R"(<table:table table:name=")";
+    for (size_t at = sheet.find(start); at != std::string::npos; at = sheet.find(start, at + 1)) {
+        const size_t name = at + start.size();
+        const size_t end = sheet.find("</table:table>", at);
+        size_t count = 0;
+        for (size_t row = sheet.find("<table:table-row>", at); row < end;
+             row = sheet.find("<table:table-row>", row + 1))
+            ++count;
+        sheets.emplace_back(sheet.substr(name, sheet.find('"', name) - name), count);
+    }
+    EXPECT_THAT(sheets, ElementsAre(std::pair<std::string, size_t>{"Polling log", CDocumentContent::kMaxSheetRows},
+                                    std::pair<std::string, size_t>{"Polling log (1)", CDocumentContent::kMaxSheetRows},
+                                    std::pair<std::string, size_t>{"Polling log (2)", 1}));
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "platform/Progress.h"
 #include "reports/generation/ReportJob.h"
 #include "reports/generation/ReportScheduler.h"
-#include "reports/htmlviews/HtmlViewGenerator.h"
+#include "support/Browser.h"
 #include "support/Sandbox.h"
 
 #include <QImage>
@@ -23,6 +23,7 @@
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 namespace {
@@ -95,16 +96,6 @@ TEST(ReportSchedule, StepsByTheCalendar) {
         EXPECT_EQ(ScheduledStartDate(type, today), start) << today.toString().toStdString();
 }
 
-/// The page as headless Chromium leaves it after its scripts ran, and the script errors that it logged.
-std::string BrowserDom(const fs::path& page) {
-    const TProcessResult result =
-        RunProcess({.program = "chromium",
-                    .arguments = {"--headless", "--no-sandbox", "--disable-gpu", "--allow-file-access-from-files",
-                                  "--enable-logging=stderr", "--v=0", "--dump-dom", "file://" + page.string()}},
-                   CDeadline(std::chrono::seconds(60)));
-    return result.output + result.errorOutput;
-}
-
 /// The station's model with a day's log of two servers, one named like markup, and the delivered templates.
 class Reports : public testing::Test, public CTestCore {
 protected:
@@ -169,6 +160,7 @@ TEST_F(Reports, AnHtmlReportShowsEachServicesGraphAndFigures) {
     EXPECT_THAT(contents, HasSubstr(R"(<img src="nodata.png")"));
     EXPECT_THAT(ReadFile(folder / "menucontents.js"), HasSubstr("gFld(\"a\\u0022\\u003cb\\u003e c\""));
 
+    EXPECT_THAT(MissingFiles(folder / "report.htm"), IsEmpty());
     const std::string tree = BrowserDom(folder / "left_menu.htm");
     EXPECT_THAT(tree, Not(HasSubstr("Uncaught")));
     for (const CServiceNode* service : {m_first, m_second})
@@ -180,7 +172,7 @@ TEST_F(Reports, AnHtmlReportShowsEachServicesGraphAndFigures) {
 
 TEST_F(Reports, ATemplateThatFailsEndsTheRunWithItsDescription) {
     FillReportServices(m_job, Doc(), std::array{m_first->Id()});
-    const RunReportTemplate failing = [](const fs::path&, const fs::path&, const std::string&) {
+    const RunPageTemplate failing = [](const fs::path&, const fs::path&, const std::string&) {
         throw std::runtime_error("Type mismatch in graph.lum");
     };
     try {
@@ -196,7 +188,7 @@ TEST_F(Reports, AStoppedRunWritesNoPage) {
     FillReportServices(m_job, Doc(), std::array{m_first->Id(), m_second->Id()});
     CProgress progress;
     int graphs = 0;
-    const RunReportTemplate counting = [&](const fs::path&, const fs::path&, const std::string&) {
+    const RunPageTemplate counting = [&](const fs::path&, const fs::path&, const std::string&) {
         ++graphs;
         progress.Stop().Raise();
     };
@@ -235,6 +227,23 @@ TEST_F(Reports, ADocumentReportFromTheWizardIsOpenedOnceItIsWritten) {
         ASSERT_THAT(seen, HasSubstr(" " + document.string() + "\n"));
         EXPECT_NE(std::stoull(seen), fs::file_size(place.documentTemplate)) << "opened before it was written";
     }
+}
+
+TEST_F(Reports, ADocumentRunStoppedOnceTheDocumentIsCopiedStartsNoRunner) {
+    TReportJob job = MakeReportJob(*Env().Options(), ReportPeriod::Daily, ReportFormat::Word, kDay);
+    job.folder = m_reports.Path() / "word";
+    FillReportServices(job, Doc(), std::array{m_first->Id()});
+    TReportPlace place = ReportPlaceOf(Env(), ReportFormat::Word);
+    // No runner is there, so a run that tries to start it fails.
+    const CTemporaryFolder noPrograms;
+    place.programFolder = noPrograms.Path();
+    EXPECT_THROW(StartDocumentReport(job, place), CReportError);
+
+    CProgress progress;
+    progress.Stop().Raise();
+    const fs::path document = StartDocumentReport(job, place, &progress);
+    EXPECT_EQ(document.parent_path(), m_reports.Path() / "word (1)");
+    EXPECT_EQ(fs::file_size(document), fs::file_size(place.documentTemplate)) << "the copy stays";
 }
 
 /// The local time of Berlin, for runs around its clock changes.
@@ -280,6 +289,17 @@ TEST_F(ScheduledReports, AMonthlyTaskReportsOnTheLastMonthByTheCalendar) {
     EXPECT_EQ(scheduler.Check(), 1) << "only the daily task";
 }
 
+TEST_F(ScheduledReports, ATaskOfATypeThatNoRunKnowsMakesNoReport) {
+    const std::string ids = FormatIdList(std::array{m_first->Id()});
+    ASSERT_GT(Doc().AddReportTask({"format", "", ReportPeriod::Daily, static_cast<ReportFormat>(3), ids}), 0);
+    ASSERT_GT(Doc().AddReportTask({"period", "", static_cast<ReportPeriod>(-1), ReportFormat::Html, ids}), 0);
+    Clock().SetLocalTime("2026-04-01T00:00:30");
+    CReportScheduler scheduler(Doc(), Clock(), {}, RunLumTemplate);
+    EXPECT_EQ(scheduler.Check(), 0);
+    scheduler.WaitForRuns();
+    EXPECT_FALSE(fs::exists(Env().Options()->report_savefolder));
+}
+
 /// Waits for the detached runner to replace the copied template, then reads the document back as flat ODF.
 std::string MadeDocument(const fs::path& document, uintmax_t templateSize) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -321,6 +341,9 @@ TEST_F(ScheduledReports, AMonthlyWordTaskMakesADocumentWithAGraphForEachRemainin
         {"Monthly report", 1}, {"a&quot;&lt;b&gt; c", 2}, {"Nothing was polled in this period.", 1}, {"75.00 %", 1}};
     for (const auto& [text, count] : texts)
         EXPECT_EQ(Count(document, text), count) << text;
+    if (const char* shots = getenv("QUORVANE_SHOTS"))
+        fs::copy(folder, fs::path(shots) / "word-report",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 } // namespace

@@ -43,6 +43,16 @@ WScript.Echo d.Exists("KEY"), d("key")
 d.Key("KEY") = "other" : d.Remove "Other"
 WScript.Echo d.Count)",
          "True 1\n0\n"},
+        {"many removed and renamed", R"(Set d = CreateObject("Scripting.Dictionary")
+For i = 1 To 1000 : d.Add "k" & i, i : Next
+For i = 1 To 1000 Step 2 : d.Remove "k" & i : Next
+d.Key("k2") = 2.5 : d.Add "k1", 1000000
+For i = 1 To 1000
+    If d.Exists("k" & i) Then n = n + 1 : s = s + d("k" & i)
+Next
+k = d.Keys
+WScript.Echo d.Count, n, s, k(0), k(1), k(500), d(2.5), d.Exists("k3"), d.Exists("k2"))",
+         "501 500 1250498 2.5 k4 k1 2 False False\n"},
         {"errors", R"(On Error Resume Next
 Set d = CreateObject("Scripting.Dictionary")
 d.Add "a", 1 : d.Add "a", 2 : WScript.Echo Err.Number : Err.Clear
@@ -67,6 +77,19 @@ Set t = fso.OpenTextFile(p)
 Do Until t.AtEndOfStream : WScript.Echo t.Line & ":" & t.ReadLine & "|" : Loop
 WScript.Echo fso.GetFile(p).Size)",
          "1:one|\n2:two|\n3:|\n4:서울|\n18\n"},
+        {"drives", R"(Set fso = CreateObject("Scripting.FileSystemObject")
+here = WScript.Arguments(0)
+Set d = fso.GetDrive(here)
+WScript.Echo InStr(here & "/", d.Path) = 1 Or d.Path = "/", d.IsReady, d.TotalSize > 0, d.TotalSize >= d.FreeSpace
+WScript.Echo d.FreeSpace >= d.AvailableSpace, d.RootFolder.Path = d.Path, fso.GetDriveName(here) = d.Path, fso.GetFolder(here).Drive.Path = d.Path
+For Each x In fso.Drives : If x.Path = "/" Then root = True
+Next
+fso.CreateTextFile(here & "/v.txt").Close
+WScript.Echo root, fso.DriveExists(here), fso.DriveExists(here & "/none"), "[" & fso.GetFileVersion(here & "/v.txt") & "]"
+On Error Resume Next
+fso.GetDrive here & "/none" : WScript.Echo Err.Number : Err.Clear
+fso.GetFileVersion here & "/none" : WScript.Echo Err.Number)",
+         "True True True True\nTrue True True True\nTrue True False []\n68\n53\n"},
         {"unicode", R"(Set fso = CreateObject("Scripting.FileSystemObject")
 p = WScript.Arguments(0) & "/u.txt"
 Set t = fso.OpenTextFile(p, 2, True, -1) : t.Write "a" & vbLf & "b" : t.Close
@@ -108,6 +131,17 @@ WScript.Echo sh.Run("sh -c ""exit 7""", 0, True), sh.Run("true"))",
 Set e = sh.Exec("printf ""%s|"" a\ b ""c d"" $HOME;echo")
 WScript.Echo e.StdOut.ReadAll, e.Status, e.ExitCode)",
          "a\\|b|c d|$HOME;echo| 1 0\n"},
+        {"exec with input", R"(Set sh = CreateObject("WScript.Shell")
+Set e = sh.Exec("sort")
+e.StdIn.Write "pear" & vbLf : e.StdIn.Write "apple" & vbLf & "fig" : e.StdIn.Close
+WScript.Echo Replace(e.StdOut.ReadAll, vbLf, ","), e.ExitCode
+WScript.Echo sh.Exec("wc -c").StdOut.ReadAll
+Set e = sh.Exec("cat")
+e.StdIn.Write "kept"
+WScript.Echo e.StdOut.ReadAll
+On Error Resume Next
+e.StdIn.Write "late" : WScript.Echo Err.Number)",
+         "apple,fig,pear, 0\n0\n\nkept\n54\n"},
         {"environment", R"(Set sh = CreateObject("WScript.Shell")
 Set env = sh.Environment("PROCESS")
 env("QV_TEST") = "x y"
@@ -127,7 +161,8 @@ sh.Run "no-such-program-here", 0, True : WScript.Echo Err.Number)",
 
 TEST(ServerXmlHttp, AsksAServer) {
     const CNginx nginx(80, R"(location = /echo { return 201 "$request_method $content_length $http_x_test"; }
-        location = /moved { return 302 /echo; })");
+        location = /moved { return 302 /echo; }
+        location = /odd { return 200 "abc"; })");
     const TCase cases[] = {
         {"get and post", R"(Set http = CreateObject("MSXML2.ServerXMLHTTP.6.0")
 http.open "GET", "http://127.0.0.1/", False : http.send
@@ -137,11 +172,19 @@ http.setRequestHeader "X-Test", "yes" : http.send "body"
 WScript.Echo http.status, http.responseText, Left(http.getResponseHeader("Server"), 5)
 http.open "GET", "http://127.0.0.1/moved", False : http.send : WScript.Echo http.status)",
          "4 200 OK True\n201 POST 4 yes nginx\n201\n"},
+        {"bytes and options", R"(Set http = CreateObject("MSXML2.ServerXMLHTTP.6.0")
+WScript.Echo http.getOption(2), http.getOption(0)
+http.setOption 2, 0 : WScript.Echo http.getOption(2)
+http.open "GET", "http://127.0.0.1/odd", False : http.send
+b = http.responseBody
+WScript.Echo LenB(b), Len(b), AscB(MidB(b, 2, 1)), AscB(RightB(b, 1)), http.responseText)",
+         "13056 65001\n0\n3 1 98 99 abc\n"},
         {"errors", R"(On Error Resume Next
 Set http = CreateObject("MSXML2.ServerXMLHTTP")
 x = http.status : WScript.Echo Hex(Err.Number) : Err.Clear
+http.setOption 9, 1 : WScript.Echo Err.Number : Err.Clear
 http.open "GET", "http://127.0.0.1:81/", False : http.send : WScript.Echo Hex(Err.Number))",
-         "8000000A\n8007274D\n"},
+         "8000000A\n5\n8007274D\n"},
     };
     ExpectOutputs(cases);
 }

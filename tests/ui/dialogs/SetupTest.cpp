@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "base/XmlParser.h"
 #include "platform/Files.h"
+#include "platform/Language.h"
 #include "station/fixture/TestStation.h"
 #include "support/Daemons.h"
 #include "support/Nginx.h"
@@ -106,6 +107,7 @@ TEST_F(Setup, TheNewServerWizardFindsTheHostsOfARangeAndTheirServicesOnce) {
     EXPECT_EQ(ServicesByAddress(), expected);
     EXPECT_EQ(Doc().Devices().begin()->second->Name(), "lab  5");
 
+    InstallLanguage(Language::Korean); // to look at the pages in both languages
     AddServers(group, "10.20.30.1", 10);
     EXPECT_EQ(ServicesByAddress(), expected) << "a second scan adds nothing";
     EXPECT_EQ(Doc().Services().size(), 4u);

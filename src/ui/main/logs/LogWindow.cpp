@@ -1,6 +1,7 @@
 #include "ui/main/logs/LogWindow.h"
 
 #include "base/Text.h"
+#include "contract/ExtService.h"
 #include "core/model/ResultTexts.h"
 #include "ui/main/results/ResultDetailDlg.h"
 #include "ui/main/workspace/WorkspaceBar.h"
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 
 namespace {
 
@@ -57,11 +59,16 @@ CLogWindow::CLogWindow(const TConsoleContext& context, TLogSource source, QWidge
     m_list.verticalHeader()->hide();
     m_list.verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     m_list.setFrameShape(QFrame::NoFrame);
-    // Wide enough for the heading, in any language.
+    // Wide enough for the heading in any language, and the status for each status word beside its picture.
+    const int padding = 3 * fontMetrics().averageCharWidth();
+    const int picture = m_list.style()->pixelMetric(QStyle::PM_SmallIconSize);
     for (int column = 0; const int letters : kColumnLetters) {
         const QString title = m_model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        const int heading = fontMetrics().horizontalAdvance(title) + 3 * fontMetrics().averageCharWidth();
-        m_list.setColumnWidth(column++, std::max(letters * fontMetrics().averageCharWidth(), heading));
+        int width =
+            std::max(letters * fontMetrics().averageCharWidth(), fontMetrics().horizontalAdvance(title) + padding);
+        for (int status = EXT_STATUS_NONE; column == CLogListModel::kStatus && status <= EXT_STATUS_CHANGED; ++status)
+            width = std::max(width, fontMetrics().horizontalAdvance(StatusWord(status)) + picture + padding);
+        m_list.setColumnWidth(column++, width);
     }
     connect(m_list.horizontalHeader(), &QHeaderView::sectionClicked, this, &CLogWindow::SortBy);
     connect(&m_list, &QAbstractItemView::doubleClicked, this,

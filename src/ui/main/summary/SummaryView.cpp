@@ -8,8 +8,9 @@
 #include "platform/Files.h"
 #include "platform/Notice.h"
 #include "reports/info/InfoPages.h"
-#include "script/lum/Lum.h"
+#include "reports/pages/RunPageTemplate.h"
 #include "ui/main/commands/Commands.h"
+#include "widgets/HelpLauncher.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ CSummaryView::CSummaryView(CStationDoc& doc, CCommands& commands) : m_doc(doc), 
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &CSummaryView::Follow);
+    CHelpLauncher::Attach(this, THelpTopic{"ui_summary.htm"});
 }
 
 std::filesystem::path CSummaryView::PageFile() const {
@@ -47,14 +49,12 @@ void CSummaryView::Show(CTreeNode* node, const QString& title) {
     const std::optional<TInfoPage> page = InfoPageOf(node, m_doc.Env(), m_doc.Plugins(), title.toStdString());
     if (!page)
         return clear();
-    CLum engine;
-    const HResult result =
-        engine.Start(m_doc.Env().WebFolder() / page->templateName, PageFile(), page->params.ToQueryString());
-    engine.Stop();
-    // The summary follows the selection, so a page that cannot be made is told without a box that waits.
-    if (hr::Failed(result)) {
+    try {
+        RunLumTemplate(m_doc.Env().WebFolder() / page->templateName, PageFile(), page->params.ToQueryString());
+    } catch (const std::exception& error) {
+        // The summary follows the selection, so a page that cannot be made is told without a box that waits.
         clear();
-        return PostNotice(QString::fromStdString(engine.ErrorInfo()), TNotice::Level::Error);
+        return PostNotice(QString::fromUtf8(error.what()), TNotice::Level::Error);
     }
     setSearchPaths({QString::fromStdString(PageFile().parent_path().string())});
     setSource(QUrl::fromLocalFile(QString::fromStdString(PageFile().string())));
@@ -62,6 +62,8 @@ void CSummaryView::Show(CTreeNode* node, const QString& title) {
 }
 
 void CSummaryView::Follow(const QUrl& link) {
+    if (link.isRelative() && link.path().isEmpty() && link.hasFragment())
+        return scrollToAnchor(link.fragment());
     const std::optional<TInfoLink> wanted = ParseInfoLink(link);
     if (!wanted)
         return;

@@ -17,8 +17,9 @@ class CSummaryView : public QTextBrowser {
 public:
     CSummaryView(CStationDoc& doc, CCommands& commands);
 
-    /// Shows the page of the node, or of the program settings for null; a node without a page shows nothing. A
-    /// page that cannot be made leaves the last one, and the user is told why.
+    /// Shows the page of the node, or of the program settings for null; a node without a page shows nothing. When
+    /// the page cannot be made the pane is emptied, so that no other item's page stands under this title, and
+    /// the user is told why.
     void Show(CTreeNode* node, const QString& title);
 
     std::filesystem::path PageFile() const;

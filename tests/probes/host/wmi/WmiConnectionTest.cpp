@@ -1,6 +1,7 @@
 #include "probes/host/wmi/common/WmiConnection.h"
 
 #include "platform/Clock.h"
+#include "support/Daemons.h"
 #include "support/Sandbox.h"
 #include "support/WmiHost.h"
 
@@ -105,6 +106,26 @@ TEST(WmiConnection, ReportsTheHostsStatusCodes) {
     EXPECT_TRUE(connection.IsConnected());
     EXPECT_THAT(Names(Query(connection, "SELECT * FROM Win32_Process")), testing::SizeIs(3));
     EXPECT_EQ(WmiErrorText(kWmiAccessDenied), "Access is denied.");
+}
+
+TEST(WmiConnection, LogsOnWithTheKerberosTicketWhenTheAccountIsEmpty) {
+    const CKdc kdc;
+    CWmiHost host(kProcesses);
+    host.AcceptKerberos(kdc.ServiceKeytab());
+    const TWmiLogon ticket{"127.0.0.1", "", ""};
+    CWmiConnection connection;
+    // Without a ticket there is nothing to log on with.
+    EXPECT_FALSE(connection.Connect(ticket, CDeadline(5s)));
+    EXPECT_EQ(connection.GetLastError(), kWmiAccessDenied);
+
+    kdc.LogOn();
+    ASSERT_TRUE(connection.Connect(ticket, CDeadline(5s))) << std::hex << connection.GetLastError();
+    EXPECT_THAT(Names(Query(connection, "SELECT * FROM Win32_Process")),
+                testing::ElementsAre("alpha", "it's a <b>&c\\d", "gamma"));
+    EXPECT_EQ(host.Logons(), "kerberos\n");
+    EXPECT_THAT(kdc.Output(), testing::HasSubstr("for HTTP/127.0.0.1@QUORVANE.TEST"));
+    for (const char* secret : {"Win32_Process", "alpha", "Envelope"})
+        EXPECT_EQ(host.Capture().find(secret), std::string::npos) << secret;
 }
 
 TEST(WmiConnection, EndsWithinTheTimeOutWhateverTheHostAnswers) {

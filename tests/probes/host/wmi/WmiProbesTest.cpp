@@ -192,9 +192,10 @@ TEST(WmiNetworkProbe, MeasuresTheBytesPerSecondOfAnAdapter) {
         Sampled("Win32_PerfRawData_Tcpip_NetworkInterface", sample(1000000, 5000000), sample(1200000, 7000000)));
     const std::pair<std::string, testing::Matcher<TPollOutcome>> cases[] = {
         {R"(counter="Bytes Total/sec" maxbytes="0")",
-         IsResult(EXT_STATUS_OK, "OK", "Bytes Total/sec : 1000000 Bytes.")},
+         IsResult(EXT_STATUS_OK, "OK", "Bytes Total/sec of Intel[R] Ethernet : 1000000 Bytes.")},
         {R"(counter="bytes total/sec" maxbytes="1000000")",
-         IsResult(EXT_STATUS_FAILED, "ERR", "bytes total/sec(1000000 Bytes) exceeded the max limit(1000000 Bytes).")},
+         IsResult(EXT_STATUS_FAILED, "ERR",
+                  "bytes total/sec of Intel[R] Ethernet(1000000 Bytes) exceeded the max limit(1000000 Bytes).")},
         {R"(counter="Packets/sec" maxbytes="0")", IsResult(EXT_STATUS_FAILED, "0x80041002")},
     };
     for (const auto& [network, result] : cases) {
@@ -265,6 +266,37 @@ TEST(WmiEventProbe, ReportsOneCountedEventAPollOfThoseSinceTheLastOne) {
     EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_ERROR, "0x80041013"));
     host.SetData(EventLog({Event(2, kError, "Disk", "while off"), Event(3, kError, "Disk", "back")}));
     EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("back")));
+
+    // The message holds 200 characters, whatever their bytes.
+    std::string accents;
+    for (int i = 0; i < 30; ++i)
+        accents += "é";
+    host.SetData(
+        EventLog({Event(3, kError, "Disk", "back"), Event(4, kError, "Disk", std::string(150, 'x') + accents)}));
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_FAILED, "ERR",
+                                       "Source: Disk Type: [Error] Description: " + std::string(150, 'x') +
+                                           accents.substr(0, 10 * std::string("é").size())));
+}
+
+TEST(WmiEventProbe, WorksThroughALongBacklogPollByPoll) {
+    const CWmiHost host(EventLog({}));
+    const CLoadedProbe probe("wmieventprobe", "", Logon() + R"(<event type="1"></event>)");
+    EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_OK, "OK"));
+
+    // Meanwhile the host wrote 3,000 events, and it answers slowly: reading them all takes longer than a poll may.
+    std::vector<std::string> backlog;
+    for (int number = 1; number <= 3000; ++number)
+        backlog.push_back(number % 1500 == 0 ? Event(number, kError, "Disk", fmt::format("error {}", number))
+                                             : Event(number, kInformation, "Disk", "fine"));
+    host.SetData(R"({"delay": 0.15, )" + EventLog(backlog).substr(1));
+    std::vector<std::string> reported;
+    for (int poll = 0; poll < 50 && reported.size() < 2; ++poll) {
+        const TPollOutcome outcome = probe.Poll({3s, 60s});
+        ASSERT_NE(outcome.status, EXT_STATUS_ERROR) << outcome.code << " " << outcome.message;
+        if (outcome.status == EXT_STATUS_FAILED)
+            reported.push_back(outcome.message);
+    }
+    EXPECT_THAT(reported, testing::ElementsAre(HasSubstr("error 1500"), HasSubstr("error 3000")));
 }
 
 TEST(WmiEventProbe, SelectsBySourceAndPattern) {
@@ -275,7 +307,11 @@ TEST(WmiEventProbe, SelectsBySourceAndPattern) {
     const CLoadedProbe badPattern("wmieventprobe", "", Logon() + R"(<event type="1" match="(unclosed"></event>)");
     const CLoadedProbe byPattern("wmieventprobe", "", Logon() + R"(<event type="1" match="disk\s+full"></event>)");
     const CLoadedProbe system("wmieventprobe", "", Logon() + R"(<event logfile="System" type="1"></event>)");
-    for (const CLoadedProbe* probe : {&bySource, &badPattern, &byPattern, &system})
+    // A source in quotes, as a writer of standard XML puts them.
+    const CLoadedProbe quoted("wmieventprobe", "",
+                              Logon() + R"(<event source="&quot;Backup, nightly&quot;" type="1"></event>)");
+    EXPECT_EQ(quoted.Stored("isp/event", "source"), R"("Backup, nightly")");
+    for (const CLoadedProbe* probe : {&bySource, &badPattern, &byPattern, &system, &quoted})
         EXPECT_THAT(probe->Poll(), IsResult(EXT_STATUS_OK, "OK"));
 
     host.SetData(EventLog({Event(1, kError, "Backup", "Disk\\nfull"), Event(2, kError, "disk", "DISK  FULL")}));
@@ -289,6 +325,9 @@ TEST(WmiEventProbe, SelectsBySourceAndPattern) {
     EXPECT_THAT(badPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", "A bad regular expression is encountered."));
     EXPECT_THAT(byPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Source: Backup")));
     EXPECT_THAT(byPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Source: disk")));
+    host.SetData(EventLog({Event(1, kError, "Backup", "Disk\\nfull"), Event(2, kError, "disk", "DISK  FULL"),
+                           Event(3, kError, "Backup, nightly", "copied")}));
+    EXPECT_THAT(quoted.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Source: Backup, nightly")));
     EXPECT_THAT(byPattern->GetServiceInfo(),
                 testing::ElementsAre(TInfoRow{"IP Address", "127.0.0.1"}, TInfoRow{"Event log file", "Application"},
                                      TInfoRow{"Event source", "*"}, TInfoRow{"Event type", "[Error]&nbsp;"},

@@ -23,76 +23,32 @@ constexpr int kMaxCommunityLength = 255;
 } // namespace
 
 CPageSnmpBasic::CPageSnmpBasic(const std::string& host, CSecret& community, THelpTopic topic)
-    : CSnmpPage(tr("SNMP Connection"), std::move(topic)), m_community(community) {
-    AddGroup(tr("Agent"), tr("The SNMP agent of the server answers on UDP port 161, in SNMP version 1. Enter the "
-                             "community that it grants read access to."));
-    AddRow(tr("IP Address :"), MakeHostField(host));
-    m_edit = AddCommunityRow(community);
+    : CPageSnmpBasic(tr("SNMP Connection"), std::move(topic),
+                     tr("The SNMP agent of the server answers on UDP port 161, in SNMP version 1. Enter the "
+                        "community that it grants read access to."),
+                     host, community) {}
+
+CPageSnmpBasic::CPageSnmpBasic(const QString& caption, THelpTopic topic, const QString& note, const std::string& host,
+                               CSecret& community)
+    : CPageServerConnection(caption, std::move(topic), tr("Agent"), note, host), m_community(community) {
+    m_edit = AddRow(tr("Community :"), BindSecret("community", community, kMaxCommunityLength));
 }
 
-QLineEdit* CSnmpPage::AddCommunityRow(CSecret& community) {
-    return AddRow(tr("Community :"), BindSecret("community", community, kMaxCommunityLength));
-}
-
-bool CSnmpPage::CheckCommunity(const CSecret& community, QLineEdit* edit) {
-    return !community.IsEmpty() || Refuse(tr("Community string is required."), edit);
-}
-
-QLineEdit* CSnmpPage::AddItemRow(const QString& label, const std::string& item, std::function<void()> search) {
-    QLineEdit* edit = MakeHostField(item);
-    edit->setObjectName("item");
-    m_search = MakeButton("search", tr("Search"), std::move(search));
-    AddRow(label, SideBySide({edit, m_search}));
-    return edit;
+bool CPageSnmpBasic::OnApply() {
+    return !m_community.IsEmpty() || Refuse(tr("Community string is required."), m_edit);
 }
 
 CTablePickerDlg::CTablePickerDlg(QWidget* parent, TPickerColumn column, std::string host, const CSecret& community,
                                  std::string choice)
-    : QDialog(parent),
+    : CValuePickerDlg(parent, column.caption, column.walking, column.listed, column.topic, std::move(choice)),
       m_column(std::move(column)),
       m_host(std::move(host)),
-      m_community(community),
-      m_choice(std::move(choice)),
-      m_label(MakeNote(m_column.walking)),
-      m_list(new QListWidget) {
+      m_community(community) {
     setObjectName("tablePicker");
-    setWindowTitle(m_column.caption);
-    m_label->setObjectName("label");
-    m_list->setObjectName("values");
-    m_list->setSortingEnabled(true);
-    auto* buttons = MakeDialogButtons(this, [topic = m_column.topic] { return topic; });
-    m_select = buttons->button(QDialogButtonBox::Ok);
-    m_select->setText(tr("Select"));
-    m_select->setObjectName("select");
-    m_select->setEnabled(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_label);
-    layout->addWidget(m_list);
-    layout->addWidget(buttons);
-    // Only what the user selects counts: the view also makes an item current when it takes the focus.
-    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
-        const auto selected = m_list->selectedItems();
-        if (selected.isEmpty())
-            return;
-        m_choice = selected.front()->text().toStdString();
-        m_select->setEnabled(true);
-    });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
+    Values()->setSortingEnabled(true);
 }
 
-void CTablePickerDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (std::exchange(m_walked, true))
-        return;
-    // Once the dialog is on the screen, so that the walk's progress shows over it.
-    QTimer::singleShot(0, this, [this] {
-        WalkColumn();
-        m_label->setText(m_column.listed);
-    });
-}
-
-bool CTablePickerDlg::WalkColumn() {
+bool CTablePickerDlg::Fill() {
     TSnmpTarget target{m_host, {}, kPickerTimeout, kPickerRetries};
     try {
         target.community = m_community.Reveal();
@@ -102,7 +58,7 @@ bool CTablePickerDlg::WalkColumn() {
     }
     std::vector<std::string> values;
     std::optional<TSnmpFailure> failure;
-    RunWithProgress(this, m_column.walking, [&](CProgress&) {
+    RunWithProgress(this, Asking(), [&](CProgress&) {
         try {
             CSnmpAgent agent(target);
             agent.Walk(m_column.oid, [&](const TSnmpBinding& binding) { values.push_back(binding.value); });
@@ -110,16 +66,13 @@ bool CTablePickerDlg::WalkColumn() {
             failure = error;
         }
     });
-    // Only the user's own choice enables Select.
-    const QSignalBlocker quiet(m_list);
-    for (const std::string& value : values)
-        m_list->addItem(ToQString(value));
+    List(values);
     if (failure) {
         ShowError(this, ToQString(failure->message));
         return false;
     }
-    const auto matches = m_list->findItems(ToQString(m_choice), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    m_list->setCurrentItem(matches.isEmpty() ? m_list->item(0) : matches.front());
+    const auto matches = Values()->findItems(ToQString(Choice()), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ShowCurrent(matches.isEmpty() ? 0 : Values()->row(matches.front()));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "probes/framework/ConfigSheet.h"
+#include "probes/framework/ValuePicker.h"
 #include "probes/host/snmp/common/SnmpProbe.h"
 
 #include <QCoreApplication>
@@ -11,36 +12,20 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-/// A page of an SNMP probe, with the rows that several of them share.
-class CSnmpPage : public CProbePage {
-    Q_DECLARE_TR_FUNCTIONS(Snmp)
-
-public:
-    using CProbePage::CProbePage;
-
-protected:
-    QLineEdit* AddCommunityRow(CSecret& community);
-
-    /// False, after telling the user, while the community is empty.
-    bool CheckCommunity(const CSecret& community, QLineEdit* edit);
-
-    /// A read-only field for the item, with the button beside it that opens the chooser or the picker.
-    QLineEdit* AddItemRow(const QString& label, const std::string& item, std::function<void()> search);
-
-    QPushButton* SearchButton() const { return m_search; }
-
-private:
-    QPushButton* m_search = nullptr;
-};
-
 /// The page "SNMP Connection": the agent's address, which cannot be changed here, and the read community.
-class CPageSnmpBasic : public CSnmpPage {
+class CPageSnmpBasic : public CPageServerConnection {
     Q_DECLARE_TR_FUNCTIONS(Snmp)
 
 public:
     CPageSnmpBasic(const std::string& host, CSecret& community, THelpTopic topic);
 
-    bool OnApply() override { return CheckCommunity(m_community, m_edit); }
+    /// False, after telling the user, while the community is empty.
+    bool OnApply() override;
+
+protected:
+    /// A page that begins with the agent's group, as this one, and goes on with rows of its own.
+    CPageSnmpBasic(const QString& caption, THelpTopic topic, const QString& note, const std::string& host,
+                   CSecret& community);
 
 private:
     CSecret& m_community;
@@ -57,8 +42,8 @@ struct TPickerColumn {
 };
 
 /// Asks the agent for one column of a table and lets the user select one of its values. The walk runs on a
-/// thread of its own behind a progress dialog; what it found before a failure can still be selected.
-class CTablePickerDlg : public QDialog {
+/// thread of its own behind a progress dialog.
+class CTablePickerDlg : public CValuePickerDlg {
     Q_DECLARE_TR_FUNCTIONS(Snmp)
 
 public:
@@ -66,23 +51,13 @@ public:
     CTablePickerDlg(QWidget* parent, TPickerColumn column, std::string host, const CSecret& community,
                     std::string choice);
 
-    const std::string& Choice() const { return m_choice; }
-
-    /// True when the walk ended normally; false after a failure that the user was told of.
-    bool WalkColumn();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    bool m_walked = false;
+    /// True when the walk ended normally.
+    bool Fill() override;
+
     TPickerColumn m_column;
     std::string m_host;
     const CSecret& m_community;
-    std::string m_choice;
-    QLabel* m_label;
-    QListWidget* m_list;
-    QPushButton* m_select;
 };
 
 /// A fixed object that a probe can watch.

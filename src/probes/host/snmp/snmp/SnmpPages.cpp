@@ -13,16 +13,15 @@ namespace {
 
 constexpr int kMaxOidLength = 255;
 
-class CPageGeneral : public CSnmpPage {
+class CPageGeneral : public CPageSnmpBasic {
     Q_DECLARE_TR_FUNCTIONS(SnmpProbe)
 
 public:
     CPageGeneral(const std::string& host, TGenericSnmpSettings& settings)
-        : CSnmpPage(tr("General"), THelpTopic{"svc_snmp.htm"}), m_settings(settings) {
-        AddGroup(tr("Agent"), tr("The SNMP agent of the server answers on UDP port 161, in SNMP version 1."));
-        AddRow(tr("IP Address :"), MakeHostField(host));
-        m_community = AddCommunityRow(settings.community);
-
+        : CPageSnmpBasic(tr("General"), THelpTopic{"svc_snmp.htm"},
+                         tr("The SNMP agent of the server answers on UDP port 161, in SNMP version 1."), host,
+                         settings.community),
+          m_settings(settings) {
         AddGroup(tr("Object"), tr("Enter the identifier of a scalar object, or choose one in the MIB viewer. "
                                   "\".0\" is added when it is asked for."));
         m_oid = BindText("oid", settings.oid, kMaxOidLength);
@@ -39,7 +38,7 @@ public:
     }
 
     bool OnApply() override {
-        if (!CheckCommunity(m_settings.community, m_community))
+        if (!CPageSnmpBasic::OnApply())
             return false;
         if (m_settings.oid.empty())
             return Refuse(tr("Object ID is required."), m_oid);
@@ -59,7 +58,6 @@ private:
     }
 
     TGenericSnmpSettings& m_settings;
-    QLineEdit* m_community;
     QLineEdit* m_oid;
     QLineEdit* m_path;
     QComboBox* m_operator;

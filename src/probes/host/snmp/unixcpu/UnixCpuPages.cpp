@@ -25,12 +25,12 @@ std::vector<TManagedItem> CpuItems() {
     };
 }
 
-class CPageSnmpCpu : public CSnmpPage {
+class CPageSnmpCpu : public CProbePage {
     Q_DECLARE_TR_FUNCTIONS(UnixCpuProbe)
 
 public:
     explicit CPageSnmpCpu(TUnixCpuSettings& settings)
-        : CSnmpPage(tr("CPU"), THelpTopic{"svc_unixcpu.htm#adv"}), m_settings(settings) {
+        : CProbePage(tr("CPU"), THelpTopic{"svc_unixcpu.htm#adv"}), m_settings(settings) {
         AddGroup(tr("CPU"), tr("Choose the CPU time to watch, and enter the percentage that it may reach. 0 means no "
                                "limit."));
         m_item = AddItemRow(tr("Managed item :"), settings.name, [this] {

@@ -8,12 +8,12 @@
 
 namespace {
 
-class CPageSnmpDisk : public CSnmpPage {
+class CPageSnmpDisk : public CProbePage {
     Q_DECLARE_TR_FUNCTIONS(UnixDiskProbe)
 
 public:
     CPageSnmpDisk(const std::string& host, TUnixDiskSettings& settings)
-        : CSnmpPage(tr("Disk"), THelpTopic{"svc_unixdisk.htm#adv"}), m_settings(settings) {
+        : CProbePage(tr("Disk"), THelpTopic{"svc_unixdisk.htm#adv"}), m_settings(settings) {
         AddGroup(tr("Disk"), tr("Search for a disk that the agent watches, and enter the usage that it may reach. "
                                 "0 means no limit."));
         m_path = AddItemRow(tr("Disk path :"), settings.path, [this, host] {

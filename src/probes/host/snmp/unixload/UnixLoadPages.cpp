@@ -10,12 +10,12 @@ namespace {
 
 constexpr double kMaxThreshold = 10000;
 
-class CPageSnmpLoad : public CSnmpPage {
+class CPageSnmpLoad : public CProbePage {
     Q_DECLARE_TR_FUNCTIONS(UnixLoadProbe)
 
 public:
     CPageSnmpLoad(const std::string& host, TUnixLoadSettings& settings)
-        : CSnmpPage(tr("Load Average"), THelpTopic{"svc_unixload.htm#adv"}), m_settings(settings) {
+        : CProbePage(tr("Load Average"), THelpTopic{"svc_unixload.htm#adv"}), m_settings(settings) {
         AddGroup(tr("Load average"), tr("Search for a load average that the agent reports, and enter the load that "
                                         "it may reach. 0 means no limit."));
         m_item = AddItemRow(tr("Managed item :"), settings.item, [this, host] {

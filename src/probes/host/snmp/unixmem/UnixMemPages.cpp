@@ -28,12 +28,12 @@ std::vector<TManagedItem> MemoryItems() {
     };
 }
 
-class CPageSnmpMem : public CSnmpPage {
+class CPageSnmpMem : public CProbePage {
     Q_DECLARE_TR_FUNCTIONS(UnixMemProbe)
 
 public:
     explicit CPageSnmpMem(TUnixMemSettings& settings)
-        : CSnmpPage(tr("Memory"), THelpTopic{"svc_unixmem.htm#adv"}), m_settings(settings) {
+        : CProbePage(tr("Memory"), THelpTopic{"svc_unixmem.htm#adv"}), m_settings(settings) {
         AddGroup(tr("Memory"), tr("Choose the memory figure to watch and, if you wish, the condition that its value "
                                   "in megabytes must meet."));
         m_item = AddItemRow(tr("Managed item :"), settings.name, [this] {

@@ -7,12 +7,12 @@
 
 namespace {
 
-class CPageSnmpProc : public CSnmpPage {
+class CPageSnmpProc : public CProbePage {
     Q_DECLARE_TR_FUNCTIONS(UnixProcProbe)
 
 public:
     CPageSnmpProc(const std::string& host, TUnixProcSettings& settings)
-        : CSnmpPage(tr("Process"), THelpTopic{"svc_unixproc.htm#adv"}), m_settings(settings) {
+        : CProbePage(tr("Process"), THelpTopic{"svc_unixproc.htm#adv"}), m_settings(settings) {
         AddGroup(tr("Process"), tr("Search for a process that the agent watches. The agent decides how many copies "
                                    "of it must run; the service fails while the agent reports an error."));
         m_process = AddItemRow(tr("Process :"), settings.process, [this, host] {

@@ -26,65 +26,37 @@ bool StartsNoCase(const QString& text, const QString& start) {
 } // namespace
 
 CPageWmiBasic::CPageWmiBasic(const std::string& host, TWmiSettings& settings, THelpTopic topic)
-    : CProbePage(tr("WMI Connection"), std::move(topic)) {
-    AddGroup(tr("Logon"),
-             tr("The server's WS-Management service answers on port 5985. Enter an account of the server or of its "
-                "domain (DOMAIN\\user) and its password, or leave both empty to log on with the station's own "
-                "Kerberos ticket."));
-    AddRow(tr("IP Address :"), MakeHostField(host));
+    : CPageServerConnection(
+          tr("WMI Connection"), std::move(topic), tr("Logon"),
+          tr("The server's WS-Management service answers on port 5985. Enter an account of the server or "
+             "of its domain (DOMAIN\\user) and its password, or leave both empty to log on with the "
+             "station's own Kerberos ticket."),
+          host) {
     AddRow(tr("Account :"), BindText("account", settings.account, kMaxLogonLength));
     AddRow(tr("Password :"), BindSecret("password", settings.password, kMaxLogonLength));
 }
 
-QLineEdit* CWmiPage::AddItemRow(const QString& label, const std::string& item, std::function<void()> search) {
-    QLineEdit* edit = MakeHostField(item);
-    edit->setObjectName("item");
-    m_search = MakeButton("search", tr("Search"), std::move(search));
-    AddRow(label, SideBySide({edit, m_search}));
-    return edit;
+CPageWmiName::CPageWmiName(TWmiNameForm form) : CProbePage(form.caption, form.topic), m_form(std::move(form)) {
+    AddGroup(m_form.caption, m_form.note);
+    m_name = AddRow(m_form.label, BindText(m_form.field, *m_form.name, m_form.maxLength));
+    if (m_form.limit)
+        AddRow(m_form.limitLabel, BindNumber(m_form.limitField, *m_form.limit, 0, m_form.limitMaximum));
+}
+
+bool CPageWmiName::OnApply() {
+    if (m_form.accepts(*m_form.name))
+        return true;
+    m_name->selectAll();
+    return Refuse(m_form.refusal, m_name);
 }
 
 CWmiPickerDlg::CWmiPickerDlg(QWidget* parent, TWmiPickerQuery query, std::string host, const TWmiSettings& settings,
                              std::string choice)
-    : QDialog(parent),
+    : CValuePickerDlg(parent, query.caption, query.asking, query.listed, query.topic, std::move(choice)),
       m_query(std::move(query)),
       m_host(std::move(host)),
-      m_settings(settings),
-      m_choice(std::move(choice)),
-      m_label(MakeNote(m_query.asking)),
-      m_list(new QListWidget) {
+      m_settings(settings) {
     setObjectName("wmiPicker");
-    setWindowTitle(m_query.caption);
-    m_label->setObjectName("label");
-    m_list->setObjectName("values");
-    auto* buttons = MakeDialogButtons(this, [topic = m_query.topic] { return topic; });
-    m_select = buttons->button(QDialogButtonBox::Ok);
-    m_select->setText(tr("Select"));
-    m_select->setObjectName("select");
-    m_select->setEnabled(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_label);
-    layout->addWidget(m_list);
-    layout->addWidget(buttons);
-    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
-        const auto selected = m_list->selectedItems();
-        if (selected.isEmpty())
-            return;
-        m_choice = selected.front()->text().toStdString();
-        m_select->setEnabled(true);
-    });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
-}
-
-void CWmiPickerDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (std::exchange(m_filled, true))
-        return;
-    QTimer::singleShot(0, this, [this] {
-        Fill();
-        m_label->setText(m_query.listed);
-    });
 }
 
 bool CWmiPickerDlg::Fill() {
@@ -97,7 +69,7 @@ bool CWmiPickerDlg::Fill() {
     }
     std::vector<std::string> values;
     uint32_t failure = kWmiOk;
-    RunWithProgress(this, m_query.asking, [&](CProgress&) {
+    RunWithProgress(this, Asking(), [&](CProgress&) {
         const CDeadline deadline(kPickerTimeout);
         CWmiConnection connection;
         const bool done = connection.Connect(logon, deadline) &&
@@ -113,20 +85,18 @@ bool CWmiPickerDlg::Fill() {
         if (!done)
             failure = connection.GetLastError();
     });
-    const QSignalBlocker quiet(m_list);
-    for (const std::string& value : values)
-        m_list->addItem(ToQString(value));
+    List(values);
     if (failure != kWmiOk) {
         ShowError(this, QStringLiteral("%1 (%2)").arg(WmiErrorText(failure), ToQString(WmiCode(failure))));
         return false;
     }
     // The first value that begins with the current one, or that equals it.
-    const QString current = ToQString(m_choice);
-    for (int row = 0; row < m_list->count(); ++row) {
-        const QString value = m_list->item(row)->text();
+    const QString current = ToQString(Choice());
+    for (int row = 0; row < Values()->count(); ++row) {
+        const QString value = Values()->item(row)->text();
         if (!current.isEmpty() &&
             (m_query.selectsEqual ? value.compare(current, Qt::CaseInsensitive) == 0 : StartsNoCase(value, current))) {
-            m_list->setCurrentRow(row);
+            ShowCurrent(row);
             break;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "probes/framework/ConfigSheet.h"
+#include "probes/framework/ValuePicker.h"
 #include "probes/host/wmi/common/WmiProbe.h"
 
 #include <QCoreApplication>
@@ -11,28 +12,41 @@ class QListWidget;
 class QPushButton;
 
 /// The page "WMI Connection": the server's address, which cannot be changed here, and the logon.
-class CPageWmiBasic : public CProbePage {
+class CPageWmiBasic : public CPageServerConnection {
     Q_DECLARE_TR_FUNCTIONS(Wmi)
 
 public:
     CPageWmiBasic(const std::string& host, TWmiSettings& settings, THelpTopic topic);
 };
 
-/// A page of a WMI probe, with the rows that several of them share.
-class CWmiPage : public CProbePage {
-    Q_DECLARE_TR_FUNCTIONS(Wmi)
+/// What a page that names one thing of the server shows: the name, and the limit beside it where the probe has one.
+struct TWmiNameForm {
+    QString caption; ///< of the page and of its group
+    THelpTopic topic;
+    QString note;
+    QString label;
+    const char* field;
+    std::string* name;
+    int maxLength;
+    /// What OK says while `accepts` refuses the name.
+    QString refusal;
+    std::function<bool(const std::string&)> accepts = [](const std::string& text) { return !text.empty(); };
+    QString limitLabel; ///< empty for no limit
+    const char* limitField = nullptr;
+    int* limit = nullptr;
+    int limitMaximum = 0;
+};
 
+/// The page of a probe that reads one thing of the server by its name: a disk, a file or a process.
+class CPageWmiName : public CProbePage {
 public:
-    using CProbePage::CProbePage;
+    explicit CPageWmiName(TWmiNameForm form);
 
-protected:
-    /// A read-only field for the item, with the button beside it that opens the picker.
-    QLineEdit* AddItemRow(const QString& label, const std::string& item, std::function<void()> search);
-
-    QPushButton* SearchButton() const { return m_search; }
+    bool OnApply() override;
 
 private:
-    QPushButton* m_search = nullptr;
+    TWmiNameForm m_form;
+    QLineEdit* m_name;
 };
 
 /// What CWmiPickerDlg asks the host for, and its texts.
@@ -50,7 +64,7 @@ struct TWmiPickerQuery {
 
 /// Asks the host for the values of one property and lets the user select one of them. It logs on with the
 /// settings as they stand on the sheet, before it is confirmed.
-class CWmiPickerDlg : public QDialog {
+class CWmiPickerDlg : public CValuePickerDlg {
     Q_DECLARE_TR_FUNCTIONS(Wmi)
 
 public:
@@ -58,21 +72,11 @@ public:
     CWmiPickerDlg(QWidget* parent, TWmiPickerQuery query, std::string host, const TWmiSettings& settings,
                   std::string choice);
 
-    const std::string& Choice() const { return m_choice; }
-
-    /// True when the host answered; false after a failure that the user was told of.
-    bool Fill();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    bool m_filled = false;
+    /// True when the host answered.
+    bool Fill() override;
+
     TWmiPickerQuery m_query;
     std::string m_host;
     const TWmiSettings& m_settings;
-    std::string m_choice;
-    QLabel* m_label;
-    QListWidget* m_list;
-    QPushButton* m_select;
 };

@@ -8,12 +8,12 @@
 
 namespace {
 
-class CPageWmiCpu : public CWmiPage {
+class CPageWmiCpu : public CProbePage {
     Q_DECLARE_TR_FUNCTIONS(WmiCpuProbe)
 
 public:
     CPageWmiCpu(const std::string& host, TWmiCpuSettings& settings)
-        : CWmiPage(tr("CPU"), THelpTopic{"svc_windows cpu.htm#adv"}), m_settings(settings) {
+        : CProbePage(tr("CPU"), THelpTopic{"svc_windows cpu.htm#adv"}), m_settings(settings) {
         AddGroup(tr("CPU"), tr("Choose the process to watch, or _Total for the whole processor, and enter the "
                                "usage that it may not reach. 0 means no limit."));
         m_item = AddItemRow(tr("Process :"), settings.process, [this, host] {

@@ -85,12 +85,12 @@ private:
     CTypeChecks m_types;
 };
 
-class CPageWmiEvent : public CWmiPage {
+class CPageWmiEvent : public CProbePage {
     Q_DECLARE_TR_FUNCTIONS(WmiEventProbe)
 
 public:
     explicit CPageWmiEvent(TWmiEventSettings& settings)
-        : CWmiPage(tr("Event"), kTopic), m_settings(settings), m_types(settings.wanted.types) {
+        : CProbePage(tr("Event"), kTopic), m_settings(settings), m_types(settings.wanted.types) {
         AddGroup(tr("Event"), tr("The service fails at each event of the log that comes from one of the sources "
                                  "(comma-separated, or * for every source), has one of the checked types and whose "
                                  "description matches the pattern, if one is given."));

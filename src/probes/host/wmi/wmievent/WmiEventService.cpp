@@ -10,7 +10,9 @@ EXPORT_PROBE(CWmiEventService)
 
 namespace {
 
-constexpr size_t kMaxMessageBytes = 200;
+constexpr size_t kMaxMessageCharacters = 200;
+/// How many record numbers one read of the log spans, so that a long backlog is read in several.
+constexpr int64_t kRecordsPerRead = 100;
 constexpr size_t kMaxSourceLength = 127;
 
 struct TEventType {
@@ -138,12 +140,13 @@ std::optional<int64_t> CWmiEventService::NewestRecord(const CDeadline& deadline)
     return answered ? std::optional(newest) : std::nullopt;
 }
 
-std::optional<std::vector<TEventRecord>> CWmiEventService::EventsAfter(int64_t after, const CDeadline& deadline) {
+std::optional<std::vector<TEventRecord>> CWmiEventService::EventsBetween(int64_t after, int64_t last,
+                                                                         const CDeadline& deadline) {
     std::vector<TEventRecord> events;
     const bool answered = m_connection.ExecQuery(
         fmt::format("SELECT RecordNumber, EventType, SourceName, Message, InsertionStrings FROM Win32_NTLogEvent "
-                    "WHERE Logfile = {} AND RecordNumber > {}",
-                    WqlString(m_settings.logFile), after),
+                    "WHERE Logfile = {} AND RecordNumber > {} AND RecordNumber <= {}",
+                    WqlString(m_settings.logFile), after, last),
         [&](const CWmiObject& event) {
             TEventRecord& record = events.emplace_back();
             record.number = NumberProperty(event, "RecordNumber").value_or(0);
@@ -213,40 +216,42 @@ void CWmiEventService::Check(const TPollLimits& limits, TPollOutcome& outcome) {
         FailPoll(outcome, EXT_STATUS_ERROR, m_connection.GetLastError());
         Disconnect();
     };
-    if (!m_lastRecord) {
-        m_lastRecord = NewestRecord(deadline);
-        if (!m_lastRecord)
-            return failed();
-    }
-    std::optional<std::vector<TEventRecord>> events = EventsAfter(*m_lastRecord, deadline);
-    if (!events)
+    const std::optional<int64_t> newest = NewestRecord(deadline);
+    if (!newest)
         return failed();
-    if (events->empty() && *m_lastRecord > 0) {
-        // A log that was cleared numbers its events from 1 again.
-        const std::optional<int64_t> newest = NewestRecord(deadline);
-        if (!newest)
+    if (!m_lastRecord)
+        m_lastRecord = *newest;
+    else if (*newest < *m_lastRecord)
+        m_lastRecord = 0; // a cleared log numbers its events from 1 again
+
+    // A long backlog is read a span of record numbers at a time, and each span is judged as it comes. A poll starts
+    // no further span when less than twice its slowest one is left, and the next poll goes on from there.
+    std::chrono::steady_clock::duration slowest{};
+    while (*m_lastRecord < *newest) {
+        if (slowest > slowest.zero() && deadline.Remaining() < 2 * slowest)
+            return;
+        const auto start = std::chrono::steady_clock::now();
+        const int64_t last = std::min(*newest, *m_lastRecord + kRecordsPerRead);
+        const std::optional<std::vector<TEventRecord>> events = EventsBetween(*m_lastRecord, last, deadline);
+        if (!events)
             return failed();
-        if (*newest < *m_lastRecord) {
-            m_lastRecord = 0;
-            events = EventsAfter(0, deadline);
-            if (!events)
-                return failed();
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+        for (const TEventRecord& event : *events) {
+            m_lastRecord = event.number;
+            if (!Counts(event, outcome)) {
+                if (outcome.status != EXT_STATUS_OK)
+                    return;
+                continue;
+            }
+            outcome.status = EXT_STATUS_FAILED;
+            outcome.code = "ERR";
+            outcome.rtt = 1;
+            outcome.message = std::string(CutToCharacters(Fill(tr("Source: %1 Type: %2 Description: %3"), event.source,
+                                                               EventTypeText(event.typeBit, false), event.text)
+                                                              .toStdString(),
+                                                          kMaxMessageCharacters));
+            return;
         }
-    }
-    for (const TEventRecord& event : *events) {
-        m_lastRecord = event.number;
-        if (!Counts(event, outcome)) {
-            if (outcome.status != EXT_STATUS_OK)
-                return;
-            continue;
-        }
-        outcome.status = EXT_STATUS_FAILED;
-        outcome.code = "ERR";
-        outcome.rtt = 1;
-        outcome.message = std::string(CutToBytes(Fill(tr("Source: %1 Type: %2 Description: %3"), event.source,
-                                                      EventTypeText(event.typeBit, false), event.text)
-                                                     .toStdString(),
-                                                 kMaxMessageBytes));
-        return;
+        m_lastRecord = last;
     }
 }

@@ -40,7 +40,7 @@ QString EventTypeText(int bits, bool separators);
 
 /// Fails when a Windows host writes a chosen kind of event into one of its logs. The logon is kept from one poll to
 /// the next, and each poll reads the events written since the last one that it saw, in their order, until one
-/// counts; the events before the first logon are never reported.
+/// counts or its time-out nears; the events before the first logon are never reported.
 class CWmiEventService : public CProbeService<TWmiEventSettings> {
     Q_DECLARE_TR_FUNCTIONS(WmiEventProbe)
 
@@ -64,8 +64,8 @@ private:
     /// The number of the newest event of the log, 0 for an empty one; nullopt when the host cannot say.
     std::optional<int64_t> NewestRecord(const CDeadline& deadline);
 
-    /// The events after `after`, oldest first; nullopt when the host cannot say.
-    std::optional<std::vector<TEventRecord>> EventsAfter(int64_t after, const CDeadline& deadline);
+    /// The events numbered above `after` and up to `last`, oldest first; nullopt when the host cannot say.
+    std::optional<std::vector<TEventRecord>> EventsBetween(int64_t after, int64_t last, const CDeadline& deadline);
 
     /// Whether the event counts; a bad pattern writes its cause into the message.
     bool Counts(const TEventRecord& event, TPollOutcome& outcome) const;

@@ -5,12 +5,12 @@
 
 namespace {
 
-class CPageWmiMem : public CWmiPage {
+class CPageWmiMem : public CProbePage {
     Q_DECLARE_TR_FUNCTIONS(WmiMemoryProbe)
 
 public:
     explicit CPageWmiMem(TWmiMemorySettings& settings)
-        : CWmiPage(tr("Memory"), THelpTopic{"svc_windows memory.htm#adv"}) {
+        : CProbePage(tr("Memory"), THelpTopic{"svc_windows memory.htm#adv"}) {
         AddGroup(tr("Memory"), tr("Enter the share of the commit limit that the committed memory may not reach. 0 "
                                   "means no limit."));
         AddRow(tr("Max usage (%) :"), BindNumber("maxUsage", settings.maxUsage, 0, 100));

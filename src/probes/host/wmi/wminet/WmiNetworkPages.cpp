@@ -68,12 +68,12 @@ private:
     std::string m_choice;
 };
 
-class CPageWmiNetwork : public CWmiPage {
+class CPageWmiNetwork : public CProbePage {
     Q_DECLARE_TR_FUNCTIONS(WmiNetworkProbe)
 
 public:
     CPageWmiNetwork(const std::string& host, TWmiNetworkSettings& settings)
-        : CWmiPage(tr("Network"), kTopic), m_settings(settings) {
+        : CProbePage(tr("Network"), kTopic), m_settings(settings) {
         AddGroup(tr("Network"), tr("Choose the adapter and the counter to watch, and enter the bytes per second that "
                                    "it may not reach. 0 means no limit."));
         m_adapter = AddItemRow(tr("Network adapter :"), settings.adapter, [this, host] {

@@ -40,8 +40,9 @@ void CWmiNetworkService::Measure(CWmiConnection& connection, const CDeadline& de
         return FailPoll(outcome, EXT_STATUS_FAILED, counters.GetLastError());
     const int bytes = CounterFigure(*rate);
     outcome.rtt = bytes;
+    // The adapter comes last, so that each language can place it where its grammar wants it.
     if (m_settings.maxBytes <= 0 || bytes < m_settings.maxBytes)
-        return Succeed(outcome, Fill(tr("%1 : %2 Bytes."), m_settings.counter, bytes));
-    Refuse(outcome,
-           Fill(tr("%1(%2 Bytes) exceeded the max limit(%3 Bytes)."), m_settings.counter, bytes, m_settings.maxBytes));
+        return Succeed(outcome, Fill(tr("%1 of %3 : %2 Bytes."), m_settings.counter, bytes, m_settings.adapter));
+    Refuse(outcome, Fill(tr("%1 of %4(%2 Bytes) exceeded the max limit(%3 Bytes)."), m_settings.counter, bytes,
+                         m_settings.maxBytes, m_settings.adapter));
 }

@@ -10,12 +10,12 @@ namespace {
 
 constexpr int kMaxKilobytes = 4194304;
 
-class CPageWmiMem : public CWmiPage {
+class CPageWmiMem : public CProbePage {
     Q_DECLARE_TR_FUNCTIONS(WmiProcMemProbe)
 
 public:
     CPageWmiMem(const std::string& host, TWmiProcMemSettings& settings)
-        : CWmiPage(tr("Memory"), THelpTopic{"svc_windows procmem.htm#adv"}), m_settings(settings) {
+        : CProbePage(tr("Memory"), THelpTopic{"svc_windows procmem.htm#adv"}), m_settings(settings) {
         AddGroup(tr("Memory"), tr("Choose the process to watch, and enter the working set in KB that it may not "
                                   "reach. 0 means no limit."));
         m_item = AddItemRow(tr("Process :"), settings.process, [this, host] {

@@ -23,9 +23,9 @@ BENCHMARK(Soak)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void JudgeFigures() {
     fmt::print("{} cycles over {} days in {:.0f} s: {} polls, {} in the day files; {} alerts, {} rows; {} services "
-               "edited, {} deleted for new ones\n",
+               "edited, {} services and {} servers deleted for new ones\n",
                figures.cycles, figures.days, figures.seconds, figures.polls, figures.logged, figures.alerts,
-               figures.alertRows, figures.edited, figures.replaced);
+               figures.alertRows, figures.edited, figures.replaced, figures.serversReplaced);
     fmt::print("highest in the first half, then in the second: {:.1f} and {:.1f} MB, {} and {} threads, {} and {} "
                "descriptors\n",
                figures.early.residentMb, figures.late.residentMb, figures.early.threads, figures.late.threads,

@@ -14,6 +14,7 @@ TEST(Soak, KeepsEveryPollAndAlertAndStaysFlat) {
     EXPECT_THAT(figures.polls, Gt(300 * 29));
     EXPECT_THAT(figures.alerts, Gt(0));
     EXPECT_EQ(figures.replaced, 30);
+    EXPECT_EQ(figures.serversReplaced, 3);
 }
 
 } // namespace

@@ -145,6 +145,11 @@ QWidget* SideBySide(const std::vector<QWidget*>& widgets) {
     }
     if (!grows)
         layout->addStretch(1);
+    // A label names the control after it, for its access key and for a screen reader.
+    for (size_t i = 0; i + 1 < widgets.size(); ++i)
+        if (auto* label = qobject_cast<QLabel*>(widgets[i]);
+            label && !label->buddy() && !qobject_cast<QLabel*>(widgets[i + 1]))
+            label->setBuddy(widgets[i + 1]);
     row->setFocusProxy(widgets.front());
     return row;
 }

@@ -9,7 +9,9 @@
 #include "widgets/Sheet.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -74,6 +76,18 @@ TEST(Dialogs, TabGoesThroughTheControlsBeforeTheButtons) {
     QLineEdit* start = form.Form().AddRow("First", BindText("first", first));
     form.Form().AddRow("Second", BindText("second", second));
     EXPECT_THAT(TabOrder(form, *start, 3), testing::ElementsAre("second", "OK", "Cancel"));
+}
+
+TEST(Form, ALabelBesideAControlNamesIt) {
+    std::string name;
+    int count = 0;
+    const std::unique_ptr<QWidget> row(SideBySide({new QLabel("&Name :"), BindText("name", name), new QLabel("Count :"),
+                                                   BindNumber("count", count, 0, 9), new QLabel("times")}));
+    for (const auto& [control, text] : {std::pair{"name", "Name :"}, std::pair{"count", "Count :"}}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&Child<QWidget>(*row, control));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), text) << control;
+    }
 }
 
 TEST(Form, TheFirstKeyReplacesAStoredSecret) {

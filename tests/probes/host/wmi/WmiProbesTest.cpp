@@ -139,7 +139,8 @@ TEST(WmiReadingProbes, JudgeDisksFilesAndProcesses) {
         "Win32_LogicalDisk": [{"DeviceID": "C:", "FreeSpace": "104857600"}, {"DeviceID": "D:", "FreeSpace": "629145600"},
                               {"DeviceID": "E:", "FreeSpace": "5497558138880"}, {"DeviceID": "F:", "FreeSpace": null}],
         "CIM_LogicalFile": [{"Name": "C:\\logs\\app.log", "FileSize": "100"},
-                            {"Name": "C:\\logs\\it's.log", "FileSize": "2097152"}],
+                            {"Name": "C:\\logs\\it's.log", "FileSize": "2097152"},
+                            {"Name": "C:\\pagefile.sys", "FileSize": null}],
         "Win32_Process": [{"Handle": "4", "Name": "System"}, {"Handle": "812", "Name": "notepad.exe"}]}})");
     const TReadCase cases[] = {
         {"wmidiskprobe", R"(<disks><disk drive="D:" freespace="512"></disk></disks>)",
@@ -163,6 +164,8 @@ TEST(WmiReadingProbes, JudgeDisksFilesAndProcesses) {
          IsResult(EXT_STATUS_FAILED, "ERR", "it's.log size(2048KB) is over limit(2047KB)."), 2048},
         {"wmifileprobe", R"(<file name="C:\logs\gone.log" filesize="0"></file>)",
          IsResult(EXT_STATUS_FAILED, "0x80041002"), 0},
+        {"wmifileprobe", R"(<file name="C:\pagefile.sys" filesize="0"></file>)",
+         IsResult(EXT_STATUS_FAILED, "ERR", "The size of pagefile.sys cannot be read."), 0},
         {"wmiprocprobe", R"(<process name="Notepad.EXE"></process>)",
          IsResult(EXT_STATUS_OK, "OK", "The process Notepad.EXE is running."), 1},
         {"wmiprocprobe", R"(<process name="notepad"></process>)",
@@ -310,8 +313,13 @@ TEST(WmiEventProbe, SelectsBySourceAndPattern) {
     // A source in quotes, as a writer of standard XML puts them.
     const CLoadedProbe quoted("wmieventprobe", "",
                               Logon() + R"(<event source="&quot;Backup, nightly&quot;" type="1"></event>)");
+    // A broken pattern of the criteria of ignorance ignores nothing, and says why.
+    const std::string badIgnore = R"(<ignore source="*" type="1" match="(unclosed"></ignore>)";
+    const CLoadedProbe notIgnored("wmieventprobe", "", Logon() + R"(<event type="1">)" + badIgnore + "</event>");
+    const CLoadedProbe notMatched("wmieventprobe", "",
+                                  Logon() + R"(<event type="1" match="^never$">)" + badIgnore + "</event>");
     EXPECT_EQ(quoted.Stored("isp/event", "source"), R"("Backup, nightly")");
-    for (const CLoadedProbe* probe : {&bySource, &badPattern, &byPattern, &system, &quoted})
+    for (const CLoadedProbe* probe : {&bySource, &badPattern, &byPattern, &system, &quoted, &notIgnored, &notMatched})
         EXPECT_THAT(probe->Poll(), IsResult(EXT_STATUS_OK, "OK"));
 
     host.SetData(EventLog({Event(1, kError, "Backup", "Disk\\nfull"), Event(2, kError, "disk", "DISK  FULL")}));
@@ -325,6 +333,8 @@ TEST(WmiEventProbe, SelectsBySourceAndPattern) {
     EXPECT_THAT(badPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", "A bad regular expression is encountered."));
     EXPECT_THAT(byPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Source: Backup")));
     EXPECT_THAT(byPattern.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Source: disk")));
+    EXPECT_THAT(notIgnored.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Source: Backup")));
+    EXPECT_THAT(notMatched.Poll(), IsResult(EXT_STATUS_OK, "OK", StartsWith("REGEXP: ")));
     host.SetData(EventLog({Event(1, kError, "Backup", "Disk\\nfull"), Event(2, kError, "disk", "DISK  FULL"),
                            Event(3, kError, "Backup, nightly", "copied")}));
     EXPECT_THAT(quoted.Poll(), IsResult(EXT_STATUS_FAILED, "ERR", HasSubstr("Source: Backup, nightly")));
@@ -385,6 +395,28 @@ TEST(WmiProbes, SealThePasswordAndStandInTheDefaults) {
     EXPECT_EQ(CLoadedProbe("wmimemprobe", "", "").Stored("isp/mem", "maxusage"), "60");
     // An old text without the logon element still loads, with an empty logon.
     EXPECT_EQ(CLoadedProbe("wmicpuprobe", "", "").Stored("isp/wmi", "account"), "");
+}
+
+TEST(WmiProbes, SummariseWhatTheyWatch) {
+    const std::tuple<const char*, std::string, std::string, std::string> cases[] = {
+        {"wmicpuprobe", R"(<cpu process="sqlservr" maxusage="90"></cpu>)", "Check CPU Usage",
+         "Process : sqlservr<br>Max usage : 90%"},
+        {"wmimemprobe", R"(<mem maxusage="70"></mem>)", "Check Memory Usage", "Max usage : 70%"},
+        {"wmiprocmemprobe", R"(<mem process="w3wp" maxusage="2048"></mem>)", "Check Memory Usage",
+         "Process : w3wp<br>Max usage : 2048KB"},
+        {"wminetprobe", R"(<network adapter="Intel[R] Ethernet" counter="Bytes Sent/sec" maxbytes="5000"></network>)",
+         "Check Network Adapter",
+         "Adapter : Intel[R] Ethernet<br>Managed item : Bytes Sent/sec<br>Max limit : 5000Bytes"},
+        {"wmidiskprobe", R"(<disks><disk drive="D:" freespace="600"></disk></disks>)", "Check Available space",
+         "Drive : D:<br>Free space limit : 600MB"},
+        {"wmifileprobe", R"(<file name="C:\logs\app.log" filesize="2048"></file>)", "Check File size",
+         "File : C:\\logs\\app.log<br>Max size : 2048KB"},
+        {"wmiprocprobe", R"(<process name="notepad.exe"></process>)", "Check Process", "notepad.exe"},
+    };
+    for (const auto& [plugin, isp, label, value] : cases)
+        EXPECT_THAT(CLoadedProbe(plugin, "", Logon() + isp)->GetServiceInfo(),
+                    testing::ElementsAre(TInfoRow{"IP Address", "127.0.0.1"}, TInfoRow{label, value}))
+            << plugin;
 }
 
 TEST(WmiPages, Fit) {

@@ -124,8 +124,8 @@ TEST_P(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebS
 
     TCommand command = desktop.Show({.program = commands / "quorvane"});
     command.environment["PATH"] = opener.Folder().string() + ":" + commands.string() + ":" + getenv("PATH");
-    // The leak check that a sanitized build makes at the end can itself crash in a process that the
-    // accessibility bridge has joined; the station's other tests look for its leaks.
+    // A sanitized build's leak check at the end of the process can crash on the thread-local storage of a library
+    // that was unloaded; the leaks of the station's objects are looked for by the tests that run them in-process.
     command.environment["ASAN_OPTIONS"] = "detect_leaks=0";
     CProcess station(command);
     desktop.Do("welcome");

@@ -36,7 +36,10 @@ using testing::StartsWith;
 namespace {
 
 TCommand Station() {
-    return {.program = ProgramFolder() / "Velmar", .environment = {{"QT_QPA_PLATFORM", "offscreen"}}};
+    // A sanitized build's leak check at the end of the process can crash on the thread-local storage of a library
+    // that was unloaded; the leaks of the station's objects are looked for by the tests that run them in-process.
+    return {.program = ProgramFolder() / "Velmar",
+            .environment = {{"QT_QPA_PLATFORM", "offscreen"}, {"ASAN_OPTIONS", "detect_leaks=0"}}};
 }
 
 bool StationRuns() {

@@ -5,6 +5,7 @@
 #include <QChar>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -208,32 +209,29 @@ int64_t RoundedInteger(const CVariant& v) {
     }
 }
 
+/// \ and Mod: both sides rounded to integers first; a zero divisor is error 11.
+template <typename TOperation>
+CVariant IntegerDivision(const CVariant& left, const CVariant& right, TOperation operation) {
+    CVariant h1, h2;
+    const CVariant& a = Plain(left, h1);
+    const CVariant& b = Plain(right, h2);
+    if (a.IsNull() || b.IsNull())
+        return CVariant::Null();
+    const ERank rank = IntegerRank(a, b);
+    const int64_t x = RoundedInteger(a), y = RoundedInteger(b);
+    if (y == 0)
+        Fail(11);
+    return FromInteger(operation(x, y), rank);
+}
+
 } // namespace
 
 CVariant IntDivide(const CVariant& left, const CVariant& right) {
-    CVariant h1, h2;
-    const CVariant& a = Plain(left, h1);
-    const CVariant& b = Plain(right, h2);
-    if (a.IsNull() || b.IsNull())
-        return CVariant::Null();
-    const ERank rank = IntegerRank(a, b);
-    const int64_t x = RoundedInteger(a), y = RoundedInteger(b);
-    if (y == 0)
-        Fail(11);
-    return FromInteger(x / y, rank);
+    return IntegerDivision(left, right, std::divides<int64_t>());
 }
 
 CVariant Modulo(const CVariant& left, const CVariant& right) {
-    CVariant h1, h2;
-    const CVariant& a = Plain(left, h1);
-    const CVariant& b = Plain(right, h2);
-    if (a.IsNull() || b.IsNull())
-        return CVariant::Null();
-    const ERank rank = IntegerRank(a, b);
-    const int64_t x = RoundedInteger(a), y = RoundedInteger(b);
-    if (y == 0)
-        Fail(11);
-    return FromInteger(x % y, rank);
+    return IntegerDivision(left, right, std::modulus<int64_t>());
 }
 
 CVariant Power(const CVariant& left, const CVariant& right) {

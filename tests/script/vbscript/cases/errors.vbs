@@ -6,6 +6,7 @@ Err.Raise vbObjectError + 1, "MySource", "My text"
 Echo Err.Number, Err.Description, Err.Source
 Err.Clear
 Echo Err.Number, "[" & Err.Description & "]"
+Err.Raise 32811 : Echo Err.Number, Err.Description : Err.Clear
 Sub Inner() : x = 1 / 0 : Echo "not reached" : End Sub
 Inner
 Echo "after inner", Err.Number

@@ -55,10 +55,13 @@ int64_t IntegerOf(const CVariant& v) {
 int64_t CurrencyOf(const CVariant& v) {
     if (v.Type() == EVarType::Currency)
         return v.CurrencyUnits();
-    const double scaled = RoundHalfEven(v.ToDouble() * TCurrency::kScale);
-    if (!(std::fabs(scaled) < 9.2233720368547e18))
+    if (v.IsString())
+        if (const auto units = ExactCurrencyUnits(v.StringValue()))
+            return *units;
+    const auto units = CurrencyUnits(v.ToDouble());
+    if (!units)
         Fail(6);
-    return static_cast<int64_t>(scaled);
+    return *units;
 }
 
 CVariant FromInteger(int64_t value, ERank rank) {

@@ -1,4 +1,5 @@
-"""Fails the build on an include against the layers, a help link that leads nowhere or an unfinished translation."""
+"""Fails the build on an include or a link against the layers, a help link that leads nowhere or an unfinished
+translation."""
 
 import re
 import sys
@@ -20,17 +21,28 @@ ROWS = [
     ["base"],
 ]
 LAYERS = [folder for row in ROWS for folder in row]
-WITHOUT_WIDGETS = {"reports", "alerting", "core", "contract", "logstore", "mail", "webserver"}
+# Only these folders have windows; in script/ only the runners, for their error box.
+WITH_WIDGETS = ["station", "ui/", "updater", "tools", "probes", "script/lumscript", "script/vbsrun", "widgets"]
 LANGUAGES = ["en", "ko"]
+# The headers of Qt's widgets, which a folder without windows does not include.
+WIDGET_HEADERS = {
+    header.name
+    for module in ("QtWidgets", "QtSvgWidgets")
+    for folder in Path("/usr/include").glob(f"*/qt6/{module}")
+    for header in folder.iterdir()
+    if header.name[:1] == "Q" and "." not in header.name
+}
 
 
 def layer_of(path):
     return next((layer for layer in LAYERS if path.startswith(layer + "/")), None)
 
 
+def has_widgets(name):
+    return any(name == folder or name.startswith(folder.rstrip("/") + "/") for folder in WITH_WIDGETS)
+
+
 def may_include(layer, other):
-    if other == "widgets" and layer in WITHOUT_WIDGETS:
-        return False
     if other in ("updater", "tools", "probes") and layer not in ("station", "updater", "tools", "probes"):
         return layer == "ui/main" and other != "probes"
     return LAYERS.index(other) >= LAYERS.index(layer)
@@ -41,10 +53,54 @@ def include_faults(name, text):
     if layer is None:
         yield f"src/{name}: lies in no layer"
         return
-    for included in re.findall(r'^#include "(.+)"', text, re.M):
+    for included in re.findall(r'^\s*#\s*include\s*"(.+)"', text, re.M):
         other = layer_of(included)
         if ".." in included or (other and not may_include(layer, other)):
             yield f"src/{name}: may not include {included}"
+        elif not (ROOT / "src" / included).is_file():
+            # A path from the including folder would pass by the layers.
+            yield f"src/{name}: includes {included}, which is no path from src/"
+        elif other == "widgets" and not has_widgets(name):
+            yield f"src/{name}: has no windows, so may not include {included}"
+    if not has_widgets(name):
+        for included in re.findall(r'^\s*#\s*include\s*<(?:QtWidgets/|QtSvgWidgets/)?(\w+)>', text, re.M):
+            if included in WIDGET_HEADERS:
+                yield f"src/{name}: has no windows, so may not include <{included}>"
+
+
+def components():
+    """Each target that a CMakeLists.txt of src/ makes: its name, its folder, whether it has widgets, what it links."""
+    for file in sorted((ROOT / "src").rglob("CMakeLists.txt")):
+        folder = str(file.parent.relative_to(ROOT / "src"))
+        text = re.sub(r"#.*", "", file.read_text())
+        for kind, arguments in re.findall(r"\badd_(component|probe)\(([^)]*)\)", text):
+            words = arguments.split()
+            links = []
+            if "LINK" in words:
+                for word in words[words.index("LINK") + 1 :]:
+                    if word.isupper():
+                        break
+                    links.append(word)
+            yield words[0], folder, kind == "probe" or "WIDGETS" in words, links
+
+
+def link_faults():
+    made = list(components())
+    folder_of = {name: folder for name, folder, _, _ in made}
+    widgets_of = {name: widgets for name, _, widgets, _ in made}
+    for name, folder, widgets, links in made:
+        layer = layer_of(folder + "/")
+        if widgets and not has_widgets(folder):
+            yield f"src/{folder}: {name} has no windows, so may not use Qt's widgets"
+        for link in links:
+            if link in folder_of:
+                other = layer_of(folder_of[link] + "/")
+                if layer and other and not may_include(layer, other):
+                    yield f"src/{folder}: {name} may not link {link} of src/{folder_of[link]}"
+                elif widgets_of[link] and not widgets:
+                    yield f"src/{folder}: {name} has no windows, so may not link {link}"
+            elif link in ("Qt6::Widgets", "Qt6::SvgWidgets") and not widgets:
+                yield f"src/{folder}: {name} has no windows, so may not link {link}"
 
 
 def topic_faults(origin, topic, languages):
@@ -56,6 +112,7 @@ def topic_faults(origin, topic, languages):
 
 
 def faults():
+    yield from link_faults()
     for file in sorted((ROOT / "src").rglob("*")):
         if file.suffix in (".cpp", ".h"):
             name, text = str(file.relative_to(ROOT / "src")), file.read_text()

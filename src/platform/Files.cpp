@@ -116,6 +116,16 @@ std::string ReadFile(const fs::path& path) {
     return content;
 }
 
+std::string ReadFile(const fs::path& path, int64_t limit) {
+    const CFile file(path, O_RDONLY);
+    const int64_t size = file.Size();
+    if (size >= limit)
+        throw CSystemError(kErrorFileTooLarge, "read", path);
+    std::string content(static_cast<size_t>(size), '\0');
+    content.resize(file.ReadAt(0, content));
+    return content;
+}
+
 void WriteFileAtomically(const fs::path& path, std::string_view bytes, mode_t mode) {
     CAtomicFile file(path, mode);
     file.Write(bytes);

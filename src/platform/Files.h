@@ -76,6 +76,8 @@ private:
 };
 
 std::string ReadFile(const std::filesystem::path& path);
+/// Throws kErrorFileTooLarge, reading nothing, when the file holds `limit` bytes or more.
+std::string ReadFile(const std::filesystem::path& path, int64_t limit);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, mode_t mode = kSharedFile);
 void CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, mode_t mode = kSharedFile);
 

@@ -1,6 +1,7 @@
 #include "platform/Errors.h"
 #include "platform/EventSocket.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/HttpClient.h"
 #include "platform/NamedLock.h"
 #include "platform/Process.h"
@@ -42,6 +43,14 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
     CopyFileAtomically(page, page);
     EXPECT_EQ(ReadFile(page), "old");
     EXPECT_EQ(ErrorOf([&] { CreateFolders(page / "below"); }), kErrorFileExists);
+}
+
+TEST(Files, ReadsAWholeFileOnlyBelowItsLimit) {
+    const CTemporaryFolder folder;
+    WriteFileAtomically(folder / "script", "abc");
+    EXPECT_EQ(ReadFile(folder / "script", 4), "abc");
+    EXPECT_EQ(ErrorOf([&] { ReadFile(folder / "script", 3); }), kErrorFileTooLarge);
+    EXPECT_EQ(ErrorOf([&] { ReadFile(folder / "missing", 4); }), kErrorFileNotFound);
 }
 
 TEST(Process, PassesArgumentsWithoutAShell) {

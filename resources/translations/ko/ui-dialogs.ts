@@ -57,16 +57,8 @@ You can copy properties of [Monitoring] and [Alert] to the other Services.</sour
 <context>
     <name>CApplyAllPage2</name>
     <message>
-        <source>Select Services</source>
-        <translation>서비스 선택</translation>
-    </message>
-    <message>
         <source>Select Services to which copy properties.</source>
         <translation>속성을 복사할 서비스를 선택하십시오.</translation>
-    </message>
-    <message>
-        <source>Select any services.</source>
-        <translation>서비스를 선택하십시오.</translation>
     </message>
 </context>
 <context>
@@ -685,20 +677,12 @@ Pick the start and end dates from calender controls.</source>
 <context>
     <name>CHtmlSchPage2</name>
     <message>
-        <source>Select Services</source>
-        <translation>서비스 선택</translation>
-    </message>
-    <message>
         <source>Select Services you want to view.</source>
         <translation>보려는 서비스를 선택하십시오.</translation>
     </message>
     <message>
         <source>Servies :</source>
         <translation>서비스 :</translation>
-    </message>
-    <message>
-        <source>Select any services.</source>
-        <translation>서비스를 선택하십시오.</translation>
     </message>
 </context>
 <context>
@@ -1111,16 +1095,8 @@ Click Add button and set properties.</source>
 <context>
     <name>CReportPage2</name>
     <message>
-        <source>Select Services</source>
-        <translation>서비스 선택</translation>
-    </message>
-    <message>
         <source>Select Services you want to report on.</source>
         <translation>보고할 서비스를 선택하십시오.</translation>
-    </message>
-    <message>
-        <source>Select any services.</source>
-        <translation>서비스를 하나 이상 선택하십시오.</translation>
     </message>
 </context>
 <context>
@@ -1249,12 +1225,15 @@ Specify the folder to save the report.</source>
 <context>
     <name>CRptSchPage3</name>
     <message>
-        <source>Select Services</source>
-        <translation>서비스 선택</translation>
-    </message>
-    <message>
         <source>Select Services you want to report on.</source>
         <translation>보고할 서비스를 선택하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>CServicesPage</name>
+    <message>
+        <source>Select Services</source>
+        <translation>서비스 선택</translation>
     </message>
     <message>
         <source>Select any services.</source>

@@ -8,8 +8,6 @@
 #include "script/objects/ScriptObjects.h"
 #include "script/vbscript/Engine.h"
 
-#include <fcntl.h>
-
 namespace {
 
 enum Member : TDispId {
@@ -52,16 +50,6 @@ constexpr int64_t kMaxScriptBytes = int64_t{1} << 32;
 
 std::string Cut(std::string_view text, size_t maxBytes) {
     return std::string(CutToBytes(text, maxBytes));
-}
-
-std::string ReadScript(const std::filesystem::path& path) {
-    const CFile file(path, O_RDONLY | O_CLOEXEC);
-    const int64_t size = file.Size();
-    if (size >= kMaxScriptBytes)
-        throw CSystemError(kErrorFileTooLarge, "read", path);
-    std::string text(size, '\0');
-    text.resize(file.ReadAt(0, text));
-    return text;
 }
 
 std::string TextOf(std::span<CVariant> args) {
@@ -222,7 +210,7 @@ HResult CEvo::Start(const std::filesystem::path& evoFile, std::optional<std::str
 
     std::string script;
     try {
-        script = ReadScript(evoFile);
+        script = ReadFile(evoFile, kMaxScriptBytes);
     } catch (const CSystemError& error) {
         // A script that is not there checks nothing: that is no success.
         const std::string cause = error.Code() == kErrorFileNotFound ? "File not found" : ErrorText(error.Code());

@@ -6,8 +6,6 @@
 #include "platform/Secret.h"
 #include "script/lum/Blowfish.h"
 
-#include <fcntl.h>
-
 namespace {
 
 constexpr std::string_view kOpen = "<%";
@@ -56,12 +54,7 @@ std::string TemplateKey() {
 CPageTemplate::CPageTemplate(std::string text) : m_text(UpToZero(std::move(text))) {}
 
 CPageTemplate CPageTemplate::Load(const std::filesystem::path& path, std::string_view key) {
-    const CFile file(path, O_RDONLY | O_CLOEXEC);
-    const int64_t size = file.Size();
-    if (size >= kMaxTemplateBytes)
-        throw CSystemError(kErrorFileTooLarge, "read", path);
-    std::string bytes(size, '\0');
-    bytes.resize(file.ReadAt(0, bytes));
+    std::string bytes = ReadFile(path, kMaxTemplateBytes);
     if (!bytes.starts_with(kMagic))
         return CPageTemplate(std::move(bytes));
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <memory>
@@ -46,10 +47,14 @@ private:
         if (!m_withBoxes)
             return;
         if (error)
-            ShowError(nullptr, text, "lumscript");
-        else
-            ShowInformation(nullptr, text);
+            return ShowError(nullptr, text, kCaption);
+        // The usage text stands in a plain box of the runner's own.
+        QMessageBox box(QMessageBox::NoIcon, kCaption, text, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
+
+    static constexpr const char* kCaption = "lumscript";
 
     bool m_withBoxes;
 };

@@ -39,10 +39,13 @@ CVariant CCur(TFrame&, CArgs& args) {
     const CVariant value = NotNull(args);
     if (value.Type() == EVarType::Currency)
         return value;
-    const double scaled = RoundHalfEven(value.ToDouble() * TCurrency::kScale);
-    if (!(std::fabs(scaled) < 9.2233720368547e18))
+    if (value.IsString())
+        if (const auto units = ExactCurrencyUnits(value.StringValue()))
+            return CVariant(TCurrency{*units});
+    const auto units = CurrencyUnits(value.ToDouble());
+    if (!units)
         ThrowError(6);
-    return CVariant(TCurrency{static_cast<int64_t>(scaled)});
+    return CVariant(TCurrency{*units});
 }
 
 CVariant CDate(TFrame&, CArgs& args) {

@@ -86,10 +86,13 @@ private:
             return hr::Script(5);
         auto given = [&](size_t i) { return i < args.size() && !args[i].IsMissing(); };
         const bool own = number > 0 && number <= 0xFFFF;
-        excep.number = own ? number : 0;
+        // A negative number is a result code of its own; a positive one above the language's stays the number.
+        excep.number = number > 0 ? number : 0;
         excep.source = given(1) ? args[1].ToString() : std::u16string(u"VBScript runtime error");
         excep.description = given(2) ? args[2].ToString() : own ? ScriptErrorText(number) : u"Unknown runtime error";
-        return own ? hr::Script(number) : number;
+        if (own)
+            return hr::Script(number);
+        return number > 0 ? hr::kException : number;
     }
 
     std::weak_ptr<CRuntime> m_runtime;
@@ -117,7 +120,7 @@ public:
         try {
             result = runtime->CallProc(*m_proc, nullptr, callArgs);
         } catch (const CScriptError& error) {
-            excep.number = error.number > 0 && error.number <= 0xFFFF ? error.number : 0;
+            excep.number = std::max(error.number, 0);
             excep.description = error.description;
             excep.source = error.source;
             return error.code;

@@ -100,18 +100,21 @@ CVariant Mid(TFrame&, CArgs& args) {
     return CVariant(text.substr(static_cast<size_t>(start) - 1, static_cast<size_t>(count)));
 }
 
+/// The start that InStr and InStrB may take before the text, counted from 1, and the index of the text.
+std::pair<int32_t, size_t> SearchStart(CArgs& args) {
+    if (args.size() < 3)
+        return {1, 0};
+    if (IsNull(args, 0))
+        ThrowError(94);
+    const int32_t start = Arg(args, 0).ToLong();
+    if (start < 1)
+        ThrowError(5);
+    return {start, 1};
+}
+
 CVariant InStr(TFrame&, CArgs& args) {
     // InStr([start,] text, part [, compare])
-    size_t first = 0;
-    int32_t start = 1;
-    if (args.size() >= 3) {
-        if (IsNull(args, 0))
-            ThrowError(94);
-        start = Arg(args, 0).ToLong();
-        if (start < 1)
-            ThrowError(5);
-        first = 1;
-    }
+    const auto [start, first] = SearchStart(args);
     const bool textCompare = args.size() == 4 && TextCompare(args, 3);
     if (IsNull(args, first) || IsNull(args, first + 1))
         return CVariant::Null();
@@ -373,16 +376,7 @@ CVariant MidB(TFrame&, CArgs& args) {
 
 CVariant InStrB(TFrame&, CArgs& args) {
     // InStrB([start,] text, part [, compare]); bytes are always compared as they are.
-    size_t first = 0;
-    int32_t start = 1;
-    if (args.size() >= 3) {
-        if (IsNull(args, 0))
-            ThrowError(94);
-        start = Arg(args, 0).ToLong();
-        if (start < 1)
-            ThrowError(5);
-        first = 1;
-    }
+    const auto [start, first] = SearchStart(args);
     if (args.size() == 4)
         TextCompare(args, 3);
     if (IsNull(args, first) || IsNull(args, first + 1))

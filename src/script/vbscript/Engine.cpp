@@ -153,7 +153,7 @@ struct CScriptEngine::TImpl {
 
     bool Report(const CScriptError& thrown, bool compile) {
         error = {};
-        error.number = thrown.number > 0 && thrown.number <= 0xFFFF ? thrown.number : 0;
+        error.number = std::max(thrown.number, 0);
         error.code = thrown.code ? thrown.code : hr::Script(thrown.number);
         error.description = thrown.description;
         error.source =

@@ -58,6 +58,7 @@ constexpr TErrorText kTexts[] = {
     {450, u"Wrong number of arguments or invalid property assignment"},
     {451, u"Object not a collection"},
     {453, u"Specified DLL function not found"},
+    {455, u"Code resource lock error"},
     {457, u"This key is already associated with an element of this collection"},
     {458, u"Variable uses an Automation type not supported in VBScript"},
     {462, u"The remote server machine does not exist or is unavailable"},
@@ -129,6 +130,8 @@ constexpr TErrorText kTexts[] = {
     {5019, u"Expected ']' in regular expression"},
     {5020, u"Expected ')' in regular expression"},
     {5021, u"Invalid range in character set"},
+    {32811, u"Element not found"},
+    {32812, u"The specified date is not available in the current locale's calendar"},
 };
 
 } // namespace

@@ -296,7 +296,10 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
     default: {
         const CVariant* storage = ReadStorage(frame);
         if (args.empty()) {
-            if (asStatement && storage->IsObject() && storage->ObjectValue()) {
+            // A statement that names a value calls nothing: a misspelt Sub must not pass unseen.
+            if (asStatement && !storage->IsObject())
+                ThrowError(13);
+            if (asStatement && storage->ObjectValue()) {
                 CArgs none(0);
                 return frame.rt.CallObject(*storage->ObjectValue(), kDispIdValue, kInvokeMethod | kInvokeGet, none);
             }

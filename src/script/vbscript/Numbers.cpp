@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -154,4 +155,70 @@ std::optional<double> ParseNumber(std::u16string_view text) {
 
 double RoundHalfEven(double value) {
     return std::nearbyint(value); // the default rounding mode rounds half to even
+}
+
+std::optional<int64_t> CurrencyUnits(double value) {
+    // Below 2^52 ten-thousandths the product is exact enough; above it, the whole part is scaled apart, so
+    // that 922337203685477 stays itself.
+    constexpr double kExactProduct = 4503599627370496.0 / 10000;
+    if (std::fabs(value) < kExactProduct)
+        return static_cast<int64_t>(RoundHalfEven(value * 10000));
+    if (!(std::fabs(value) < 922337203685478.0))
+        return std::nullopt;
+    const double whole = std::trunc(value);
+    const __int128 units =
+        static_cast<__int128>(whole) * 10000 + static_cast<__int128>(RoundHalfEven((value - whole) * 10000));
+    if (units < std::numeric_limits<int64_t>::min() || units > std::numeric_limits<int64_t>::max())
+        return std::nullopt;
+    return static_cast<int64_t>(units);
+}
+
+std::optional<int64_t> ExactCurrencyUnits(std::u16string_view text) {
+    auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0xA0; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    const bool negative = text.starts_with(u'-');
+    if (negative || text.starts_with(u'+'))
+        text.remove_prefix(1);
+
+    // The digits up to the fourth after the point, and how the rest rounds them.
+    using TWide = unsigned __int128;
+    constexpr TWide kBeyond = TWide{1} << 64;
+    TWide units = 0;
+    int fraction = -1; // digits after the point, -1 before it
+    int dropped = -1;  // the first digit beyond the fourth, -1 while there is none
+    bool droppedMore = false, digits = false;
+    for (const char16_t c : text) {
+        if (c >= u'0' && c <= u'9') {
+            digits = true;
+            if (fraction < 4) {
+                units = units * 10 + (c - u'0');
+                if (units >= kBeyond)
+                    return std::nullopt;
+                fraction += fraction >= 0;
+            } else if (dropped < 0) {
+                dropped = c - u'0';
+            } else {
+                droppedMore = droppedMore || c != u'0';
+            }
+        } else if (c == u',' && digits && fraction < 0) {
+            continue;
+        } else if (c == u'.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    for (int place = std::max(fraction, 0); place < 4; ++place)
+        units *= 10;
+    if (dropped > 5 || (dropped == 5 && (droppedMore || units % 2 == 1)))
+        ++units;
+    const TWide limit = (TWide{1} << 63) - (negative ? 0 : 1);
+    if (units > limit)
+        return std::nullopt;
+    return negative ? static_cast<int64_t>(-static_cast<__int128>(units)) : static_cast<int64_t>(units);
 }

@@ -18,3 +18,10 @@ std::optional<double> ParseNumber(std::u16string_view text);
 
 /// Rounds half to even, as CInt, CLng and Round do.
 double RoundHalfEven(double value);
+
+/// The number in ten-thousandths, rounded half to even; nothing outside the range of Currency.
+std::optional<int64_t> CurrencyUnits(double value);
+
+/// A text of decimal digits (a sign, "," between groups, a point) read exactly in ten-thousandths, so that
+/// the ends of the range of Currency are reached. Nothing for any other form, and outside the range.
+std::optional<int64_t> ExactCurrencyUnits(std::u16string_view text);

@@ -5,6 +5,7 @@
 #include <QChar>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -55,10 +56,13 @@ int64_t IntegerOf(const CVariant& v) {
 int64_t CurrencyOf(const CVariant& v) {
     if (v.Type() == EVarType::Currency)
         return v.CurrencyUnits();
-    const double scaled = RoundHalfEven(v.ToDouble() * TCurrency::kScale);
-    if (!(std::fabs(scaled) < 9.2233720368547e18))
+    if (v.IsString())
+        if (const auto units = ExactCurrencyUnits(v.StringValue()))
+            return *units;
+    const auto units = CurrencyUnits(v.ToDouble());
+    if (!units)
         Fail(6);
-    return static_cast<int64_t>(scaled);
+    return *units;
 }
 
 CVariant FromInteger(int64_t value, ERank rank) {
@@ -208,32 +212,29 @@ int64_t RoundedInteger(const CVariant& v) {
     }
 }
 
+/// \ and Mod: both sides rounded to integers first; a zero divisor is error 11.
+template <typename TOperation>
+CVariant IntegerDivision(const CVariant& left, const CVariant& right, TOperation operation) {
+    CVariant h1, h2;
+    const CVariant& a = Plain(left, h1);
+    const CVariant& b = Plain(right, h2);
+    if (a.IsNull() || b.IsNull())
+        return CVariant::Null();
+    const ERank rank = IntegerRank(a, b);
+    const int64_t x = RoundedInteger(a), y = RoundedInteger(b);
+    if (y == 0)
+        Fail(11);
+    return FromInteger(operation(x, y), rank);
+}
+
 } // namespace
 
 CVariant IntDivide(const CVariant& left, const CVariant& right) {
-    CVariant h1, h2;
-    const CVariant& a = Plain(left, h1);
-    const CVariant& b = Plain(right, h2);
-    if (a.IsNull() || b.IsNull())
-        return CVariant::Null();
-    const ERank rank = IntegerRank(a, b);
-    const int64_t x = RoundedInteger(a), y = RoundedInteger(b);
-    if (y == 0)
-        Fail(11);
-    return FromInteger(x / y, rank);
+    return IntegerDivision(left, right, std::divides<int64_t>());
 }
 
 CVariant Modulo(const CVariant& left, const CVariant& right) {
-    CVariant h1, h2;
-    const CVariant& a = Plain(left, h1);
-    const CVariant& b = Plain(right, h2);
-    if (a.IsNull() || b.IsNull())
-        return CVariant::Null();
-    const ERank rank = IntegerRank(a, b);
-    const int64_t x = RoundedInteger(a), y = RoundedInteger(b);
-    if (y == 0)
-        Fail(11);
-    return FromInteger(x % y, rank);
+    return IntegerDivision(left, right, std::modulus<int64_t>());
 }
 
 CVariant Power(const CVariant& left, const CVariant& right) {

@@ -140,7 +140,7 @@ void CRuntime::EnterCall() {
 
 void CRuntime::SetErr(const CScriptError& error) {
     err.number = error.number;
-    if (error.code != hr::Script(error.number) && error.code < 0 && (error.number <= 0 || error.number > 0xFFFF))
+    if (error.code != hr::Script(error.number) && error.code < 0 && error.number <= 0)
         err.number = error.code;
     err.description = error.description;
     err.source = error.source.empty() ? u"VBScript runtime error" : error.source;
@@ -514,7 +514,7 @@ HResult CInstance::Invoke(TDispId id, uint32_t kind, std::span<CVariant> args, C
     } catch (const CScriptError& error) {
         excep.description = error.description;
         excep.source = error.source.empty() ? u"VBScript runtime error" : error.source;
-        excep.number = error.number > 0 && error.number <= 0xFFFF ? error.number : 0;
+        excep.number = std::max(error.number, 0);
         return error.code ? error.code : hr::kException;
     }
     return hr::kOk;

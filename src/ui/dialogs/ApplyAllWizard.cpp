@@ -4,6 +4,7 @@
 #include "core/model/StationDoc.h"
 #include "platform/QueuedCall.h"
 #include "ui/common/ServiceSelector.h"
+#include "ui/dialogs/ServicesPage.h"
 #include "widgets/Messages.h"
 #include "widgets/Pictures.h"
 #include "widgets/ProgressDialog.h"
@@ -84,29 +85,6 @@ public:
 private:
     QTreeWidget* m_list;
     TCommonGroups m_groups;
-};
-
-class CTargetsPage final : public CWizardPage {
-    Q_DECLARE_TR_FUNCTIONS(CApplyAllPage2)
-
-public:
-    explicit CTargetsPage(const CStationDoc& doc)
-        : CWizardPage(tr("Select Services"), tr("Select Services to which copy properties.")),
-          m_selector(new CServiceSelector(doc)) {
-        Form().AddRow(m_selector);
-    }
-
-    std::vector<CServiceNode*> Targets() const { return m_selector->CheckedServices(); }
-
-    bool validatePage() override {
-        if (!Targets().empty())
-            return true;
-        ShowInformation(this, tr("Select any services."));
-        return false;
-    }
-
-private:
-    CServiceSelector* m_selector;
 };
 
 } // namespace
@@ -238,11 +216,12 @@ void RunApplyAllWizard(CStationDoc& doc, CServiceNode& source, QWidget* parent) 
     wizard.setObjectName("applyAllWizard");
     wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/copy-properties").pixmap(40));
     auto* properties = new CPropertiesPage(texts);
-    auto* targets = new CTargetsPage(doc);
+    auto* targets = new CServicesPage(
+        doc, QCoreApplication::translate("CApplyAllPage2", "Select Services to which copy properties."));
     wizard.addPage(properties);
     wizard.addPage(targets);
     if (wizard.exec() != QDialog::Accepted)
         return;
-    const std::vector<CServiceNode*> chosen = targets->Targets();
+    const std::vector<CServiceNode*> chosen = targets->Selector().CheckedServices();
     ApplyCommonSettings(doc, settings, properties->Groups(), chosen, parent);
 }

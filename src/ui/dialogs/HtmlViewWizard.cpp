@@ -4,39 +4,11 @@
 #include "core/model/StationDoc.h"
 #include "reports/htmlviews/HtmlViewMenu.h"
 #include "ui/common/ServiceSelector.h"
+#include "ui/dialogs/ServicesPage.h"
 #include "ui/dialogs/TaskNamePage.h"
 #include "widgets/Messages.h"
 #include "widgets/Pictures.h"
 #include "widgets/Wizard.h"
-
-namespace {
-
-class CHtmlViewServicesPage final : public CWizardPage {
-    Q_DECLARE_TR_FUNCTIONS(CHtmlSchPage2)
-
-public:
-    CHtmlViewServicesPage(const CStationDoc& doc, const THtmlViewTask& view)
-        : CWizardPage(tr("Select Services"), tr("Select Services you want to view.")),
-          m_selector(new CServiceSelector(doc)) {
-        Form().AddNote(tr("Servies :"));
-        Form().AddRow(m_selector);
-        m_selector->Check(ParseIdList(view.idlist));
-    }
-
-    bool validatePage() override {
-        if (!m_selector->CheckedIds().empty())
-            return true;
-        ShowInformation(this, tr("Select any services."));
-        return false;
-    }
-
-    std::vector<int> ServiceIds() const { return m_selector->CheckedIds(); }
-
-private:
-    CServiceSelector* m_selector;
-};
-
-} // namespace
 
 std::optional<THtmlViewTask> RunHtmlViewWizard(const CStationDoc& doc, QWidget* parent, const THtmlViewTask& view,
                                                int changing) {
@@ -59,10 +31,12 @@ std::optional<THtmlViewTask> RunHtmlViewWizard(const CStationDoc& doc, QWidget* 
                                                  "\\ / : * ? \" < > |, nor \"..\" or control characters.");
     };
     wizard.addPage(new CTaskNamePage(draft.name, draft.description, isTaken, nameRule));
-    auto* services = new CHtmlViewServicesPage(doc, view);
+    auto* services =
+        new CServicesPage(doc, QCoreApplication::translate("CHtmlSchPage2", "Select Services you want to view."),
+                          ParseIdList(view.idlist), QCoreApplication::translate("CHtmlSchPage2", "Servies :"));
     wizard.addPage(services);
     if (wizard.exec() != QDialog::Accepted)
         return std::nullopt;
-    draft.idlist = FormatIdList(services->ServiceIds());
+    draft.idlist = FormatIdList(services->Selector().CheckedIds());
     return draft;
 }

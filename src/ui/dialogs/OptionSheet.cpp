@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "core/model/StationDoc.h"
+#include "ui/common/Colors.h"
 #include "widgets/Messages.h"
 #include "widgets/Sheet.h"
 
@@ -29,18 +30,16 @@ QPushButton* BindColour(const char* name, int& value) {
     auto* button = new QPushButton;
     button->setObjectName(name);
     const auto paint = [button, &value] {
-        const QColor colour(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
         QPixmap swatch(40, 14);
-        swatch.fill(colour);
+        swatch.fill(ColorFromBgr(value));
         button->setIcon(swatch);
         button->setIconSize(swatch.size());
     };
     paint();
     QObject::connect(button, &QPushButton::clicked, button, [button, &value, paint] {
-        const QColor chosen =
-            QColorDialog::getColor(QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF), button->window());
+        const QColor chosen = QColorDialog::getColor(ColorFromBgr(value), button->window());
         if (chosen.isValid()) {
-            value = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+            value = ToBgr(chosen);
             paint();
         }
     });

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "core/model/StationDoc.h"
 #include "ui/common/ServiceSelector.h"
+#include "ui/dialogs/ServicesPage.h"
 #include "ui/dialogs/TaskNamePage.h"
 #include "widgets/Messages.h"
 #include "widgets/Pictures.h"
@@ -31,30 +32,6 @@ public:
     }
 };
 
-class CTaskServicesPage final : public CWizardPage {
-    Q_DECLARE_TR_FUNCTIONS(CRptSchPage3)
-
-public:
-    CTaskServicesPage(const CStationDoc& doc, const TReportTask& task)
-        : CWizardPage(tr("Select Services"), tr("Select Services you want to report on.")),
-          m_selector(new CServiceSelector(doc)) {
-        Form().AddRow(m_selector);
-        m_selector->Check(ParseIdList(task.idlist));
-    }
-
-    bool validatePage() override {
-        if (!m_selector->CheckedIds().empty())
-            return true;
-        ShowInformation(this, tr("Select any services."));
-        return false;
-    }
-
-    std::vector<int> ServiceIds() const { return m_selector->CheckedIds(); }
-
-private:
-    CServiceSelector* m_selector;
-};
-
 std::optional<TReportTask> RunTaskWizard(const CStationDoc& doc, QWidget* parent, const TReportTask& task,
                                          int changing) {
     TReportTask draft = task;
@@ -73,13 +50,15 @@ std::optional<TReportTask> RunTaskWizard(const CStationDoc& doc, QWidget* parent
             doc.ReportTasks(), [&](const auto& entry) { return entry.first != changing && entry.second.name == name; });
     }));
     wizard.addPage(new CTaskTypePage(period, format));
-    auto* services = new CTaskServicesPage(doc, task);
+    auto* services =
+        new CServicesPage(doc, QCoreApplication::translate("CRptSchPage3", "Select Services you want to report on."),
+                          ParseIdList(task.idlist));
     wizard.addPage(services);
     if (wizard.exec() != QDialog::Accepted)
         return std::nullopt;
     draft.rpttype = static_cast<ReportPeriod>(period);
     draft.doctype = static_cast<ReportFormat>(format);
-    draft.idlist = FormatIdList(services->ServiceIds());
+    draft.idlist = FormatIdList(services->Selector().CheckedIds());
     return draft;
 }
 

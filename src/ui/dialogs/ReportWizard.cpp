@@ -2,6 +2,7 @@
 
 #include "core/settings/AppEnv.h"
 #include "ui/common/ServiceSelector.h"
+#include "ui/dialogs/ServicesPage.h"
 #include "widgets/Messages.h"
 #include "widgets/Pictures.h"
 #include "widgets/Wizard.h"
@@ -36,29 +37,6 @@ private:
     QCalendarWidget* m_calendar;
 };
 
-class CReportServicesPage final : public CWizardPage {
-    Q_DECLARE_TR_FUNCTIONS(CReportPage2)
-
-public:
-    explicit CReportServicesPage(const CStationDoc& doc)
-        : CWizardPage(tr("Select Services"), tr("Select Services you want to report on.")),
-          m_selector(new CServiceSelector(doc)) {
-        Form().AddRow(m_selector);
-    }
-
-    bool validatePage() override {
-        if (!m_selector->CheckedIds().empty())
-            return true;
-        ShowInformation(this, tr("Select any services."));
-        return false;
-    }
-
-    const CServiceSelector& Selector() const { return *m_selector; }
-
-private:
-    CServiceSelector* m_selector;
-};
-
 } // namespace
 
 std::optional<TReportChoice> RunReportWizard(CAppEnv& env, const CStationDoc& doc, QWidget* parent) {
@@ -73,7 +51,8 @@ std::optional<TReportChoice> RunReportWizard(CAppEnv& env, const CStationDoc& do
     wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/report").pixmap(40));
     wizard.setOption(QWizard::HaveHelpButton, false);
     auto* typePage = new CReportTypePage(period, format, remembered.isValid() ? remembered : QDate::currentDate());
-    auto* servicesPage = new CReportServicesPage(doc);
+    auto* servicesPage =
+        new CServicesPage(doc, QCoreApplication::translate("CReportPage2", "Select Services you want to report on."));
     wizard.addPage(typePage);
     wizard.addPage(servicesPage);
     if (wizard.exec() != QDialog::Accepted)

@@ -2,21 +2,13 @@
 // that ended it, must equal cases/NAME.out.
 
 #include "TestHost.h"
+#include "platform/Files.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> CaseNames() {
     std::vector<std::string> names;

@@ -6,6 +6,13 @@ Err.Raise vbObjectError + 1, "MySource", "My text"
 Echo Err.Number, Err.Description, Err.Source
 Err.Clear
 Echo Err.Number, "[" & Err.Description & "]"
+Err.Raise 32811 : Echo Err.Number, Err.Description : Err.Clear
+' A number above the language's own is an error too, and keeps its number
+Sub RaiseBig() : Err.Raise 70000, "Mine", "Big" : End Sub
+RaiseBig : Echo Err.Number, Err.Description, Err.Source : Err.Clear
+' A statement that names no procedure calls nothing, and says so
+Misspelt : Echo "misspelt", Err.Number, Err.Description : Err.Clear
+value = 1 : Call value() : Echo "value", Err.Number : Err.Clear
 Sub Inner() : x = 1 / 0 : Echo "not reached" : End Sub
 Inner
 Echo "after inner", Err.Number

@@ -11,7 +11,16 @@ Echo VarType(1), VarType("s"), VarType(Array()), VarType(Null), VarType(1.5)
 Echo 1E+20, 1 / 3, 123456789012345678, CSng(1) / 3, -0.5, 1E-5, 100000 * 100000
 Echo &HFF, &H7FFF, &HFFFF, &H10000, &O17, TypeName(&HFFFF&), &HFFFF&
 Echo CStr(True), CStr(-1.5), CBool("true"), CBool(0), CBool(-3), CInt("  12  "), CDbl("1,234.5")
+' Currency reaches the ends of its range, and a text of digits rounds as it reads
+Echo CCur("922337203685477.5807"), CCur(" -922,337,203,685,477.5808 "), CCur(922337203685477), CCur(-922337203685477)
+Echo CCur("1.23456"), CCur("0.00015"), CCur("0.00025"), CCur("0.000250001"), CCur("-1.99999"), CCur(".5")
 On Error Resume Next
+x = CCur("922337203685477.5808")
+Echo Err.Number
+Err.Clear
+x = CCur(1E+15)
+Echo Err.Number
+Err.Clear
 x = 32767 : x = CInt(x) + CInt(1)
 Echo "no overflow here:", x, TypeName(x)
 x = CInt(40000)

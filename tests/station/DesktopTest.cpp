@@ -34,11 +34,6 @@ namespace fs = std::filesystem;
 namespace {
 
 /// The program folder as `cmake --install` lays it out, with the command of the desktop entry.
-fs::path Install(const fs::path& prefix) {
-    RunTool("cmake", {"--install", ProgramFolder().parent_path().string(), "--prefix", prefix.string()});
-    return prefix / "bin";
-}
-
 /// Stands in for the desktop's opener of files: it notes what the station asks it to open.
 class COpener {
 public:
@@ -118,7 +113,8 @@ TEST_P(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebS
     CNginx nginx(8081, "", "server { listen 10.20.30.5:80; }");
     const CMailServer mail;
     const CTemporaryFolder prefix;
-    const fs::path commands = Install(prefix.Path());
+    InstallProgram(prefix.Path());
+    const fs::path commands = prefix / "bin";
     const COpener opener;
     const CDesktop desktop(texts.locale);
 

@@ -3,14 +3,12 @@
 
 #include "core/model/ProbePluginRegistry.h"
 #include "platform/Files.h"
-#include "platform/Folders.h"
-#include "platform/Process.h"
 #include "support/Notices.h"
+#include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using testing::IsEmpty;
 
 namespace {
@@ -69,10 +67,7 @@ std::vector<fs::path> DeliveredFiles() {
 
 TEST(Installation, DeliversEveryFileAndLoadsAllThePlugIns) {
     const CTemporaryFolder prefix;
-    const TProcessResult install = RunProcess(
-        {.program = "cmake", .arguments = {"--install", ProgramFolder().parent_path(), "--prefix", prefix.Path()}},
-        CDeadline(120s));
-    ASSERT_EQ(install.exitCode, 0) << install.errorOutput;
+    InstallProgram(prefix.Path());
 
     const fs::path program = prefix / "lib/quorvane";
     std::vector<std::string> missing;

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Folders.h"
 #include "platform/Process.h"
 #include "platform/Profile.h"
 
@@ -85,6 +86,10 @@ CSandbox::CSandbox(char** argv) {
     m_folder.emplace();
     UseLocalNameServer(*m_folder / "resolv.conf");
     SetEnvironment(m_folder->Path());
+}
+
+void InstallProgram(const fs::path& prefix) {
+    RunTool("cmake", {"--install", ProgramFolder().parent_path().string(), "--prefix", prefix.string()});
 }
 
 fs::path HomeFolder() {

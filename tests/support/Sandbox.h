@@ -26,6 +26,9 @@ void ResetHome();
 
 void SetTimeZone(const char* name);
 
+/// Installs the built program under the prefix, as `cmake --install` does. Throws, with what it printed, when it fails.
+void InstallProgram(const std::filesystem::path& prefix);
+
 /// Runs a program and returns its output. Throws, with what it printed, unless it ends with 0.
 std::string RunTool(const std::string& program, const std::vector<std::string>& arguments,
                     const std::filesystem::path& workingFolder = {});

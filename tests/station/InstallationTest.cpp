@@ -56,7 +56,15 @@ std::vector<fs::path> DeliveredFiles() {
         "top.gif",      "whitedot.gif",  "none.gif",  "nodata.png",  "blank.gif",     "dev.png",
         "lastnode.gif", "mlastnode.gif", "mnode.gif", "node.gif",    "plastnode.gif", "pnode.gif",
         "sg.png",       "so.png",        "srv.png",   "vertline.gif"};
+    // The pictures of the Info pages.
+    constexpr const char* kImages[] = {"app.png",     "bkgd.gif",     "corn.gif",     "email.png",   "line.jpg",
+                                       "none.gif",    "sms.png",      "smsinter.png", "sound.png",   "symbol0.bmp",
+                                       "symbol1.bmp", "symbol2.bmp",  "symbol3.bmp",  "symbol4.bmp", "symbol5.bmp",
+                                       "symbol6.bmp", "symbol7.bmp",  "symbol8.bmp",  "top.gif",     "topper.gif",
+                                       "vbs.png",     "whitedot.gif", "winpopup.png"};
     for (const fs::path language : {"shared-en", "shared-kr"}) {
+        for (const char* file : kImages)
+            files.push_back(language / "images" / file);
         for (const char* file : kWebFiles)
             files.push_back(language / file);
         for (const char* file : kReportFiles)

@@ -20,7 +20,6 @@ public:
 
     /// False when a stop ended the wait.
     virtual bool SleepUntil(SteadyTime time, std::stop_token stop) = 0;
-    bool SleepFor(Duration duration, std::stop_token stop) { return SleepUntil(Steady() + duration, std::move(stop)); }
 
     TLocalTime LocalTime() const;
     QDate Today() const { return LocalTime().date; }

@@ -94,7 +94,6 @@ public:
 
     /// Gets the ticket of "monitor" into the credential cache, as a logon to the station's desktop does.
     void LogOn() const { RunTool("kinit", {"-k", "-t", (Folder() / "monitor.keytab").string(), "monitor"}); }
-    void LogOff() const { RunTool("kdestroy", {}); }
 
 private:
     static constexpr const char* kClientSettings = R"([libdefaults]

@@ -18,9 +18,6 @@ public:
     bool OpenToday();
     void Close();
 
-    /// The day that is being written, even while its files cannot be opened; nothing when closed.
-    std::optional<QDate> OpenDay() const { return m_day; }
-
     /// The first result of a new day archives the old files and opens those of that day. One that comes late
     /// lands in the files of the current day.
     void Add(const CPollResult& result);

@@ -30,7 +30,6 @@ public:
     std::filesystem::path WebDataFolder() const;
 
     std::filesystem::path AlertLogFile() const { return m_dataFolder / "log.bin"; }
-    std::filesystem::path SmsScriptPath() const { return m_moduleFolder / "smscall.vbs"; }
     CConfigDatabase& Database() { return m_database; }
 
     /// The options as they are now; a later change does not touch this copy.

@@ -10,7 +10,6 @@ public:
     CRequest();
 
     void SetParam(std::string_view text) { m_params = CRequestParams(text); }
-    const CRequestParams& Params() const { return m_params; }
 
 private:
     CVariant Call(TDispId id, uint32_t kind, std::span<CVariant> args) override;

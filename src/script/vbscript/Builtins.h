@@ -12,7 +12,6 @@ std::span<const TBuiltin> MathBuiltins();
 std::span<const TBuiltin> DateBuiltins();
 std::span<const TBuiltin> ArrayBuiltins();
 std::span<const TBuiltin> ScriptBuiltins();
-std::span<const TBuiltin> ConstantBuiltins();
 
 /// The objects that New and CreateObject know without a host: RegExp. Null for any other name.
 std::shared_ptr<CDispatch> NewBuiltinObject(std::u16string_view name);

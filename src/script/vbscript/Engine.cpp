@@ -27,58 +27,6 @@ std::u16string LineOf(std::u16string_view text, int line) {
     return std::u16string(text.substr(start, end == std::u16string_view::npos ? end : end - start));
 }
 
-/// The globals of a script, by name, for hosts that reach them as an object.
-class CScriptScope final : public CDispatch {
-public:
-    explicit CScriptScope(std::weak_ptr<CRuntime> runtime) : m_runtime(std::move(runtime)) {}
-
-    HResult GetIdOfName(std::u16string_view name, TDispId& id) override {
-        const auto runtime = m_runtime.lock();
-        TGlobal* global = runtime ? runtime->FindGlobal(name) : nullptr;
-        if (!global || (!global->declared && !global->proc))
-            return hr::kUnknownName;
-        for (size_t i = 0; i < runtime->globals.size(); ++i)
-            if (&runtime->globals[i] == global) {
-                id = static_cast<TDispId>(i) + 1;
-                return hr::kOk;
-            }
-        return hr::kUnknownName;
-    }
-
-    HResult Invoke(TDispId id, uint32_t kind, std::span<CVariant> args, CVariant& result, TExcepInfo& excep) override {
-        const auto runtime = m_runtime.lock();
-        if (!runtime || id < 1 || static_cast<size_t>(id) > runtime->globals.size())
-            return hr::kMemberNotFound;
-        TGlobal& global = runtime->globals[static_cast<size_t>(id) - 1];
-        try {
-            if (global.proc) {
-                CArgs callArgs(args.size());
-                for (size_t i = 0; i < args.size(); ++i)
-                    callArgs[i].ref = &args[i];
-                result = runtime->CallProc(*global.proc, nullptr, callArgs);
-            } else if (kind & (kInvokePut | kInvokePutRef)) {
-                if (global.isConst || args.empty())
-                    return hr::kInvalidArg;
-                global.value = args.back();
-            } else {
-                result = global.value;
-            }
-        } catch (const CScriptError& error) {
-            excep.number = error.number;
-            excep.description = error.description;
-            return error.code;
-        }
-        return hr::kOk;
-    }
-
-private:
-    std::weak_ptr<CRuntime> m_runtime;
-};
-
-} // namespace
-
-namespace {
-
 // The cells of text run by Eval or Execute: the caller's slots, then the locals that such text declared in
 // the caller's procedure call, then its own.
 struct TChunkCells {
@@ -350,8 +298,4 @@ const TScriptError& CScriptEngine::Error() const {
 
 void CScriptEngine::SetErrorHandler(std::function<void(const TScriptError&)> handler) {
     m_impl->handler = std::move(handler);
-}
-
-std::shared_ptr<CDispatch> CScriptEngine::ScriptDispatch() {
-    return std::make_shared<CScriptScope>(m_impl->rt);
 }

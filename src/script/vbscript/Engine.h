@@ -97,9 +97,6 @@ public:
     /// Called for every error that ends a Parse, Run, Call or Evaluate, before it returns.
     void SetErrorHandler(std::function<void(const TScriptError&)> handler);
 
-    /// The dispatch object of the script's global scope: its variables and procedures by name.
-    std::shared_ptr<CDispatch> ScriptDispatch();
-
 private:
     struct TImpl;
     std::unique_ptr<TImpl> m_impl;

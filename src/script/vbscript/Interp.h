@@ -296,7 +296,6 @@ public:
         if (interrupt.load(std::memory_order_relaxed) || (stop && stop->IsRaised()))
             throw CInterrupted{};
     }
-    bool StopRaised() const;
     void EnterCall();
     void LeaveCall() { --depth; }
 

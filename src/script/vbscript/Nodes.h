@@ -305,9 +305,3 @@ public:
     int slot = 0;
     TBlock body;
 };
-
-/// A local Const or Dim that has to happen where it stands.
-class CDeclare final : public CStmt {
-public:
-    EFlow Exec(TFrame&) const override { return EFlow::Normal; }
-};

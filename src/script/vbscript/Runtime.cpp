@@ -125,10 +125,6 @@ std::shared_ptr<TClass> CRuntime::FindClass(std::u16string_view name) {
     return found == classes.end() ? nullptr : found->second;
 }
 
-bool CRuntime::StopRaised() const {
-    return stop->IsRaised();
-}
-
 void CRuntime::EnterCall() {
     char here = 0;
     if (++depth > limits.maxCallDepth || (stackLimit && &here < stackLimit)) {

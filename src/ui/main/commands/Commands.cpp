@@ -167,17 +167,6 @@ void CCommands::Trigger(Command command) {
         Run(command, {m_selection()});
 }
 
-std::optional<Command> CCommands::PropertiesOf(const CTreeNode* node) {
-    const std::map<NodeType, Command> commands = {
-        {NodeType::ServerGroup, Command::GroupProperties},
-        {NodeType::Device, Command::ServerProperties},
-        {NodeType::Service, Command::ServiceProperties},
-        {NodeType::NotificationGroup, Command::NotificationProperties},
-    };
-    const auto found = node ? commands.find(node->Type()) : commands.end();
-    return found != commands.end() ? std::optional(found->second) : std::nullopt;
-}
-
 void CCommands::SetState(TState state) {
     m_state = state;
     UpdateActions();

@@ -102,9 +102,6 @@ public:
     /// Does nothing when the command cannot run on that target.
     void Run(Command command, const TCommandTarget& target = {});
 
-    /// The command that edits the properties of that kind of node, if there is one.
-    static std::optional<Command> PropertiesOf(const CTreeNode* node);
-
     void SetState(TState state);
 
     /// To be called when the selection has changed.

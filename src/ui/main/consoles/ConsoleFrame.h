@@ -101,7 +101,6 @@ private:
 
     void OnNodeRemoving(const CTreeNode* node);
     void FillCombos();
-    void AddAction(QAction* action, const char* name);
     void ChangeFilter(Value value, int index);
     QComboBox& ComboOf(Value value) const;
     void Push();

@@ -48,7 +48,6 @@ public:
     const TTimeScale& Table() const { return kTimeScales[static_cast<size_t>(m_scale)]; }
     double Start() const { return m_start; }
     double End() const { return m_end; }
-    int PlotWidth() const { return m_plotWidth; }
 
     /// The width of the plot in days.
     double Width() const { return Days(Table().secondsPerPixel) * m_plotWidth; }
@@ -101,7 +100,6 @@ public:
     int64_t Max() const { return m_max; }
     int64_t Step() const { return m_step; }
     int64_t StepCount() const { return m_stepCount; }
-    int64_t MaxSeen() const { return m_maxSeen; }
 
     /// Up and down without the threshold line: one step, between 5 and the largest bound seen.
     int64_t BoundAbove() const;

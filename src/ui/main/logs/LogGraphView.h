@@ -29,7 +29,6 @@ public:
 
     void SetScaleMode(bool fixed, int64_t bound);
     void GoToDate(QDate date);
-    bool IsThresholdVisible() const { return m_thresholdVisible; }
 
     /// What the last paint drew of the series.
     const TSeriesDrawing& Drawing() const { return m_drawing; }

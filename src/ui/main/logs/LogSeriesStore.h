@@ -49,7 +49,6 @@ public:
     /// Makes each day of the range present. False when a day raised the largest value seen.
     bool LoadRange(uint32_t fromDay, uint32_t toDay);
 
-    uint32_t MaxRttSeen() const { return m_maxRttSeen; }
     double Now() const { return m_source.now(); }
     size_t DayCount() const { return m_days.size(); }
 

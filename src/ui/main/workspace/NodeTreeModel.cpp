@@ -88,11 +88,6 @@ void CNodeTreeModel::Remove(const CTreeNode* node) {
         RecomputeOverlay(parent);
 }
 
-Overlay CNodeTreeModel::OverlayOf(const CTreeNode* node) const {
-    const TItem* item = Find(node);
-    return item ? item->overlay : Overlay::None;
-}
-
 void CNodeTreeModel::SetOverlay(const CTreeNode* node, Overlay overlay) {
     if (TItem* item = Find(node))
         ShowOverlay(*item, overlay);

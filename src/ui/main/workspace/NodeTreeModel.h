@@ -34,8 +34,6 @@ public:
     void Place(CTreeNode* node, const CTreeNode* parent, const QString& text);
     void Remove(const CTreeNode* node);
 
-    Overlay OverlayOf(const CTreeNode* node) const;
-
     /// Those above the item, but for the root, then show the worst mark among their children.
     void SetOverlay(const CTreeNode* node, Overlay overlay);
 

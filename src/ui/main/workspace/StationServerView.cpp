@@ -1,9 +1,7 @@
 #include "ui/main/workspace/StationServerView.h"
 
 #include "base/Text.h"
-#include "ui/common/WaitCursor.h"
 #include "ui/main/status/ConsoleStatusData.h"
-#include "ui/main/status/StatusLine.h"
 
 #include <QMenu>
 
@@ -18,11 +16,6 @@ std::string RecentKey(const CTreeNode* node) {
     if (const auto* service = NodeCast<CServiceNode>(node))
         return fmt::format("ds :{}", service->Id());
     return node ? "sg :" + node->Name() : "";
-}
-
-bool HasServiceOfType(const CDeviceNode& server, std::string_view typeName) {
-    return std::ranges::any_of(server.Services(),
-                               [&](const CServiceNode* service) { return EqualsNoCase(service->Name(), typeName); });
 }
 
 } // namespace
@@ -45,39 +38,6 @@ CStationServerView::CStationServerView(const TTreeContext& context, const CConso
         for (const auto& [id, service] : doc->Services())
             ShowState(service.get());
     });
-}
-
-void CStationServerView::InsertFoundServers(CServerGroupNode& group, const TFoundServers& found) {
-    const CWaitCursor wait;
-    const bool numbered = found.servers.size() > 1 && !found.name.empty();
-    std::vector<TDeviceRow> rows;
-    for (const TFoundServer& server : found.servers) {
-        const int lastNumber = LeadingInt(Split(server.address, '.').back());
-        const std::string name = numbered ? fmt::format("{}{:3}", found.name, lastNumber) : found.name;
-        rows.push_back({group.Name(), name, server.address, found.description});
-    }
-
-    std::vector<TNewService> services;
-    for (size_t row = 0; CDeviceNode * server : m_context.doc.AddDevices(rows, kEnsureVisible)) {
-        for (const std::string& typeName : found.servers[row++].typeNames) {
-            if (!HasServiceOfType(*server, typeName))
-                services.push_back({server, typeName});
-        }
-    }
-    m_context.doc.AddServices(services);
-    ApplyItemFlags(&group, kSelectItem | kReportSelection);
-    m_context.statusLine.SetStatusDone();
-}
-
-void CStationServerView::InsertFoundServices(CDeviceNode& server, const std::vector<std::string>& typeNames) {
-    const CWaitCursor wait;
-    std::vector<TNewService> services;
-    services.reserve(typeNames.size());
-    for (const std::string& typeName : typeNames)
-        services.push_back({&server, typeName});
-    if (!m_context.doc.AddServices(services).empty())
-        ApplyItemFlags(&server, kExpandItem | kSelectItem | kReportSelection);
-    m_context.statusLine.SetStatusDone();
 }
 
 void CStationServerView::SaveRecentNode() const {

@@ -575,7 +575,3 @@ bool CWmiConnection::ExecQuery(std::string_view wql, const TWmiSink& sink, const
         m_session.reset();
     return done;
 }
-
-bool CWmiConnection::EnumerateInstances(std::string_view className, const TWmiSink& sink, const CDeadline& deadline) {
-    return ExecQuery(fmt::format("SELECT * FROM {}", className), sink, deadline);
-}

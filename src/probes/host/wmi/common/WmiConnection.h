@@ -79,9 +79,6 @@ public:
     /// no more. A failure after the first instances still reports false.
     bool ExecQuery(std::string_view wql, const TWmiSink& sink, const CDeadline& deadline);
 
-    /// Every instance of a class.
-    bool EnumerateInstances(std::string_view className, const TWmiSink& sink, const CDeadline& deadline);
-
 private:
     class CSession;
 

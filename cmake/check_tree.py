@@ -78,13 +78,15 @@ def components():
             links = []
             if "LINK" in words:
                 for word in words[words.index("LINK") + 1 :]:
-                    if word.isupper():
+                    if word in ("PACKAGES", "OUTPUT_NAME", "WIDGETS"):
                         break
                     links.append(word)
             yield words[0], folder, kind == "probe" or "WIDGETS" in words, links
 
 
 def link_faults():
+    if not WIDGET_HEADERS:
+        yield "no headers of Qt's widgets below /usr/include: the check of folders without windows cannot run"
     made = list(components())
     folder_of = {name: folder for name, folder, _, _ in made}
     widgets_of = {name: widgets for name, _, widgets, _ in made}

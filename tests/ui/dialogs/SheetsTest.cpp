@@ -310,6 +310,25 @@ TEST_F(Sheets, TheTargetsKeepTheirChecksWhenSortedByServiceWhereAnUnknownTypeIsL
     EXPECT_THAT(Env().Database().ReadServiceConfig(http.Id()).value(), HasSubstr("interval=\"30\""));
 }
 
+TEST_F(Sheets, TheServicesStepGoesOnOnlyWithAServiceChecked) {
+    CServiceNode& source = AddService("10.0.0.1", "PING");
+    CServiceNode& http = AddService("10.0.0.2", "HTTP");
+    SetAttribute(source, "alert/condition", "interval", "30");
+    Edit(Command::CopyProperties, &source, [&](QDialog& dialog) {
+        auto& wizard = dynamic_cast<QWizard&>(dialog);
+        Child<QTreeWidget>(wizard, "properties").topLevelItem(4)->setCheckState(0, Qt::Checked);
+        wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+        EXPECT_THAT(User().TakeMessages(), ElementsAre("Select any services."));
+        EXPECT_TRUE(wizard.isVisible());
+        for (QTreeWidgetItemIterator item(&Child<QTreeWidget>(wizard, "services")); *item; ++item) {
+            if ((*item)->data(0, Qt::UserRole).toInt() == http.Id())
+                (*item)->setCheckState(0, Qt::Checked);
+        }
+    });
+    EXPECT_THAT(Env().Database().ReadServiceConfig(http.Id()).value(), HasSubstr("interval=\"30\""));
+}
+
 TEST_F(Sheets, EveryWindowFitsInBothLanguages) {
     AddService("10.0.0.1", "PING", "Office");
     InBothLanguages([this] {

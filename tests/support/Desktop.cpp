@@ -54,6 +54,9 @@ CDesktop::CDesktop(const std::string& locale) {
     m_environment["QT_QPA_PLATFORM"] = "xcb";
     m_environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1";
     m_environment["LC_ALL"] = locale;
+    // The session bus starts the accessibility bus and its registry at the first call; made here, before the
+    // station joins them.
+    Do("registry");
 }
 
 CDesktop::~CDesktop() {

@@ -225,6 +225,11 @@ def tree_cells():
     return [[cell.name] for cell in nodes(network) if cell.getRoleName() == "table cell"]
 
 
+def registry():
+    """The accessibility registry answers, so that the station's bridge finds it ready when it starts."""
+    wait(lambda: pyatspi.Registry.getDesktop(0).childCount >= 0, "an answer of the accessibility registry")
+
+
 # The steps, in the order in which a new user takes them.
 
 def welcome():
@@ -386,6 +391,7 @@ def quit():
 
 
 STEPS = {
+    "registry": registry,
     "welcome": welcome,
     "add-group": add_group,
     "add-server": add_server,

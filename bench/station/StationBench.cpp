@@ -4,10 +4,9 @@
 #include "Bench.h"
 #include "base/Text.h"
 #include "station/fixture/TestStation.h"
+#include "support/Usage.h"
 
 #include <QElapsedTimer>
-
-#include <unistd.h>
 
 namespace {
 
@@ -16,14 +15,7 @@ constexpr int kServicesPerServer = 10;
 constexpr int kServices = kServers * kServicesPerServer;
 
 double ResidentKilobytes() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = fopen("/proc/self/statm", "r")) {
-        if (fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
+    return static_cast<double>(ResidentBytes()) / 1024;
 }
 
 void Populate(CTestStation& station) {

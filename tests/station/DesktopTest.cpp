@@ -120,10 +120,7 @@ TEST_P(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebS
 
     TCommand command = desktop.Show({.program = commands / "quorvane"});
     command.environment["PATH"] = opener.Folder().string() + ":" + commands.string() + ":" + getenv("PATH");
-    // A sanitized build's leak check at the end of the process can crash on the thread-local storage of a library
-    // that was unloaded; the leaks of the station's objects are looked for by the tests that run them in-process.
-    command.environment["ASAN_OPTIONS"] = "detect_leaks=0";
-    CProcess station(command);
+    CProcess station = StartStation(command);
     desktop.Do("welcome");
     ASSERT_TRUE(CNamedLock::IsHeld(kStationLockName)) << station.ErrorOutput();
 

@@ -36,10 +36,7 @@ using testing::StartsWith;
 namespace {
 
 TCommand Station() {
-    // A sanitized build's leak check at the end of the process can crash on the thread-local storage of a library
-    // that was unloaded; the leaks of the station's objects are looked for by the tests that run them in-process.
-    return {.program = ProgramFolder() / "Velmar",
-            .environment = {{"QT_QPA_PLATFORM", "offscreen"}, {"ASAN_OPTIONS", "detect_leaks=0"}}};
+    return {.program = ProgramFolder() / "Velmar", .environment = {{"QT_QPA_PLATFORM", "offscreen"}}};
 }
 
 bool StationRuns() {
@@ -143,7 +140,7 @@ std::string IntegrityOf(const fs::path& file) {
 /// Starts the station, lets it poll, and ends it by a signal. Returns what it wrote to standard error.
 /// Runs the station for a cycle, or until it has told what is awaited.
 std::string RunStationBriefly(std::string_view awaited = {}) {
-    CProcess station(Station());
+    CProcess station = StartStation(Station());
     EXPECT_TRUE(WaitUntil(StationRuns)) << station.ErrorOutput();
     if (awaited.empty())
         std::this_thread::sleep_for(1500ms);
@@ -169,7 +166,7 @@ private:
 };
 
 TEST(Station, RunsOnceForEachAccountAndAgainAfterACrash) {
-    CProcess first(Station());
+    CProcess first = StartStation(Station());
     ASSERT_TRUE(WaitUntil(StationRuns));
     const TProcessResult second = RunProcess(Station(), CDeadline(30s));
     EXPECT_EQ(second.exitCode, EXIT_FAILURE);
@@ -178,7 +175,7 @@ TEST(Station, RunsOnceForEachAccountAndAgainAfterACrash) {
 
     first.Signal(SIGKILL);
     first.Wait(CDeadline(10s));
-    CProcess again(Station());
+    CProcess again = StartStation(Station());
     ASSERT_TRUE(WaitUntil(StationRuns)) << again.ErrorOutput();
     again.Signal(SIGTERM);
     EXPECT_EQ(again.Wait(CDeadline(10s)), 0);
@@ -195,7 +192,7 @@ TEST(Station, EndsSoonOnASignalDuringAPollAndKeepsTheResultsItHad) {
         home.AddHttp("127.0.0.2", fmt::format("http://127.0.0.2:{}/", silent.Port()));
         logFolder = home.LogFolder();
     }
-    CProcess station(Station());
+    CProcess station = StartStation(Station());
     ASSERT_TRUE(WaitUntil([&] { return silent.ConnectionCount() > 0; })) << station.ErrorOutput();
     // The healthy poll began beside the silent one, and its answer takes nginx a few milliseconds.
     std::this_thread::sleep_for(500ms);
@@ -231,7 +228,7 @@ TEST(Station, KilledAtAnyMomentLosesNoMoreThanTheRunningCycle) {
 
     size_t logged = 0;
     for (int kill = 0; kill < 20; ++kill) {
-        CProcess station(Station());
+        CProcess station = StartStation(Station());
         const int milliseconds = moment(random);
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
         station.Signal(SIGKILL);
@@ -410,7 +407,7 @@ TEST(Station, StartsBesideAPlugInThatIsNotALibraryAndNamesIt) {
 
     TCommand command = Station();
     command.program = program / "Velmar";
-    CProcess station(command);
+    CProcess station = StartStation(command);
     ASSERT_TRUE(WaitUntil(StationRuns)) << station.ErrorOutput();
     EXPECT_TRUE(WaitUntil([&] {
         return station.ErrorOutput().find("Failed to load the following plugin dll.\n\nbrokenprobe.so\n") !=

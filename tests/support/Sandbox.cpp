@@ -88,6 +88,11 @@ CSandbox::CSandbox(char** argv) {
     SetEnvironment(m_folder->Path());
 }
 
+CProcess StartStation(TCommand command) {
+    command.environment["ASAN_OPTIONS"] = "detect_leaks=0";
+    return CProcess(command);
+}
+
 void InstallProgram(const fs::path& prefix) {
     RunTool("cmake", {"--install", ProgramFolder().parent_path().string(), "--prefix", prefix.string()});
 }

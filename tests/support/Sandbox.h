@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Folders.h"
+#include "platform/Process.h"
 
 #include <filesystem>
 #include <optional>
@@ -25,6 +26,11 @@ std::filesystem::path HomeFolder();
 void ResetHome();
 
 void SetTimeZone(const char* name);
+
+/// Starts the station as a program of its own. A sanitized build's leak check at the end of such a process can crash
+/// on the thread-local storage of a library that was unloaded, so it is left out; the leaks of the station's objects
+/// are looked for by the tests that run them in-process.
+CProcess StartStation(TCommand command);
 
 /// Installs the built program under the prefix, as `cmake --install` does. Throws, with what it printed, when it fails.
 void InstallProgram(const std::filesystem::path& prefix);

@@ -136,8 +136,12 @@ def faults():
             source, translation = message.findtext("source"), message.find("translation")
             if translation.get("type") == "unfinished" or not translation.text:
                 yield f"{file.relative_to(ROOT)}: {source!r} is not translated"
-            elif set(re.findall(r"%\d", source)) != set(re.findall(r"%\d", translation.text)):
-                yield f"{file.relative_to(ROOT)}: the translation of {source!r} has other placeholders"
+            else:
+                # A translator's comment may offer places that only some languages show.
+                places = set(re.findall(r"%\d", source))
+                offered = set(re.findall(r"%\d", message.findtext("extracomment") or ""))
+                if not places <= set(re.findall(r"%\d", translation.text)) <= places | offered:
+                    yield f"{file.relative_to(ROOT)}: the translation of {source!r} has other placeholders"
 
 
 sys.exit("\n".join(faults()) or 0)

@@ -15,6 +15,7 @@ constexpr std::pair<EchoStatus, const char*> kFailures[] = {
     {EchoStatus::HostUnreachable, "Destination host unreachable"},
     {EchoStatus::ProtocolUnreachable, "Protocol unreachable"},
     {EchoStatus::PortUnreachable, "Port unreachable"},
+    {EchoStatus::SourceRouteFailed, "Source route failed"},
     {EchoStatus::PacketTooBig, "Packet too big"},
     {EchoStatus::TimedOut, "Request time out"},
     {EchoStatus::TtlExpired, "Time-to-Live Exceeded in Transit"},

@@ -45,9 +45,40 @@ EchoStatus StatusOfErrno(int error) {
     }
 }
 
+/// What an ICMP error message about an echo request, of this type and code, says of it.
+EchoStatus StatusOfAnswer(uint8_t type, uint8_t code) {
+    switch (type) {
+    case ICMP_DEST_UNREACH:
+        switch (code) {
+        case ICMP_NET_UNREACH:
+        case ICMP_NET_UNKNOWN:
+        case ICMP_NET_ANO:
+        case ICMP_NET_UNR_TOS:
+            return EchoStatus::NetworkUnreachable;
+        case ICMP_PROT_UNREACH:
+            return EchoStatus::ProtocolUnreachable;
+        case ICMP_PORT_UNREACH:
+            return EchoStatus::PortUnreachable;
+        case ICMP_FRAG_NEEDED:
+            return EchoStatus::PacketTooBig;
+        case ICMP_SR_FAILED:
+            return EchoStatus::SourceRouteFailed;
+        default:
+            // The host is unknown, isolated, barred or filtered.
+            return EchoStatus::HostUnreachable;
+        }
+    case ICMP_TIME_EXCEEDED:
+        return code == ICMP_EXC_TTL ? EchoStatus::TtlExpired : EchoStatus::ReassemblyExpired;
+    case ICMP_PARAMETERPROB:
+        return EchoStatus::ParameterProblem;
+    default:
+        return EchoStatus::GeneralFailure;
+    }
+}
+
 EchoStatus StatusOfReport(const sock_extended_err& report) {
     if (report.ee_origin == SO_EE_ORIGIN_ICMP)
-        return EchoStatusOfAnswer(report.ee_type, report.ee_code);
+        return StatusOfAnswer(report.ee_type, report.ee_code);
     return StatusOfErrno(static_cast<int>(report.ee_errno));
 }
 
@@ -143,36 +174,6 @@ private:
 };
 
 } // namespace
-
-EchoStatus EchoStatusOfAnswer(uint8_t type, uint8_t code) {
-    switch (type) {
-    case ICMP_DEST_UNREACH:
-        switch (code) {
-        case ICMP_NET_UNREACH:
-        case ICMP_NET_UNKNOWN:
-        case ICMP_NET_ANO:
-        case ICMP_NET_UNR_TOS:
-            return EchoStatus::NetworkUnreachable;
-        case ICMP_PROT_UNREACH:
-            return EchoStatus::ProtocolUnreachable;
-        case ICMP_PORT_UNREACH:
-            return EchoStatus::PortUnreachable;
-        case ICMP_FRAG_NEEDED:
-            return EchoStatus::PacketTooBig;
-        case ICMP_SR_FAILED:
-            return EchoStatus::SourceRouteFailed;
-        default:
-            // The host is unknown, isolated, barred or filtered.
-            return EchoStatus::HostUnreachable;
-        }
-    case ICMP_TIME_EXCEEDED:
-        return code == ICMP_EXC_TTL ? EchoStatus::TtlExpired : EchoStatus::ReassemblyExpired;
-    case ICMP_PARAMETERPROB:
-        return EchoStatus::ParameterProblem;
-    default:
-        return EchoStatus::GeneralFailure;
-    }
-}
 
 TEchoReply SendEcho(TAddress target, const CDeadline& deadline, const TEchoOptions& options) {
     try {

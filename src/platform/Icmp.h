@@ -4,7 +4,6 @@
 #include "platform/Descriptor.h"
 
 #include <chrono>
-#include <cstdint>
 
 /// How an echo request ended. The numbers are reply codes of the PING probe.
 enum class EchoStatus {
@@ -34,9 +33,6 @@ struct TEchoReply {
     size_t dataSize = 0;
     int ttl = 0;
 };
-
-/// What an ICMP error message about an echo request, of this type and code, says of it.
-EchoStatus EchoStatusOfAnswer(uint8_t type, uint8_t code);
 
 /// Sends one ICMP echo request and waits for its answer until the deadline. Throws a CSystemError when it
 /// is stopped, and one with kErrorSocketAccess when this user may not ping.

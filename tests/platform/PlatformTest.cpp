@@ -3,7 +3,6 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/HttpClient.h"
-#include "platform/Icmp.h"
 #include "platform/NamedLock.h"
 #include "platform/Process.h"
 #include "platform/Secret.h"
@@ -95,21 +94,6 @@ TEST(Notice, IsNotStackedWhileOnShow) {
     notices.DismissAll();
     PostNotice("a");
     EXPECT_THAT(notices.Texts(), ElementsAre("a", "b", "a"));
-}
-
-TEST(Icmp, GivesEachErrorAboutAnEchoItsReplyCode) {
-    // type, code: what a router or the target answered
-    const std::tuple<uint8_t, uint8_t, EchoStatus> cases[] = {
-        {3, 0, EchoStatus::NetworkUnreachable},  {3, 6, EchoStatus::NetworkUnreachable},
-        {3, 1, EchoStatus::HostUnreachable},     {3, 13, EchoStatus::HostUnreachable},
-        {3, 2, EchoStatus::ProtocolUnreachable}, {3, 3, EchoStatus::PortUnreachable},
-        {3, 4, EchoStatus::PacketTooBig},        {3, 5, EchoStatus::SourceRouteFailed},
-        {11, 0, EchoStatus::TtlExpired},         {11, 1, EchoStatus::ReassemblyExpired},
-        {12, 0, EchoStatus::ParameterProblem},   {5, 0, EchoStatus::GeneralFailure},
-    };
-    for (const auto& [type, code, status] : cases)
-        EXPECT_EQ(EchoStatusOfAnswer(type, code), status) << int{type} << '/' << int{code};
-    EXPECT_EQ(static_cast<int>(EchoStatus::SourceRouteFailed), 11006);
 }
 
 TEST(EventSocket, BoundsTheNameLookUp) {

@@ -1,4 +1,5 @@
 #include "base/Text.h"
+#include "platform/Descriptor.h"
 #include "platform/Files.h"
 #include "probes/support/LoadedProbe.h"
 #include "support/Daemons.h"
@@ -8,7 +9,10 @@
 
 #include <QListWidget>
 
+#include <arpa/inet.h>
 #include <linux/capability.h>
+#include <netinet/ip.h>
+#include <netinet/ip_icmp.h>
 #include <sys/syscall.h>
 
 #include <thread>
@@ -211,6 +215,63 @@ TEST(PingProbe, WorksWithEitherKindOfSocket) {
         SetKernelValue("icmp_echo_ignore_all", "0");
         EXPECT_THAT(CLoadedProbe("pingprobe", "", "", "192.0.2.1").Poll(), IsResult(EXT_STATUS_ERROR, "11002"));
     }
+}
+
+/// Answers each echo request to the address as a router whose source route failed would: with an ICMP error that
+/// carries the request's IP header and the first 8 bytes of its ICMP message.
+class CSourceRouteFailure {
+public:
+    explicit CSourceRouteFailure(const char* target) : m_target(inet_addr(target)) {
+        const timeval wait{0, 100'000};
+        setsockopt(m_socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        m_thread = std::jthread([this](const std::stop_token& stop) { Answer(stop); });
+    }
+
+private:
+    static uint16_t Checksum(std::string_view bytes) {
+        uint32_t sum = 0;
+        for (size_t i = 0; i < bytes.size(); ++i)
+            sum += static_cast<uint8_t>(bytes[i]) << (i % 2 == 0 ? 8 : 0);
+        while (sum >> 16)
+            sum = (sum & 0xFFFF) + (sum >> 16);
+        return htons(static_cast<uint16_t>(~sum));
+    }
+
+    void Answer(const std::stop_token& stop) const {
+        char packet[2048];
+        while (!stop.stop_requested()) {
+            sockaddr_in from{};
+            socklen_t size = sizeof from;
+            const ssize_t length =
+                recvfrom(m_socket.Get(), packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&from), &size);
+            iphdr ip{};
+            if (length < static_cast<ssize_t>(sizeof ip))
+                continue;
+            std::memcpy(&ip, packet, sizeof ip);
+            const size_t quoted = ip.ihl * 4 + 8;
+            if (ip.daddr != m_target || length < static_cast<ssize_t>(quoted) || packet[ip.ihl * 4] != ICMP_ECHO)
+                continue;
+            std::string error = {ICMP_DEST_UNREACH, ICMP_SR_FAILED, 0, 0, 0, 0, 0, 0};
+            error.append(packet, quoted);
+            const uint16_t sum = Checksum(error);
+            std::memcpy(error.data() + 2, &sum, sizeof sum);
+            sendto(m_socket.Get(), error.data(), error.size(), 0, reinterpret_cast<sockaddr*>(&from), sizeof from);
+        }
+    }
+
+    in_addr_t m_target;
+    CDescriptor m_socket{socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP)};
+    std::jthread m_thread;
+};
+
+TEST(PingProbe, TellsAFailedSourceRoute) {
+    SetKernelValue("icmp_echo_ignore_all", "1");
+    {
+        const CSourceRouteFailure router("127.0.0.6");
+        const CLoadedProbe probe("pingprobe", "", "", "127.0.0.6");
+        EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_ERROR, "11006", "Reply from 127.0.0.1 Source route failed"));
+    }
+    SetKernelValue("icmp_echo_ignore_all", "0");
 }
 
 } // namespace

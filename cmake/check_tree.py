@@ -132,15 +132,19 @@ def faults():
             yield from topic_faults(origin, file.name + link if link[0] == "#" else link, [file.parent.name])
         for picture in re.findall(r'<img [^>]*src="([^"]+)"', file.read_text()):
             if not (file.parent / picture).is_file():
-                yield f"{origin}: no picture {picture}"
+                yield f"{origin}: no picture {picture} in help/{file.parent.name}"
 
     for file in sorted((ROOT / "resources/translations").glob("*/*.ts")):
         for message in ElementTree.parse(file).iter("message"):
             source, translation = message.findtext("source"), message.find("translation")
             if translation.get("type") == "unfinished" or not translation.text:
                 yield f"{file.relative_to(ROOT)}: {source!r} is not translated"
-            elif set(re.findall(r"%\d", source)) != set(re.findall(r"%\d", translation.text)):
-                yield f"{file.relative_to(ROOT)}: the translation of {source!r} has other placeholders"
+            else:
+                # A translator's comment may offer places that only some languages show.
+                places = set(re.findall(r"%\d", source))
+                offered = set(re.findall(r"%\d", message.findtext("extracomment") or ""))
+                if not places <= set(re.findall(r"%\d", translation.text)) <= places | offered:
+                    yield f"{file.relative_to(ROOT)}: the translation of {source!r} has other placeholders"
 
 
 sys.exit("\n".join(faults()) or 0)

@@ -15,6 +15,12 @@ bool IsVbsFile(const std::string& file) {
     return EqualsNoCase(fs::path(file).extension().string(), ".vbs");
 }
 
+/// A file that is there but may not be run: a document, a page or a sound.
+bool IsDocument(const std::string& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error) && access(file.c_str(), X_OK) != 0;
+}
+
 /// `vbsrun` with the script and its words. vbsrun itself would start for a script that is not there, so that is
 /// judged here: a script that cannot be read is not started.
 TCommand ScriptCommand(const fs::path& programFolder, const std::string& file, std::vector<std::string> words) {
@@ -61,6 +67,10 @@ TCommand CExeSender::CommandFor(const std::string& file, std::vector<std::string
     // A VBScript file opens as its kind of file does here: in vbsrun.
     if (IsVbsFile(file))
         return ScriptCommand(Context().programFolder, file, std::move(words));
+    // A document opens in the program that its type has here. xdg-open takes the file alone, so the words are
+    // not given; the absolute path keeps a name that begins with "-" from reading as an option.
+    if (IsDocument(file))
+        return {.program = "xdg-open", .arguments = {fs::absolute(file).string()}};
     return {.program = file, .arguments = std::move(words)};
 }
 

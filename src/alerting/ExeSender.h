@@ -4,7 +4,8 @@
 #include "platform/Process.h"
 
 /// Starts a program with the words of its parameter text, each expanded on its own, and does not wait for it; a
-/// VBScript file is run by `vbsrun`. Success means that it was started.
+/// VBScript file is run by `vbsrun`, and a file that may not be run is opened by its type with `xdg-open`.
+/// Success means that it was started.
 class CExeSender : public CAlertSender {
     Q_DECLARE_TR_FUNCTIONS(CExeSender)
 

@@ -9,7 +9,8 @@
 
 // Settings are stored in a small dialect of XML: a double quote is "&dq;", lines end in CR LF, and there are
 // no empty-element tags, comments or character references. Stored texts rely on exactly this form. Reading also
-// takes "&quot;", "&apos;" and empty-element tags, as texts from other writers of XML have them.
+// takes "&quot;", "&apos;", values in single quotes and empty-element tags ("/>") as XML means them, as texts
+// from other writers of XML have them.
 
 void XmlEscape(std::string& output, std::string_view text);
 void XmlUnescapeAppend(std::string& output, std::string_view text);

@@ -74,7 +74,7 @@ CXmlParser::TToken CXmlParser::ReadTag() {
     return tag;
 }
 
-// attribute := name "=" ('"' value '"' | bare value); "/>" ends an empty-element tag
+// attribute := name "=" ('"' value '"' | "'" value "'" | bare value); "/>" ends an empty-element tag
 void CXmlParser::ReadAttributes(TToken& tag) {
     while (!m_rest.empty() && !Accept('>')) {
         if (tag.kind == Kind::StartTag && m_rest.starts_with("/>")) {
@@ -84,7 +84,10 @@ void CXmlParser::ReadAttributes(TToken& tag) {
         }
         const std::string_view name = TakeUntil(" \r\n\t=\"");
         Skip(" \t\n=");
-        const std::string_view value = Accept('"') ? TakeUntil("\"") : TakeUntil(" \r\n\t=\">");
+        const std::string_view value = Accept('"')    ? TakeUntil("\"")
+                                       : Accept('\'') ? TakeUntil("'")
+                                                      : TakeUntil(" \r\n\t=\">");
+        Accept('\'');
         tag.attributes.emplace(name, value);
         Skip(" \r\n\t=\"");
         if (tag.kind == Kind::ProcessingTag)

@@ -32,7 +32,15 @@ enum MailResult : int {
     kMailLoginRefused = 9,
     kMailMessageRefused = 15,
     kMailDialogueFailed = 20,
-    kMailFault = 21,
+    // An unexpected fault, in the step of the dialogue that it names.
+    kMailFaultInConnect = 21,
+    kMailFaultInHelo = 22,
+    kMailFaultInMailFrom = 23,
+    kMailFaultInRcptTo = 24,
+    kMailFaultInData = 25,
+    kMailFaultInQuit = 26,
+    kMailFaultInEhlo = 27,
+    kMailFaultInLogin = 28,
 };
 
 extern "C" {

@@ -58,31 +58,38 @@ MailResult CMailJob::Send() {
     } catch (const CSystemError& error) {
         outcome = {kMailDialogueFailed, ErrorText(error.Code())};
     } catch (const std::exception&) {
-        outcome = {kMailFault, fmt::format("Exception code {}", int{kMailFault})};
+        outcome = {m_step, fmt::format("Exception code {}", int{m_step})};
     }
     m_resultText = ToValidUtf8(outcome.text);
     return outcome.result;
 }
 
-void CMailJob::Deliver() const {
+void CMailJob::Deliver() {
+    m_step = kMailFaultInConnect;
     CSmtpConnection smtp(kStepTimeout);
     if (const TSmtpReply greeting = smtp.Connect(ResolveServer(), kSmtpPort); greeting.code != kServiceReady)
         throw TFailure{kMailGreetingRefused, greeting.text};
     Greet(smtp);
 
-    for (const std::string& command : {"MAIL FROM:<" + m_from + '>', "RCPT TO:<" + m_recipient + '>'}) {
+    const std::pair<MailResult, std::string> envelope[] = {{kMailFaultInMailFrom, "MAIL FROM:<" + m_from + '>'},
+                                                           {kMailFaultInRcptTo, "RCPT TO:<" + m_recipient + '>'}};
+    for (const auto& [step, command] : envelope) {
+        m_step = step;
         if (const TSmtpReply reply = smtp.Command(command); !reply.IsAccepted())
             throw TFailure{kMailMessageRefused, reply.text};
     }
+    m_step = kMailFaultInData;
     if (const TSmtpReply reply = smtp.Command("DATA"); reply.code != kStartMailInput)
         throw TFailure{kMailDialogueFailed, reply.text};
     const auto timeout = std::min(kStepTimeout * (std::ssize(m_text) / 10 + 1), kLongestDataTimeout);
     if (const TSmtpReply reply = smtp.SendText(m_text, timeout); !reply.IsAccepted())
         throw TFailure{kMailMessageRefused, reply.text};
+    m_step = kMailFaultInQuit;
     smtp.Quit();
 }
 
-void CMailJob::Greet(CSmtpConnection& smtp) const {
+void CMailJob::Greet(CSmtpConnection& smtp) {
+    m_step = m_login ? kMailFaultInEhlo : kMailFaultInHelo;
     const TSmtpReply reply = smtp.Command((m_login ? "EHLO " : "HELO ") + CSmtpConnection::LocalName());
     if (!reply.IsAccepted())
         throw TFailure{kMailLoginRefused, reply.text};
@@ -90,7 +97,8 @@ void CMailJob::Greet(CSmtpConnection& smtp) const {
         LogIn(smtp);
 }
 
-void CMailJob::LogIn(CSmtpConnection& smtp) const {
+void CMailJob::LogIn(CSmtpConnection& smtp) {
+    m_step = kMailFaultInLogin;
     TSmtpReply reply = smtp.Command("AUTH LOGIN");
     if (reply.text == "334 " + Base64("Username:") + "\r\n")
         reply = smtp.Command(Base64(m_login->user));

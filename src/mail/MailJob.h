@@ -27,10 +27,10 @@ private:
 
     static std::optional<TFailure> Validate(const TMailMessage& message);
 
-    // These throw a TFailure when the server refuses.
-    void Deliver() const;
-    void Greet(CSmtpConnection& smtp) const;
-    void LogIn(CSmtpConnection& smtp) const;
+    // These throw a TFailure when the server refuses, and keep the step they are in.
+    void Deliver();
+    void Greet(CSmtpConnection& smtp);
+    void LogIn(CSmtpConnection& smtp);
     std::string ResolveServer() const;
 
     std::optional<TFailure> m_unsendable = Validate({});
@@ -40,4 +40,5 @@ private:
     std::string m_recipient;
     std::string m_text;
     std::string m_resultText = "Success";
+    MailResult m_step = kMailFaultInConnect; ///< the result of a fault in the step of the dialogue
 };

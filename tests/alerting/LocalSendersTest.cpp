@@ -61,6 +61,21 @@ TEST_F(LocalSenders, TestAProgramWithTheSampleValues) {
     EXPECT_FALSE(CExeSender(Context()).TestExecute("/no/such/program", ""));
 }
 
+TEST_F(LocalSenders, OpenADocumentByItsType) {
+    // Without a display xdg-open hands the file to the programs of BROWSER.
+    const fs::path runs = Folder() / "opened";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("BROWSER", WriteRecorder(runs).c_str(), 1);
+    const fs::path page = Folder() / "-down page.htm";
+    WriteFileAtomically(page, "<p>down</p>");
+    CExeSender(Context()).Send(
+        Group(fmt::format(R"(<method id="4" do="1" filepath="{}" parameter="%g"></method>)", page.string())),
+        ProductionAlert());
+    EXPECT_THAT(WaitForRuns(runs, 1), ElementsAre(ElementsAre(page.string())));
+    EXPECT_THAT(RowTexts(), ElementsAre("Success. FileName:" + page.string() + " Down alert"));
+}
+
 TEST_F(LocalSenders, RunAScriptThroughVbsrun) {
     const fs::path record = Folder() / "vbs-runs";
     const fs::path script = WriteVbsRecorder(record);

@@ -17,6 +17,7 @@ TEST(Xml, ReadsItsDialect) {
         {"<a x=>", "<a x=\"\">\r\n</a>\r\n"},
         {"<a id=1 ID=2 id=3>", "<a ID=\"2\">\r\n</a>\r\n"},
         {"<a x=\"&quot;&dq;&apos;&amp;quot;\">", "<a x=\"&dq;&dq;'&amp;quot;\">\r\n</a>\r\n"},
+        {"<a x='1 \"A > B\"'><b x=''></a>", "<a x=\"1 &dq;A &gt; B&dq;\">\r\n\t<b x=\"\">\r\n\t</b>\r\n</a>\r\n"},
         // An empty element holds none of the elements after it.
         {"<a><b/><c x=\"1\" /><d x=2></a>",
          "<a>\r\n\t<b>\r\n\t</b>\r\n\t<c x=\"1\">\r\n\t</c>\r\n\t<d x=\"2\">\r\n\t</d>\r\n</a>\r\n"},

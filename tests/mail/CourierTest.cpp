@@ -2,12 +2,16 @@
 
 #include "base/Text.h"
 #include "mail/MimeWriter.h"
+#include "platform/Files.h"
 #include "support/MailServer.h"
 #include "support/Sandbox.h"
 #include "support/ScriptedPeer.h"
 #include "support/Waiting.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <sstream>
 
 namespace {
 
@@ -108,6 +112,44 @@ TEST(Courier, ReportsWhatAnOddServerDid) {
         const CScriptedPeer peer(script, 25);
         EXPECT_THAT(Send(), Pair(result, text));
     }
+}
+
+/// The address space that the process has mapped, in bytes.
+rlim_t MappedBytes() {
+    std::istringstream status(ReadFile("/proc/self/status"));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmSize:"))
+            return static_cast<rlim_t>(LeadingInt64(line.substr(7))) << 10;
+    }
+    return 0;
+}
+
+TEST(Courier, NamesTheStepOfAnUnexpectedFault) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers map more than any bound of the address space leaves";
+#endif
+    const std::string ok = "250 OK\r\n";
+    const CScriptedPeer peer(CScriptedPeer::Answering("220 Hi\r\n", {ok, ok, ok, "354 Go ahead\r\n"}), 25);
+    const std::string body(64 << 20, 'x');
+    TMailMessage message = kMessage;
+    message.BodyText = body.c_str();
+    const int job = SMCreate();
+    SMSetMessage(job, &message);
+
+    // Bounded well below another copy of the text, the memory runs out once the text is sent.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+    const rlimit bounded{MappedBytes() + (40 << 20), limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &bounded), 0);
+    const int result = SMCourier(job);
+    setrlimit(RLIMIT_AS, &limit);
+
+    char text[200];
+    SMGetLastError(job, text, sizeof text);
+    SMRelease(job);
+    EXPECT_EQ(result, 25);
+    EXPECT_STREQ(text, "Exception code 25");
+    EXPECT_THAT(peer.Received(), testing::EndsWith("DATA\r\n"));
 }
 
 TEST(Courier, SeesTheLoginOfferInAnEarlierPieceOfTheReply) {

@@ -369,6 +369,17 @@ TEST_F(Updater, IsStartedByTheStationOnlyForANewerUpdate) {
     EXPECT_LT(watch.Elapsed(), 25s) << "the end of the station waited for the server";
 }
 
+TEST_F(Updater, GivesTheStationTheInstalledNumberEvenWhenItIsZero) {
+    WriteFileAtomically(m_program / "Renewo.ini",
+                        ReplaceAll(ReadFile(m_program / "Renewo.ini"), "Update No=410", "Update No=0"));
+    std::atomic<int64_t> installed = -1;
+    {
+        const CUpdateCheckThread check(m_program.Path(), [&](uint32_t number) { installed = number; });
+        EXPECT_TRUE(WaitUntil([&] { return installed != -1; }));
+    }
+    EXPECT_EQ(installed, 0);
+}
+
 TEST_F(Updater, StaysQuietAsDelivered) {
     fs::copy_file(ProgramFolder() / "Renewo.ini", m_program / "Renewo.ini", fs::copy_options::overwrite_existing);
     EXPECT_EQ(Open(), "No update address is set.");

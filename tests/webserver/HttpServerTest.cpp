@@ -162,6 +162,11 @@ TEST_F(HttpServer, JudgesTheRequest) {
         {"\r\n\r\n", 400},
         {"GET\r\n\r\n", 400},
         {"GET /\r\n\r\n", 400},
+        // Answered at once: no headers can follow a request line without a version, and bare line ends are
+        // not waited for until the blank line of CR LF that they never send.
+        {"GET /\r\n", 400},
+        {"GET / HTTP/1.0\n\n", 400},
+        {"GET / HTTP/1.0\r\nA: b\n\r\n", 400},
         {"GET / HTTP/1.0\r\nno colon\r\n\r\n", 400},
         {"GET / HTTP/1.0\r\n continued\r\n\r\n", 400},
         {"GET /default.htm%00.txt HTTP/1.0\r\n\r\n", 400},
@@ -282,6 +287,11 @@ TEST_F(HttpServer, LetsExtensionsAnswer) {
     EXPECT_EQ(Diary(), "load init load init uninit ");
 }
 
+TEST_F(HttpServer, AnswersThroughAnExtensionBuiltToTheDocumentedLayout) {
+    Publish("layout.dll", ReadFile(LAYOUT_EXTENSION));
+    EXPECT_EQ(Get("/layout.dll?a", "X-Name: b\r\n"), "GET|a|b");
+}
+
 TEST_F(HttpServer, GrowsToSixteenWorkersAndNoFurther) {
     PublishExtension("sample.dll");
     std::vector<CEventSocket> clients;
@@ -338,6 +348,27 @@ TEST(AddressList, ReadsEveryKindOfEntry) {
         EXPECT_TRUE(CAddressList(text).Matches(*TAddress::Parse(inside))) << text;
         EXPECT_FALSE(CAddressList(text).Matches(*TAddress::Parse(outside))) << text;
     }
+}
+
+TEST(WebHostLibrary, ReadsTheRecordOfAHostBuiltToTheDocumentedLayout) {
+    struct TForeignInfo {
+        const char* Address;
+        uint16_t Port;
+        const char* RootFolder;
+        int32_t FilterMode;
+        const char* RefusedList;
+        const char* AllowedList;
+        uint32_t Reserved1;
+        uint32_t Reserved2;
+        const char* DefaultDocument;
+    };
+    const CTemporaryFolder root;
+    WriteFileAtomically(root / "index.htm", "index");
+    const TForeignInfo info{"", kPort, root.Path().c_str(), 0, nullptr, nullptr, 0, 0, "index.htm"};
+    const int slot = StartHttpServer(reinterpret_cast<const THttpServerInfo*>(&info));
+    ASSERT_NE(slot, kNoHttpServer);
+    EXPECT_THAT(Get("/"), EndsWith("\r\n\r\nindex"));
+    StopHttpServer(slot);
 }
 
 TEST(WebHostLibrary, KeepsSixteenServersThatShareTheirExtensions) {

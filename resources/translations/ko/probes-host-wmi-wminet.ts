@@ -80,14 +80,6 @@
         <translation>최대 제한 : %1바이트</translation>
     </message>
     <message>
-        <source>%1 of %3 : %2 Bytes.</source>
-        <translation>%3 어댑터의 %1 : %2바이트.</translation>
-    </message>
-    <message>
-        <source>%1 of %4(%2 Bytes) exceeded the max limit(%3 Bytes).</source>
-        <translation>%4 어댑터의 %1(%2바이트)이(가) 최대 제한(%3바이트)을 넘었습니다.</translation>
-    </message>
-    <message>
         <source>Monitor a network adapter of Windows Server using WMI.</source>
         <translation>WMI로 Windows 서버의 네트워크 어댑터를 감시합니다.</translation>
     </message>
@@ -98,6 +90,16 @@
     <message>
         <source>Bytes/Sec</source>
         <translation>바이트/초</translation>
+    </message>
+    <message>
+        <source>%1 : %2 Bytes.</source>
+        <extracomment>A language may show the adapter as %3.</extracomment>
+        <translation>%3 어댑터의 %1 : %2바이트.</translation>
+    </message>
+    <message>
+        <source>%1(%2 Bytes) exceeded the max limit(%3 Bytes).</source>
+        <extracomment>A language may show the adapter as %4.</extracomment>
+        <translation>%4 어댑터의 %1(%2바이트)이(가) 최대 제한(%3바이트)을 넘었습니다.</translation>
     </message>
 </context>
 </TS>

@@ -160,6 +160,10 @@
         <translation>내보낼 파일을 만들지 못했습니다!
 %1</translation>
     </message>
+    <message>
+        <source>Failed to create an exported file! (Code: %1)</source>
+        <translation>내보낼 파일을 만들지 못했습니다! (코드: %1)</translation>
+    </message>
 </context>
 <context>
     <name>CAlertSheet</name>

@@ -2,6 +2,7 @@
 
 #include "alerting/AlertLogExport.h"
 #include "base/Text.h"
+#include "platform/Errors.h"
 #include "ui/common/WaitCursor.h"
 #include "widgets/HelpLauncher.h"
 #include "widgets/Messages.h"
@@ -170,6 +171,8 @@ void CAlertLogView::ExportTo(const QString& file) {
         });
         if (empty)
             ShowInformation(this, tr("There is no notification log to export."));
+    } catch (const CSystemError& error) {
+        ShowWarning(this, ::Fill(tr("Failed to create an exported file! (Code: %1)"), error.Code()));
     } catch (const std::exception& error) {
         ShowWarning(this, ::Fill(tr("Failed to create an exported file!\n%1"), error.what()));
     }

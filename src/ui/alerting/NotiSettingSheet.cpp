@@ -87,9 +87,10 @@ public:
         AddNote(tr("You can use only this notification in Korea, South."));
         AddRow(tr("ID :"), BindText("id", options.sms_id));
         AddRow(tr("Sender :"), BindText("sender", options.sms_sender));
-        AddRow(tr("Sender's number :"), SideBySide({BindDigits("phone1", options.sms_phone1, kPartLength),
-                                                    BindDigits("phone2", options.sms_phone2, kPartLength),
-                                                    BindDigits("phone3", options.sms_phone3, kPartLength)}));
+        // Any four characters: a number may hold "+", "*" or "#".
+        AddRow(tr("Sender's number :"), SideBySide({BindText("phone1", options.sms_phone1, kPartLength),
+                                                    BindText("phone2", options.sms_phone2, kPartLength),
+                                                    BindText("phone3", options.sms_phone3, kPartLength)}));
         AddRow(tr("Template message :"), BindText("template", options.sms_body));
     }
 };

@@ -30,6 +30,5 @@ void CUpdateCheckThread::Run(const std::filesystem::path& programFolder) const {
     } catch (const CSystemError&) {
         // The next start offers it again.
     }
-    if (localNo != 0)
-        m_onLocalNumber(localNo);
+    m_onLocalNumber(localNo);
 }

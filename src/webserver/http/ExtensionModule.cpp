@@ -43,6 +43,11 @@ CExtensionModule::~CExtensionModule() {
 
 bool CExtensionModule::Answer(const CHttpRequest& request, CIocpConnection& connection) const {
     TContext context{request, connection};
-    TExtensionControlBlock block{&context, request.Method().c_str(), request.Query().c_str(), WriteClient, GetHeader};
+    TExtensionControlBlock block{.context = &context,
+                                 .method = request.Method().c_str(),
+                                 .query = request.Query().c_str(),
+                                 .unset = {},
+                                 .WriteClient = WriteClient,
+                                 .GetHeader = GetHeader};
     return m_proc(&block) == 0;
 }

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr std::string_view kTerminator = "\r\n\r\n";
+// method url version
+constexpr int kRequestLineWords = 3;
 
 std::filesystem::path SpillFolder() {
     for (const char* variable : {"TEMP", "TMP", "TMPDIR"}) {
@@ -26,19 +27,30 @@ std::filesystem::path NextSpillPath() {
 bool CRequestBuffer::Append(std::string_view bytes) {
     const size_t room = kMaxLength - m_spilled - m_tail.size();
     size_t taken = 0;
-    while (taken < std::min(bytes.size(), room) && m_terminatorSeen < kTerminator.size()) {
-        const char c = bytes[taken++];
-        if (c != kTerminator[m_terminatorSeen])
-            m_terminatorSeen = 0;
-        if (c == kTerminator[m_terminatorSeen])
-            ++m_terminatorSeen;
-    }
+    bool ended = false;
+    while (taken < std::min(bytes.size(), room) && !ended)
+        ended = m_end.Take(bytes[taken++]);
     m_tail += bytes.substr(0, taken);
-    if (m_terminatorSeen == kTerminator.size() || taken == room)
+    if (ended || taken == room)
         return true;
     if (m_tail.size() >= kMaxInMemory)
         Spill();
     return false;
+}
+
+bool CRequestBuffer::CRequestEnd::Take(char c) {
+    if (c == '\n') {
+        m_ended = m_ended || m_lineLength == 0 || (m_lines == 0 && m_words < kRequestLineWords);
+        ++m_lines;
+        m_lineLength = 0;
+    } else if (c != '\r') {
+        ++m_lineLength;
+        if (m_lines == 0) {
+            m_words += c != ' ' && !m_inWord;
+            m_inWord = c != ' ';
+        }
+    }
+    return m_ended;
 }
 
 std::string CRequestBuffer::Finalize() {
@@ -64,5 +76,5 @@ void CRequestBuffer::Reset() {
     m_spillFile.reset();
     m_tail = std::string();
     m_spilled = 0;
-    m_terminatorSeen = 0;
+    m_end = {};
 }

@@ -14,10 +14,13 @@ TEST(PortProbe, JudgesGreetingAndAnswer) {
          IsResult(EXT_STATUS_FAILED, "220", testing::StartsWith("REGEXP: col:1, error:"))},
         {R"(<greeting use=yes></greeting><request use=yes text="A\tB\r\n">)",
          IsResult(EXT_STATUS_OK, "+OK", testing::SizeIs(255))},
+        // The command's reply takes the place of what the expression's error said.
+        {R"(<greeting use=yes text="("></greeting><request use=yes text="C\r\n">)",
+         IsResult(EXT_STATUS_FAILED, "+OK", testing::StartsWith("+OK xxx"))},
     };
     for (const auto& [settings, result] : cases)
         EXPECT_THAT(CLoadedProbe("portprobe", "", settings).Poll(), result) << settings;
-    EXPECT_EQ(peer.Received(), "A\tB\r\n");
+    EXPECT_EQ(peer.Received(), "A\tB\r\nC\r\n");
 
     EXPECT_THAT(CLoadedProbe("portprobe").Poll({20s, 0s}),
                 IsResult(EXT_STATUS_RTT_EXCEEDED, "", "RTT exceeded threshold value."));

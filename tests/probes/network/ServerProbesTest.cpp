@@ -116,10 +116,10 @@ TEST(LdapProbe, BindsSearchesAndCompares) {
         "slapd.conf",
         "include /etc/ldap/schema/core.schema\nmodulepath /usr/lib/ldap\n"
         "moduleload back_mdb\ndatabase mdb\nsuffix o=test\nrootdn cn=admin,o=test\nrootpw secret\ndirectory @DIR@\n");
-    RunTool("slapadd",
-            {"-f", settings, "-l",
-             slapd.WriteFile("entries", "dn: o=test\nobjectClass: organization\no: test\n\n"
-                                        "dn: cn=Min Kim,o=test\nobjectClass: person\ncn: Min Kim\nsn: Kim\n")});
+    RunTool("slapadd", {"-f", settings, "-l",
+                        slapd.WriteFile("entries", "dn: o=test\nobjectClass: organization\no: test\n\n"
+                                                   "dn: cn=Min Kim,o=test\nobjectClass: person\ncn: Min Kim\nsn: Kim\n"
+                                                   "description: abc==\n")});
     slapd.Start({"slapd", {"-d", "0", "-f", settings, "-h", "ldap://127.0.0.1"}}, 389);
 
     const Case cases[] = {
@@ -130,6 +130,8 @@ TEST(LdapProbe, BindsSearchesAndCompares) {
         {R"(<search basedn="o=test" compare="SN=kim, mail=x &dq;cn=min kim&dq;">)", IsResult(EXT_STATUS_OK, "0x00")},
         {R"(<search basedn="o=test" compare="sn=Lee">)",
          IsResult(EXT_STATUS_FAILED, "0x00", HasSubstr("(Lee <> Kim)."))},
+        {R"(<search basedn="o=test" compare="description=abc">)",
+         IsResult(EXT_STATUS_FAILED, "0x00", HasSubstr("(abc <> abc==)."))},
         {R"x(<search basedn="o=test" filter="(o=test)">)x",
          IsResult(EXT_STATUS_FAILED, "0x00", "No result for searching directory DN=o=test.")},
         {R"x(<search basedn="o=test" filter="(o=test)" scope=1>)x", IsResult(EXT_STATUS_OK, "0x00")},
@@ -155,6 +157,11 @@ TEST(DnsProbe, AsksTheMonitoredServer) {
         EXPECT_THAT(CLoadedProbe("dnsprobe", "", settings).Poll({20s, 0s}), result) << settings;
     EXPECT_THAT(CLoadedProbe("dnsprobe", "", cases[0].first, "127.0.0.2").Poll({1s, 60s}),
                 IsResult(EXT_STATUS_FAILED, _));
+    // A server name that does not resolve fails each query, and the last failure is told.
+    EXPECT_THAT(CLoadedProbe("dnsprobe", "", cases[0].first, "nowhere.invalid").Poll(),
+                IsResult(EXT_STATUS_FAILED, "11002",
+                         "Failed to query MX Record of shop.test: The name server did not answer."));
+    EXPECT_THAT(CLoadedProbe("dnsprobe", "", "", "nowhere.invalid").Poll(), IsResult(EXT_STATUS_FAILED, "11002"));
 }
 
 TEST(DnsProbe, EditsItsNameLists) {

@@ -95,7 +95,7 @@ TEST_F(AlertLogView, ExportsEveryRowAsTabSeparatedText) {
               "user Down alert\r\n"
               "03/08/2025 23:00:00\tE-mail\tLab/printer/Ping\tSuccess. Recipient:pc1 Up alert\r\n");
     view.ExportTo(QString::fromStdString((Folder() / "missing" / "log.xls").string()));
-    EXPECT_THAT(m_user.TakeMessages(), ElementsAre(HasSubstr("Failed to create an exported file!")));
+    EXPECT_THAT(m_user.TakeMessages(), ElementsAre("Failed to create an exported file! (Code: 2)"));
 }
 
 TEST_F(AlertLogView, TellsWhatItCannotRead) {

@@ -50,6 +50,21 @@ TEST_F(NotiSettingSheet, ChangesTheTextsOfThisRunsLanguage) {
     EXPECT_EQ(options->email_pwd.Reveal(), "secret");
 }
 
+TEST_F(NotiSettingSheet, TakesAnyFourCharactersForEachPartOfTheSendersNumber) {
+    m_user.OnDialog([](QDialog& sheet) {
+        Child<QTabWidget>(sheet).setCurrentIndex(2);
+        Type(sheet, "phone1", "+82a");
+        Type(sheet, "phone2", "(02)-1234");
+        Type(sheet, "phone3", "*#1");
+        sheet.accept();
+    });
+    ShowNotiSettingSheet(Env(), false, nullptr);
+    const auto options = Env().Options();
+    EXPECT_EQ(options->sms_phone1, "+82a");
+    EXPECT_EQ(options->sms_phone2, "(02)");
+    EXPECT_EQ(options->sms_phone3, "*#1");
+}
+
 TEST_F(NotiSettingSheet, ChoosesTheGatewayServiceByItsWholeName) {
     TGatewaySettings{{{"smsd west", "/w"}, {"smsd", "/s"}}, "/sent", "/failed"}.Save();
     const std::tuple<std::vector<TGatewayService>, const char*, const char*, const char*> cases[] = {

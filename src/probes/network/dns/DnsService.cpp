@@ -9,10 +9,18 @@ namespace {
 
 constexpr const char* kDefaultName = "www.example.com";
 
-/// 0, or the error number.
+/// 0, or the error number. A server whose name does not resolve is a failed query like any other.
 int Query(const std::string& host, const std::string& name, DnsType type, std::chrono::milliseconds timeout) {
     const CDeadline deadline(timeout);
-    return CDnsQuery(ResolveHost(host, deadline)).Query(name, type, deadline).error;
+    std::optional<TAddress> server;
+    try {
+        server = ResolveHost(host, deadline);
+    } catch (const CSystemError& error) {
+        if (error.Code() == kErrorAborted)
+            throw;
+        return error.Code();
+    }
+    return CDnsQuery(server).Query(name, type, deadline).error;
 }
 
 } // namespace

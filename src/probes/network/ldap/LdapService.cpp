@@ -63,7 +63,7 @@ void CLdapService::CheckEntry(const std::optional<LdapEntry>& entry, TPollOutcom
         const std::string_view name = item->substr(0, end);
         const std::string_view expected = Trim(item->substr(end), "= ");
         const auto found = entry->find(name);
-        if (expected.empty() || found == entry->end() || EqualsNoCase(Trim(found->second, "= "), expected))
+        if (expected.empty() || found == entry->end() || EqualsNoCase(found->second, expected))
             continue;
         const QString text = tr(
             "The value of attribute '%1' of the first entry matched is different from the value specified(%2 <> %3).");

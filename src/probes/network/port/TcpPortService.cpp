@@ -11,12 +11,11 @@ std::string ExpandEscapes(std::string_view command) {
     return ReplaceAll(ReplaceAll(ReplaceAll(command, "\\r", "\r"), "\\n", "\n"), "\\t", "\t");
 }
 
+/// The status stays: an expression that does not compile still fails the poll after the command's reply.
 void TakeReply(const std::string& reply, TPollOutcome& outcome) {
     if (const size_t blank = reply.find(' '); blank != std::string::npos)
         outcome.code = reply.substr(0, blank);
-    // The reason for a failure stays.
-    if (outcome.status == EXT_STATUS_OK)
-        outcome.message = reply;
+    outcome.message = reply;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/Language.h"
 #include "probes/host/wmi/common/WmiConnection.h"
 #include "probes/support/LoadedProbe.h"
 #include "support/Sandbox.h"
@@ -195,10 +196,9 @@ TEST(WmiNetworkProbe, MeasuresTheBytesPerSecondOfAnAdapter) {
         Sampled("Win32_PerfRawData_Tcpip_NetworkInterface", sample(1000000, 5000000), sample(1200000, 7000000)));
     const std::pair<std::string, testing::Matcher<TPollOutcome>> cases[] = {
         {R"(counter="Bytes Total/sec" maxbytes="0")",
-         IsResult(EXT_STATUS_OK, "OK", "Bytes Total/sec of Intel[R] Ethernet : 1000000 Bytes.")},
+         IsResult(EXT_STATUS_OK, "OK", "Bytes Total/sec : 1000000 Bytes.")},
         {R"(counter="bytes total/sec" maxbytes="1000000")",
-         IsResult(EXT_STATUS_FAILED, "ERR",
-                  "bytes total/sec of Intel[R] Ethernet(1000000 Bytes) exceeded the max limit(1000000 Bytes).")},
+         IsResult(EXT_STATUS_FAILED, "ERR", "bytes total/sec(1000000 Bytes) exceeded the max limit(1000000 Bytes).")},
         {R"(counter="Packets/sec" maxbytes="0")", IsResult(EXT_STATUS_FAILED, "0x80041002")},
     };
     for (const auto& [network, result] : cases) {
@@ -209,6 +209,17 @@ TEST(WmiNetworkProbe, MeasuresTheBytesPerSecondOfAnAdapter) {
                                  Logon() + R"(<network adapter="Intel[R] Ethernet" )" + network + "></network>");
         EXPECT_THAT(probe.Poll(), result) << network;
     }
+    // The English text leaves the adapter out, and the Korean one names it.
+    InBothLanguages([&] {
+        host.SetData(
+            Sampled("Win32_PerfRawData_Tcpip_NetworkInterface", sample(1000000, 5000000), sample(1200000, 7000000)));
+        const_cast<CWmiHost&>(host).Restart();
+        const CLoadedProbe probe("wminetprobe", "",
+                                 Logon() + R"(<network adapter="Intel[R] Ethernet" counter="Bytes Total/sec">)");
+        EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_OK, "OK",
+                                           IsKorean() ? "Intel[R] Ethernet 어댑터의 Bytes Total/sec : 1000000바이트."
+                                                      : "Bytes Total/sec : 1000000 Bytes."));
+    });
 }
 
 /// An event of a log, "Application" unless named, as the host lists it.

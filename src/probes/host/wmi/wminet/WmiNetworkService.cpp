@@ -2,6 +2,18 @@
 
 #include "base/Text.h"
 
+namespace {
+
+/// The English texts leave the adapter out; a language that shows it has a place for it after the other values.
+template <typename... Values>
+QString FillWithAdapter(const QString& pattern, const std::string& adapter, const Values&... values) {
+    if (pattern.contains(QStringLiteral("%%1").arg(sizeof...(Values) + 1)))
+        return Fill(pattern, values..., adapter);
+    return Fill(pattern, values...);
+}
+
+} // namespace
+
 EXPORT_PROBE(CWmiNetworkService)
 
 const std::vector<TNetworkCounter>& NetworkCounters() {
@@ -40,9 +52,12 @@ void CWmiNetworkService::Measure(CWmiConnection& connection, const CDeadline& de
         return FailPoll(outcome, EXT_STATUS_FAILED, counters.GetLastError());
     const int bytes = CounterFigure(*rate);
     outcome.rtt = bytes;
-    // The adapter comes last, so that each language can place it where its grammar wants it.
-    if (m_settings.maxBytes <= 0 || bytes < m_settings.maxBytes)
-        return Succeed(outcome, Fill(tr("%1 of %3 : %2 Bytes."), m_settings.counter, bytes, m_settings.adapter));
-    Refuse(outcome, Fill(tr("%1 of %4(%2 Bytes) exceeded the max limit(%3 Bytes)."), m_settings.counter, bytes,
-                         m_settings.maxBytes, m_settings.adapter));
+    if (m_settings.maxBytes <= 0 || bytes < m_settings.maxBytes) {
+        //: A language may show the adapter as %3.
+        const QString text = tr("%1 : %2 Bytes.");
+        return Succeed(outcome, FillWithAdapter(text, m_settings.adapter, m_settings.counter, bytes));
+    }
+    //: A language may show the adapter as %4.
+    const QString text = tr("%1(%2 Bytes) exceeded the max limit(%3 Bytes).");
+    Refuse(outcome, FillWithAdapter(text, m_settings.adapter, m_settings.counter, bytes, m_settings.maxBytes));
 }

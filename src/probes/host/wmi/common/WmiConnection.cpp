@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -82,6 +83,13 @@ gss_buffer_desc BufferOf(std::string_view text) {
     return {text.size(), const_cast<char*>(text.data())};
 }
 
+/// Orders the logon steps of all connections. The NTLM mechanism asks the winbind client library, which formats
+/// into a buffer of its own, about the account at each of them; the sealing of messages stays parallel.
+std::mutex& LogonStepLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 /// The security context of a logon: it makes the tokens of the handshake, then seals and opens the messages.
 class CGssContext {
 public:
@@ -104,8 +112,10 @@ public:
             throw TWmiFailure{kWmiInvalidParameter};
         gss_OID_set_desc mechs{1, &kNtlmMech};
         gss_buffer_desc password = BufferOf(logon.password);
+        std::unique_lock step(LogonStepLock());
         const OM_uint32 major = gss_acquire_cred_with_password(&minor, user, &password, GSS_C_INDEFINITE, &mechs,
                                                                GSS_C_INITIATE, &m_credential, nullptr, nullptr);
+        step.unlock();
         gss_release_name(&minor, &user);
         if (major != GSS_S_COMPLETE)
             throw TWmiFailure{kWmiAccessDenied};
@@ -131,10 +141,12 @@ public:
         OM_uint32 minor = 0;
         gss_buffer_desc in = BufferOf(input);
         CGssBuffer out;
+        std::unique_lock step(LogonStepLock());
         const OM_uint32 major = gss_init_sec_context(
             &minor, m_credential, &m_context, m_target, m_mech,
             GSS_C_MUTUAL_FLAG | GSS_C_INTEG_FLAG | GSS_C_CONF_FLAG | GSS_C_SEQUENCE_FLAG, GSS_C_INDEFINITE,
             GSS_C_NO_CHANNEL_BINDINGS, input.empty() ? GSS_C_NO_BUFFER : &in, nullptr, &out, nullptr, nullptr);
+        step.unlock();
         if (GSS_ERROR(major))
             throw TWmiFailure{kWmiAccessDenied};
         m_complete = major == GSS_S_COMPLETE;
@@ -387,7 +399,16 @@ public:
                             logon.port)) {
         std::string input;
         for (int leg = 0; leg < kMaxLegs && !m_gss.IsComplete(); ++leg) {
-            const std::string token = m_gss.Step(input);
+            std::string token;
+            try {
+                token = m_gss.Step(input);
+            } catch (const TWmiFailure&) {
+                // A logon that cannot even start, as without a ticket, is the host's refusal only when the host is
+                // there to refuse it: a host that does not answer is unreachable.
+                if (leg == 0)
+                    Post({}, {}, deadline);
+                throw;
+            }
             if (token.empty())
                 break;
             THttpReply reply = Post({{"Authorization", "Negotiate " + Base64(token)}}, {}, deadline);

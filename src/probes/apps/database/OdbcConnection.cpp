@@ -19,7 +19,7 @@ constexpr size_t kMaxFieldBytes = 64 << 10;
 
 /// Whole seconds, at least one since a driver reads 0 as no limit.
 SQLULEN Seconds(std::chrono::milliseconds remaining) {
-    return std::max<SQLULEN>(1, std::chrono::ceil<std::chrono::seconds>(remaining).count());
+    return std::max<SQLULEN>(1, std::chrono::floor<std::chrono::seconds>(remaining).count());
 }
 
 /// A number as ODBC passes a number attribute.

@@ -224,6 +224,22 @@ TEST(ConnectionStringProbes, EndAtTheTimeOutAndAtAStopWhenTheServerIsSilent) {
     EXPECT_LT(watch.Elapsed(), 1s);
 }
 
+TEST(ConnectionStringProbes, LetMonitoringStopAtOnceWhileTheServerIsSilent) {
+    const CScriptedPeer silent(CScriptedPeer::Silent(), 3306);
+    CTestCore core(ProgramFolder());
+    CServiceNode& service = core.AddService("127.0.0.1", "ORACLE");
+    CExtService& probe = *service.GetUiInstance();
+    ASSERT_TRUE(probe.SetConfig("<isp><server host=127.0.0.1></server>"
+                                "<conn str=\"DRIVER={MariaDB Unicode};SERVER=127.0.0.1;UID=ops\"></conn></isp>"));
+    ASSERT_TRUE(service.SaveFromInstance(probe));
+    core.BeginCycle();
+    ASSERT_TRUE(WaitUntil([&] { return silent.ConnectionCount() == 1; }));
+    const CStopwatch watch;
+    core.Stop();
+    EXPECT_LT(watch.Elapsed(), 3s);
+    EXPECT_EQ(service.LastResult().status, EXT_STATUS_NONE) << "a poll cut short by the stop is no failure";
+}
+
 TEST(ConnectionStringProbes, SayWhenTheDriverOrTheDataSourceIsMissing) {
     EXPECT_THAT(CLoadedProbe("sybaseprobe").Poll(),
                 IsResult(EXT_STATUS_ERROR, "EXCEPTION", HasSubstr("No ODBC driver")));

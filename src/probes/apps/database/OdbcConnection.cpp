@@ -225,8 +225,11 @@ COdbcConnection::COdbcConnection(const std::string& connectionString, const CDea
     SQLSetConnectAttr(link.connection, SQL_ATTR_LOGIN_TIMEOUT, Attribute(seconds), 0);
     SQLSetConnectAttr(link.connection, SQL_ATTR_CONNECTION_TIMEOUT, Attribute(seconds), 0);
     deadline.Check();
+    // The driver's own time-outs end a call that the poll has left; they come after the deadline, so that the poll
+    // reports the time-out itself.
+    const auto backstop = std::chrono::ceil<std::chrono::seconds>(deadline.Remaining()) + std::chrono::seconds(1);
     const std::string text = WithDriverTimeouts(connectionString, DriverLibrary(link.environment, connectionString),
-                                                static_cast<int>(seconds));
+                                                static_cast<int>(backstop.count()));
     CallWithin<bool>(deadline, [link = m_link, text] {
         std::string buffer = text;
         SQLSMALLINT length = 0;

@@ -1,5 +1,5 @@
-"""Fails the build on an include or a link against the layers, a help link that leads nowhere or an unfinished
-translation."""
+"""Fails the build on an include or a link against the layers, a help link or picture that leads nowhere or an
+unfinished translation."""
 
 import re
 import sys
@@ -130,6 +130,9 @@ def faults():
         yield from topic_faults(origin, file.name, LANGUAGES)
         for link in re.findall(r'href="([\w.]*#\w+|\w+\.htm)"', file.read_text()):
             yield from topic_faults(origin, file.name + link if link[0] == "#" else link, [file.parent.name])
+        for picture in re.findall(r'<img [^>]*src="([^"]+)"', file.read_text()):
+            if not (file.parent / picture).is_file():
+                yield f"{origin}: no picture {picture} in help/{file.parent.name}"
 
     for file in sorted((ROOT / "resources/translations").glob("*/*.ts")):
         for message in ElementTree.parse(file).iter("message"):

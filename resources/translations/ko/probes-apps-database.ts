@@ -99,5 +99,9 @@
         <source>The first row must hold the expected values, separated by commas or blanks. A statement that writes is never run.</source>
         <translation>첫 행에 기대하는 값이 있어야 하며, 값은 쉼표나 공백으로 구분합니다. 데이터를 쓰는 문장은 실행하지 않습니다.</translation>
     </message>
+    <message>
+        <source>The connection string names no data source.</source>
+        <translation>연결 문자열에 데이터 원본이 지정되어 있지 않습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -61,11 +61,14 @@ TEST(ConnectionStrings, TranslateTheOlderForm) {
         {"DSN=shop;UID=ops;PWD=x;", "DSN=shop;UID=ops;PWD=x;"},
         {"driver={FreeTDS};Server=a;Password=b", "driver={FreeTDS};Server=a;Password=b"},
         {"Provider=MSDAORA;Data Source=orcl;User ID=scott;Password=tiger;", "DSN=orcl;UID=scott;PWD=tiger;"},
-        {"Provider=x;Persist Security Info=true;Password=\"a;b\";user id= u ", "PWD={a;b};UID=u;"},
-        {"Provider=x;Password='it''s';Mode=Read", "PWD=it's;Mode=Read;"},
+        {"Provider=x;Persist Security Info=true;Password=\"a;b\";user id= u ;data source=d", "PWD={a;b};UID=u;DSN=d;"},
+        {"Provider=x;Data Source=d;Password='it''s';Mode=Read", "DSN=d;PWD=it's;Mode=Read;"},
     };
     for (const auto& [stored, odbc] : cases)
         EXPECT_EQ(ToOdbcConnectionString(stored), odbc) << stored;
+    for (const char* nameless :
+         {"Provider=MSDAORA;Data Source=;User ID=;Password=;", "Provider=x;User ID=u", "DSN=;UID=u"})
+        EXPECT_THROW(ToOdbcConnectionString(nameless), TOdbcError) << nameless;
     EXPECT_EQ(OdbcItem("PWD", "a;UID=sa"), "PWD={a;UID=sa};");
     EXPECT_THROW(OdbcItem("PWD", "a};UID=sa"), TOdbcError);
 }
@@ -192,11 +195,77 @@ TEST(DatabaseProbes, EndWhenMonitoringStops) {
     EXPECT_LT(watch.Elapsed(), 20s);
 }
 
-TEST(ConnectionStringProbes, SayWhenTheDriverIsMissing) {
-    for (const char* plugin : {"oracleprobe", "informixprobe", "sybaseprobe"}) {
-        EXPECT_THAT(CLoadedProbe(plugin).Poll(), IsResult(EXT_STATUS_ERROR, "EXCEPTION", HasSubstr("No ODBC driver")))
-            << plugin;
+TEST(ConnectionStringProbes, EndAtTheTimeOutAndAtAStopWhenTheServerIsSilent) {
+    // The server takes the connection and never greets.
+    const CScriptedPeer silent(CScriptedPeer::Silent(), 3306);
+    const CLoadedProbe probe("oracleprobe", "",
+                             "<conn str=\"DRIVER={MariaDB Unicode};SERVER=127.0.0.1;PORT=3306;UID=ops;PWD=x\"></conn>" +
+                                 Query("select 1", "1"));
+    const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    const auto threadsBefore = threads();
+    for (const std::chrono::milliseconds timeout : {2000ms, 3500ms}) {
+        const CStopwatch watch;
+        EXPECT_THAT(probe.Poll({timeout, 60s}), IsResult(EXT_STATUS_ERROR, "EXCEPTION", "The operation timed out."));
+        EXPECT_GE(watch.Elapsed(), timeout - 50ms);
+        EXPECT_LT(watch.Elapsed(), timeout + 1s);
+        EXPECT_EQ(probe->GetResponseText(), "The operation timed out.");
     }
+    // What the polls left to the driver ends by itself, at the driver's own time-outs.
+    EXPECT_TRUE(WaitUntil([&] { return threads() <= threadsBefore; }, 20s));
+    EXPECT_EQ(silent.ConnectionCount(), 2);
+
+    // A stop ends a poll with a long time-out at once.
+    auto poll = std::async(std::launch::async, [&] { return probe.Poll({200s, 300s}); });
+    std::this_thread::sleep_for(300ms);
+    const CStopwatch watch;
+    MonitoringStop().Raise();
+    EXPECT_THAT(poll.get(), IsResult(EXT_STATUS_ERROR, "995"));
+    MonitoringStop().Reset();
+    EXPECT_LT(watch.Elapsed(), 1s);
+}
+
+TEST(ConnectionStringProbes, LetMonitoringStopAtOnceWhileTheServerIsSilent) {
+    const CScriptedPeer silent(CScriptedPeer::Silent(), 3306);
+    CTestCore core(ProgramFolder());
+    CServiceNode& service = core.AddService("127.0.0.1", "ORACLE");
+    CExtService& probe = *service.GetUiInstance();
+    ASSERT_TRUE(probe.SetConfig("<isp><server host=127.0.0.1></server>"
+                                "<conn str=\"DRIVER={MariaDB Unicode};SERVER=127.0.0.1;UID=ops\"></conn></isp>"));
+    ASSERT_TRUE(service.SaveFromInstance(probe));
+    core.BeginCycle();
+    ASSERT_TRUE(WaitUntil([&] { return silent.ConnectionCount() == 1; }));
+    const CStopwatch watch;
+    core.Stop();
+    EXPECT_LT(watch.Elapsed(), 3s);
+    EXPECT_EQ(service.LastResult().status, EXT_STATUS_NONE) << "a poll cut short by the stop is no failure";
+}
+
+TEST(ConnectionStringProbes, SayWhenTheDriverOrTheDataSourceIsMissing) {
+    EXPECT_THAT(CLoadedProbe("sybaseprobe").Poll(),
+                IsResult(EXT_STATUS_ERROR, "EXCEPTION", HasSubstr("No ODBC driver")));
+
+    // A default data source of the user's does not stand in for the empty one of the default strings.
+    CMariaDb mariaDb;
+    const std::filesystem::path sources = HomeFolder() / ".odbc.ini";
+    WriteFileAtomically(
+        sources,
+        "[Default]\nDriver=MariaDB Unicode\nSERVER=127.0.0.1\nPORT=3306\nDATABASE=shop\nUID=ops\nPWD=secret\n");
+    // The driver manager looks for the user's file in the account's home, not in $HOME.
+    setenv("ODBCINI", sources.c_str(), 1);
+    ASSERT_THAT(CLoadedProbe("oracleprobe", "", "<conn str=\"DSN=Default\"></conn>").Poll(),
+                IsResult(EXT_STATUS_OK, "OK"));
+    for (const char* plugin : {"oracleprobe", "informixprobe"}) {
+        const CLoadedProbe probe(plugin);
+        EXPECT_THAT(probe.Poll(),
+                    IsResult(EXT_STATUS_ERROR, "EXCEPTION", "The connection string names no data source."))
+            << plugin;
+        EXPECT_EQ(probe->GetResponseText(), "The connection string names no data source.") << plugin;
+    }
+    for (const char* connection : {"DSN=;UID=ops", "UID=ops;PWD=secret"})
+        EXPECT_THAT(CLoadedProbe("oracleprobe", "", fmt::format("<conn str=\"{}\"></conn>", connection)).Poll(),
+                    IsResult(EXT_STATUS_ERROR, "EXCEPTION", "The connection string names no data source."))
+            << connection;
+    unsetenv("ODBCINI");
 }
 
 TEST(ConnectionStringProbes, KeepTheirSettings) {

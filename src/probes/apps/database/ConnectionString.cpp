@@ -74,6 +74,22 @@ bool NamesDriver(const std::vector<TItem>& items) {
     });
 }
 
+/// Whether one of the keywords has a value that is not empty.
+bool Names(const std::vector<TItem>& items, std::initializer_list<std::string_view> keywords) {
+    return std::ranges::any_of(items, [&](const TItem& item) {
+        return !item.value.empty() &&
+               std::ranges::any_of(keywords, [&](std::string_view name) { return EqualsNoCase(item.keyword, name); });
+    });
+}
+
+/// The driver manager would take the user's default data source for one that is not named, and so reach a
+/// server that the service does not name.
+[[noreturn]] void ThrowNoDataSource() {
+    throw TOdbcError{
+        "08001", 0,
+        QCoreApplication::translate("DatabaseProbes", "The connection string names no data source.").toStdString()};
+}
+
 } // namespace
 
 std::string OdbcItem(std::string_view keyword, std::string_view value) {
@@ -88,8 +104,13 @@ std::string OdbcItem(std::string_view keyword, std::string_view value) {
 
 std::string ToOdbcConnectionString(std::string_view stored) {
     const std::vector<TItem> items = ReadItems(stored);
-    if (NamesDriver(items))
+    if (NamesDriver(items)) {
+        if (!Names(items, {"DSN", "DRIVER", "FILEDSN"}))
+            ThrowNoDataSource();
         return std::string(stored);
+    }
+    if (!Names(items, {"Data Source"}))
+        ThrowNoDataSource();
     std::string translated;
     for (const TItem& item : items) {
         if (std::ranges::any_of(kDropped, [&](std::string_view name) { return EqualsNoCase(item.keyword, name); }))
@@ -102,6 +123,17 @@ std::string ToOdbcConnectionString(std::string_view stored) {
         translated += OdbcItem(keyword, item.value);
     }
     return translated;
+}
+
+std::string OdbcValue(std::string_view connectionString, std::string_view keyword) {
+    for (TItem& item : ReadItems(connectionString)) {
+        if (!EqualsNoCase(item.keyword, keyword))
+            continue;
+        if (item.value.size() >= 2 && item.value.front() == '{' && item.value.back() == '}')
+            return item.value.substr(1, item.value.size() - 2);
+        return std::move(item.value);
+    }
+    return {};
 }
 
 std::string AdoValue(std::string_view value) {

@@ -114,9 +114,12 @@ TEST(WmiConnection, LogsOnWithTheKerberosTicketWhenTheAccountIsEmpty) {
     host.AcceptKerberos(kdc.ServiceKeytab());
     const TWmiLogon ticket{"127.0.0.1", "", ""};
     CWmiConnection connection;
-    // Without a ticket there is nothing to log on with.
+    // Without a ticket, a host that is down is unreachable, and one that answers refuses the logon.
+    EXPECT_FALSE(connection.Connect({"127.0.0.2", "", ""}, CDeadline(5s)));
+    EXPECT_EQ(connection.GetLastError(), kWmiUnreachable);
     EXPECT_FALSE(connection.Connect(ticket, CDeadline(5s)));
     EXPECT_EQ(connection.GetLastError(), kWmiAccessDenied);
+    EXPECT_THAT(host.Capture(), testing::HasSubstr("POST /wsman"));
 
     kdc.LogOn();
     ASSERT_TRUE(connection.Connect(ticket, CDeadline(5s))) << std::hex << connection.GetLastError();

@@ -357,9 +357,24 @@ TEST(WmiEventProbe, SelectsBySourceAndPattern) {
 }
 
 TEST(WmiProbes, FailWithTheHostsCodeWhenTheLogonFails) {
+    // Nothing answers on 5985: each probe says so, with an account and with the station's own (empty) one.
+    const std::pair<const char*, const char*> probes[] = {
+        {"wmicpuprobe", R"(<cpu maxusage="90"></cpu>)"},
+        {"wmimemprobe", R"(<mem maxusage="90"></mem>)"},
+        {"wmiprocmemprobe", R"(<mem process="w3wp" maxusage="0"></mem>)"},
+        {"wminetprobe", R"(<network adapter="eth" counter="Bytes Total/sec" maxbytes="0"></network>)"},
+        {"wmidiskprobe", R"(<disks><disk drive="C:" freespace="1"></disk></disks>)"},
+        {"wmifileprobe", R"(<file name="C:\a.log" filesize="1"></file>)"},
+        {"wmiprocprobe", R"(<process name="a.exe"></process>)"},
+        {"wmieventprobe", R"(<event logfile="Application" source="*" type="1" match=""></event>)"},
+    };
+    for (const std::string& logon : {Logon(), std::string(R"(<wmi account="" password=""></wmi>)"), std::string()}) {
+        for (const auto& [plugin, isp] : probes)
+            EXPECT_THAT(CLoadedProbe(plugin, "", logon + isp).Poll(),
+                        IsResult(EXT_STATUS_ERROR, "0x800706BA", "The RPC server is unavailable."))
+                << plugin << " " << logon;
+    }
     const std::string cpu = R"(<cpu maxusage="90"></cpu>)";
-    EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon() + cpu).Poll(),
-                IsResult(EXT_STATUS_ERROR, "0x800706BA", "The RPC server is unavailable."));
 
     const CWmiHost host(TimeSamples(kProcessor, "_Total", 1000000, 1100000, 2000000));
     EXPECT_THAT(CLoadedProbe("wmicpuprobe", "", Logon("wrong") + cpu).Poll(),

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -82,10 +84,43 @@ gss_buffer_desc BufferOf(std::string_view text) {
     return {text.size(), const_cast<char*>(text.data())};
 }
 
+/// Orders the logon steps of all connections. The NTLM mechanism, also when the negotiation only considers it,
+/// asks the winbind client library about the account, and that library formats into a buffer of its own. The
+/// sealing of messages stays parallel. A step waits for its turn only as long as its deadline allows.
+class CLogonStep {
+public:
+    explicit CLogonStep(const CDeadline& deadline) {
+        std::unique_lock lock(s_mutex);
+        while (s_busy) {
+            s_free.wait_for(lock, std::chrono::milliseconds(20));
+            deadline.Check();
+        }
+        s_busy = true;
+    }
+    ~CLogonStep() { Done(); }
+    CLogonStep(const CLogonStep&) = delete;
+    CLogonStep& operator=(const CLogonStep&) = delete;
+
+    void Done() {
+        if (!m_done) {
+            m_done = true;
+            const std::scoped_lock lock(s_mutex);
+            s_busy = false;
+            s_free.notify_one();
+        }
+    }
+
+private:
+    static inline std::mutex s_mutex;
+    static inline std::condition_variable s_free;
+    static inline bool s_busy = false;
+    bool m_done = false;
+};
+
 /// The security context of a logon: it makes the tokens of the handshake, then seals and opens the messages.
 class CGssContext {
 public:
-    explicit CGssContext(const TWmiLogon& logon) {
+    CGssContext(const TWmiLogon& logon, const CDeadline& deadline) {
         OM_uint32 minor = 0;
         const std::string service = "HTTP@" + logon.host;
         gss_buffer_desc serviceName = BufferOf(service);
@@ -104,8 +139,10 @@ public:
             throw TWmiFailure{kWmiInvalidParameter};
         gss_OID_set_desc mechs{1, &kNtlmMech};
         gss_buffer_desc password = BufferOf(logon.password);
+        CLogonStep step(deadline);
         const OM_uint32 major = gss_acquire_cred_with_password(&minor, user, &password, GSS_C_INDEFINITE, &mechs,
                                                                GSS_C_INITIATE, &m_credential, nullptr, nullptr);
+        step.Done();
         gss_release_name(&minor, &user);
         if (major != GSS_S_COMPLETE)
             throw TWmiFailure{kWmiAccessDenied};
@@ -127,14 +164,16 @@ public:
     bool IsComplete() const { return m_complete; }
 
     /// The next token of the handshake, from the host's last one.
-    std::string Step(std::string_view input) {
+    std::string Step(std::string_view input, const CDeadline& deadline) {
         OM_uint32 minor = 0;
         gss_buffer_desc in = BufferOf(input);
         CGssBuffer out;
+        CLogonStep step(deadline);
         const OM_uint32 major = gss_init_sec_context(
             &minor, m_credential, &m_context, m_target, m_mech,
             GSS_C_MUTUAL_FLAG | GSS_C_INTEG_FLAG | GSS_C_CONF_FLAG | GSS_C_SEQUENCE_FLAG, GSS_C_INDEFINITE,
             GSS_C_NO_CHANNEL_BINDINGS, input.empty() ? GSS_C_NO_BUFFER : &in, nullptr, &out, nullptr, nullptr);
+        step.Done();
         if (GSS_ERROR(major))
             throw TWmiFailure{kWmiAccessDenied};
         m_complete = major == GSS_S_COMPLETE;
@@ -381,20 +420,29 @@ bool IsHostName(std::string_view host) {
 class CWmiConnection::CSession {
 public:
     CSession(const TWmiLogon& logon, const CDeadline& deadline)
-        : m_gss(Checked(logon)),
+        : m_gss(Checked(logon), deadline),
           m_url(fmt::format("http://{}:{}/wsman",
                             logon.host.find(':') == std::string::npos ? logon.host : "[" + logon.host + "]",
                             logon.port)) {
         std::string input;
         for (int leg = 0; leg < kMaxLegs && !m_gss.IsComplete(); ++leg) {
-            const std::string token = m_gss.Step(input);
+            std::string token;
+            try {
+                token = m_gss.Step(input, deadline);
+            } catch (const TWmiFailure&) {
+                // A logon that cannot even start, as without a ticket, is the host's refusal only when the host is
+                // there to refuse it: a host that does not answer is unreachable.
+                if (leg == 0)
+                    Post({}, {}, deadline);
+                throw;
+            }
             if (token.empty())
                 break;
             THttpReply reply = Post({{"Authorization", "Negotiate " + Base64(token)}}, {}, deadline);
             const std::optional<std::string> answer = NegotiateToken(reply.Headers("WWW-Authenticate"));
             if (reply.status == 200) {
                 if (answer && !answer->empty() && !m_gss.IsComplete())
-                    m_gss.Step(*answer);
+                    m_gss.Step(*answer, deadline);
                 if (!m_gss.IsComplete())
                     throw TWmiFailure{kWmiAccessDenied};
                 return;

@@ -90,9 +90,21 @@ void CAppEnv::UpgradeDatabase() {
     });
 }
 
+// A configuration that cannot be read runs on the delivered options, and starts nothing by itself: what the
+// user had chosen to start is not known.
 void CAppEnv::LoadSettings() {
     TOptions options;
-    m_database.TryRead([&] { ReadOptions(m_database, options); });
+    if (!m_database.TryRead([&] { ReadOptions(m_database, options); })) {
+        options = {};
+        try {
+            CDatabase delivered(m_moduleFolder / "monitor.bin", CDatabase::Access::ReadOnly);
+            ReadOptions(delivered, options);
+        } catch (const CDatabaseError&) {
+            options = {};
+        }
+        options.etc_flags &= ~kMonitorAtLaunch;
+        options.htmlview_autostart = 0;
+    }
     for (std::string* path : {&options.logging_savefolder, &options.report_savefolder, &options.report_wordtemp,
                               &options.report_ppttemp, &options.htmlview_folder})
         *path = ReplaceAll(*path, "%MYDOC%", m_myDocumentsFolder.string());
@@ -109,11 +121,12 @@ template <class Group>
 bool CAppEnv::SetGroup(const Group& group, std::string_view prefix) {
     const auto options = std::make_shared<TOptions>(*Options());
     static_cast<Group&>(*options) = group;
-    {
-        const std::scoped_lock lock(m_optionsMutex);
-        m_options = options;
-    }
-    return m_database.TryStore([&] { WriteOptions(m_database, *options, prefix); });
+    // Only what is stored is run with, so that the options never differ from the file.
+    if (!m_database.TryStore([&] { WriteOptions(m_database, *options, prefix); }))
+        return false;
+    const std::scoped_lock lock(m_optionsMutex);
+    m_options = options;
+    return true;
 }
 
 bool CAppEnv::SetMonitorDefaults(const TMonitorOptions& group) {

@@ -35,7 +35,7 @@ public:
     /// The options as they are now; a later change does not touch this copy.
     std::shared_ptr<const TOptions> Options() const;
 
-    // False when the group could not be stored. The user has been told, and it holds until the program ends.
+    // False when the group could not be stored. The user has been told, and the options are as they were.
     bool SetMonitorDefaults(const TMonitorOptions& group);
     bool SetAlertDefaults(const TAlertOptions& group);
     bool SetGraphSettings(const TGraphOptions& group);

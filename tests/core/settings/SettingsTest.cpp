@@ -101,14 +101,16 @@ TEST_F(Settings, FlagsAreChangedWithoutTouchingTheOthers) {
     EXPECT_EQ(m_env->Options()->etc_flags, 0x140);
 }
 
-TEST_F(Settings, AFailedWriteIsToldAndHoldsForThisRunOnly) {
+TEST_F(Settings, AFailedWriteIsToldAndChangesNothing) {
     Start();
+    const std::shared_ptr<const TOptions> before = m_env->Options();
     {
         const CLockedDatabase locked(m_env->Database().File());
         EXPECT_FALSE(m_env->SetMonitorDefaults({5, 20, 900}));
     }
     EXPECT_THAT(m_notices.Texts(), ElementsAre(AllOf(HasSubstr("could not be stored"), HasSubstr("locked"))));
-    EXPECT_EQ(m_env->Options()->monitor_interval, 5);
+    EXPECT_EQ(m_env->Options(), before);
+    EXPECT_EQ(m_env->Options()->monitor_interval, 1);
     Start();
     EXPECT_EQ(m_env->Options()->monitor_interval, 1);
 }
@@ -119,7 +121,12 @@ TEST_F(Settings, ADamagedFileIsToldAndLeftAsItIs) {
     WriteFileAtomically(file, std::string(4096, 'x'));
     Start();
     EXPECT_THAT(m_notices.Texts(), ElementsAre(HasSubstr(file.string())));
-    EXPECT_EQ(m_env->Options()->monitor_interval, 0);
+    // The delivered options, without what would start by itself.
+    EXPECT_EQ(m_env->Options()->monitor_interval, 1);
+    EXPECT_EQ(m_env->Options()->htmlview_port, 8080);
+    EXPECT_EQ(m_env->Options()->logging_archiveday, 30);
+    EXPECT_FALSE(m_env->Options()->Has(kMonitorAtLaunch));
+    EXPECT_EQ(m_env->Options()->htmlview_autostart, 0);
     EXPECT_EQ(ReadFile(file), std::string(4096, 'x'));
 }
 

@@ -73,5 +73,7 @@ void WireReports(CStationApp& station) {
 
     auto& scheduler = station.Keep<CReportScheduler>(
         station.Doc(), station.Clock(), [&station] { station.Monitoring().LogWriter().Flush(); }, RunLumTemplate);
+    station.Monitoring().LogWriter().KeepDaysToRead(
+        [&scheduler](QDate today) { return scheduler.FirstDayToRead(today); });
     QObject::connect(&station, &CStationApp::StartedUp, &scheduler, [&scheduler] { scheduler.Start(); });
 }

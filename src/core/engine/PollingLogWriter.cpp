@@ -125,7 +125,12 @@ void CPollingLogWriter::OnCycleEnded() {
 
 void CPollingLogWriter::ArchiveOldLogs() {
     const TLoggingOptions options = *m_env.Options();
-    const QDate oldestKept = m_clock.Today().addDays(-std::max(options.logging_archiveday, 0));
+    const QDate today = m_clock.Today();
+    QDate oldestKept = today.addDays(-std::max(options.logging_archiveday, 0));
+    if (m_firstDayToRead) {
+        if (const std::optional<QDate> firstDay = m_firstDayToRead(today))
+            oldestKept = std::min(oldestKept, *firstDay);
+    }
     for (const QDate day : LoggedDays(options.logging_savefolder)) {
         if (day >= oldestKept || day == m_day)
             continue;

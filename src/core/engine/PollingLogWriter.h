@@ -5,6 +5,9 @@
 #include "logstore/PollingLog.h"
 #include "platform/Clock.h"
 
+#include <functional>
+#include <optional>
+
 /// Writes the results into the day files of the log folder, and looks after that folder. Trouble never stops
 /// monitoring: it is told once, and tried again at the end of each cycle. For the user-interface thread.
 class CPollingLogWriter : public CProcessWide<CPollingLogWriter> {
@@ -28,7 +31,11 @@ public:
 
     void OnCycleEnded();
 
-    /// Deletes or moves the day files that are older than the options allow.
+    /// Gives the first day that the scheduled reports of a day still read, if any.
+    using FirstDayToRead = std::function<std::optional<QDate>(QDate today)>;
+    void KeepDaysToRead(FirstDayToRead firstDay) { m_firstDayToRead = std::move(firstDay); }
+
+    /// Deletes or moves the day files that are older than the options allow, but none that a report still reads.
     void ArchiveOldLogs();
 
     /// Brings the day files over after the log folder option has changed. A day that is there already stays behind.
@@ -43,6 +50,7 @@ private:
     const CAppEnv& m_env;
     const CClock& m_clock;
     CPollingLog m_log;
+    FirstDayToRead m_firstDayToRead;
     std::optional<QDate> m_day;
     std::filesystem::path m_dataFile;
     bool m_troubleTold = false;

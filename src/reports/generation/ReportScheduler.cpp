@@ -60,7 +60,7 @@ int CReportScheduler::Check() {
         TReportJob job = MakeReportJob(*options, task.rpttype, task.doctype, *start);
         job.fromWizard = false;
         FillReportServices(job, m_doc, ParseIdList(task.idlist));
-        Launch(std::move(job));
+        Launch(std::move(job), *start);
         ++started;
     }
     return started;
@@ -73,7 +73,21 @@ void CReportScheduler::WaitForRuns() {
     m_runs.clear();
 }
 
-void CReportScheduler::Launch(TReportJob job) {
+std::optional<QDate> CReportScheduler::FirstDayToRead(QDate today) const {
+    std::optional<QDate> first;
+    const auto take = [&first](QDate day) { first = first ? std::min(*first, day) : day; };
+    for (const auto& [id, task] : m_doc.ReportTasks()) {
+        if (const std::optional<QDate> start = ScheduledStartDate(task.rpttype, today))
+            take(*start);
+    }
+    for (const TRun& run : m_runs) {
+        if (!run.ended->load())
+            take(run.firstDay);
+    }
+    return first;
+}
+
+void CReportScheduler::Launch(TReportJob job, QDate firstDay) {
     auto progress = std::make_unique<CProgress>();
     const TReportPlace place = ReportPlaceOf(m_doc.Env(), job.format);
     auto ended = std::make_shared<std::atomic<bool>>(false);
@@ -88,5 +102,5 @@ void CReportScheduler::Launch(TReportJob job) {
         }
         *ended = true;
     });
-    m_runs.push_back({std::move(progress), std::move(ended), std::move(thread)});
+    m_runs.push_back({std::move(progress), std::move(ended), firstDay, std::move(thread)});
 }

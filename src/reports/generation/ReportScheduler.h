@@ -34,14 +34,18 @@ public:
     /// Waits until every run started so far has ended.
     void WaitForRuns();
 
+    /// The first day that a task due on `today`, or a run that has not ended, reads; nothing when none does.
+    std::optional<QDate> FirstDayToRead(QDate today) const;
+
 private:
     struct TRun {
         std::unique_ptr<CProgress> progress;
         std::shared_ptr<std::atomic<bool>> ended; ///< set by the run as its last step
+        QDate firstDay;
         std::jthread thread;
     };
 
-    void Launch(TReportJob job);
+    void Launch(TReportJob job, QDate firstDay);
 
     CStationDoc& m_doc;
     CClock& m_clock;

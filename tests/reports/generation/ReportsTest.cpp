@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <set>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -302,6 +303,32 @@ TEST_F(ScheduledReports, AMonthlyTaskReportsOnTheLastMonthByTheCalendar) {
 
     Clock().SetLocalTime("2026-04-02T00:01:00");
     EXPECT_EQ(scheduler.Check(), 1) << "only the daily task";
+}
+
+TEST_F(ScheduledReports, ArchivingKeepsTheDaysThatAMonthlyTaskStillReads) {
+    ASSERT_GT(Doc().AddReportTask(
+                  {"Bob's", "", ReportPeriod::Monthly, ReportFormat::Html, FormatIdList(std::array{m_first->Id()})}),
+              0);
+    CreateFolders(LogFolder());
+    for (const char* name : {"20260630.log", "20260701.log", "20260701e.log", "20260703.log"})
+        WriteFileAtomically(LogFolder() / name, name);
+    CReportScheduler scheduler(Doc(), Clock(), {}, RunLumTemplate);
+    CPollingLogWriter& writer = Monitoring().LogWriter();
+    writer.KeepDaysToRead([&](QDate today) { return scheduler.FirstDayToRead(today); });
+    const auto kept = [&] {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(LogFolder()))
+            names.insert(entry.path().filename());
+        return names;
+    };
+
+    // The 1st of July is 31 days old, one more than the options keep, and the report of July has yet to run.
+    Clock().SetLocalTime("2026-08-01T00:00:30");
+    writer.ArchiveOldLogs();
+    EXPECT_THAT(kept(), testing::ElementsAre("20260701.log", "20260701e.log", "20260703.log"));
+    Clock().SetLocalTime("2026-08-02T00:00:30");
+    writer.ArchiveOldLogs();
+    EXPECT_THAT(kept(), testing::ElementsAre("20260703.log"));
 }
 
 TEST_F(ScheduledReports, ATaskOfATypeThatNoRunKnowsMakesNoReport) {

@@ -20,6 +20,9 @@ CFile OpenDayFile(const std::filesystem::path& path, int flags, CPollingLog::Mod
     return {path, O_RDWR | flags};
 }
 
+/// A cached record whose text could not be written yet holds this, less the text's place among the held ones.
+constexpr int32_t kFirstHeldMessage = -2;
+
 void CopyCode(char (&to)[12], const char (&from)[12]) {
     std::memcpy(to, from, sizeof to);
     to[sizeof to - 1] = '\0';
@@ -46,6 +49,16 @@ public:
             block.messageOffset = m_messages->Append(text);
             block.message = text;
         }
+        return block.messageOffset;
+    }
+
+    /// Keeps a text that could not be written with the records that wait, which write it first.
+    int32_t HoldMessage(int32_t serviceId, std::string_view text) {
+        TCachedBlock& block = m_cache[serviceId];
+        block.held.emplace_back(text);
+        block.heldOffsets.push_back(kNoMessage);
+        block.message = text;
+        block.messageOffset = kFirstHeldMessage - static_cast<int32_t>(block.held.size() - 1);
         return block.messageOffset;
     }
 
@@ -141,9 +154,31 @@ private:
         std::vector<TLogRecord> waiting;
         std::string message;
         int32_t messageOffset = kNoMessage;
+        std::vector<std::string> held;
+        std::vector<int32_t> heldOffsets; ///< of the held texts written so far
     };
 
+    /// Writes the held texts, and points the waiting records at them.
+    void WriteHeldMessages(TCachedBlock& block) {
+        if (block.held.empty())
+            return;
+        for (size_t index = 0; index < block.held.size(); ++index) {
+            if (block.heldOffsets[index] == kNoMessage)
+                block.heldOffsets[index] = m_messages->Append(block.held[index]);
+        }
+        const auto resolve = [&](int32_t& offset) {
+            if (offset <= kFirstHeldMessage)
+                offset = block.heldOffsets[static_cast<size_t>(kFirstHeldMessage - offset)];
+        };
+        for (TLogRecord& record : block.waiting)
+            resolve(record.messageOffset);
+        resolve(block.messageOffset);
+        block.held.clear();
+        block.heldOffsets.clear();
+    }
+
     void WriteOut(int32_t serviceId, TCachedBlock& block, size_t keep = 0) {
+        WriteHeldMessages(block);
         if (!block.tail)
             block.tail = m_data->FindTail(serviceId);
         while (block.waiting.size() > keep) {
@@ -205,6 +240,8 @@ bool CPollingLog::Add(const TPollingLog& log) {
     CopyCode(record.retCode, log.retCode);
     const bool messageStored =
         !log.retMsg || Attempt([&] { record.messageOffset = m_day->StoreMessage(log.serviceId, log.retMsg); });
+    if (!messageStored)
+        record.messageOffset = m_day->HoldMessage(log.serviceId, log.retMsg);
     return Attempt([&] { m_day->Add(record); }) && messageStored;
 }
 

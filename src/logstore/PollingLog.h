@@ -56,7 +56,7 @@ public:
     /// False when cached records could not be written, and so are lost.
     bool Close();
 
-    /// False when something could not be written. The record is cached all the same, if need be without its text.
+    /// False when something could not be written. The record is cached all the same, with its text.
     bool Add(const TPollingLog& log);
 
     /// What cannot be written stays cached.

@@ -41,5 +41,9 @@
 
 %1: %2</translation>
     </message>
+    <message>
+        <source>%1 results polled from %2 to %3 could not be kept in the polling log, as it could not be written for too long.</source>
+        <translation>폴링 로그를 너무 오래 쓸 수 없어서 %2부터 %3까지 폴링한 결과 %1개를 보관하지 못했습니다.</translation>
+    </message>
 </context>
 </TS>

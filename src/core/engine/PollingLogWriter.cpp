@@ -1,8 +1,11 @@
 #include "core/engine/PollingLogWriter.h"
 
+#include "base/Dates.h"
 #include "base/Text.h"
 #include "platform/Errors.h"
 #include "platform/Notice.h"
+
+#include <QDateTime>
 
 #include <fcntl.h>
 
@@ -47,6 +50,15 @@ void MoveDay(QDate day, const fs::path& fromFolder, const fs::path& toFolder) {
         MoveToNewName(from.messages, to.messages);
 }
 
+size_t FootprintOf(const CPollResult& result) {
+    return sizeof result + result.code.size() + result.message.size();
+}
+
+QString TimeText(double date) {
+    const TLocalTime local = DateToSystemTime(date);
+    return QDateTime(local.date, local.time).toString("yyyy-MM-dd HH:mm:ss");
+}
+
 void DeleteDay(QDate day, const fs::path& folder) {
     const TDayFiles files = DayFilesOf(folder, day);
     std::error_code ignored;
@@ -62,7 +74,7 @@ CPollingLogWriter::~CPollingLogWriter() {
 
 bool CPollingLogWriter::OpenToday() {
     if (m_log.IsOpen())
-        Check(m_log.Close());
+        Release(Check(m_log.Close()));
     const fs::path folder = m_env.Options()->logging_savefolder;
     m_day = m_clock.Today();
     const TDayFiles files = DayFilesOf(folder, *m_day);
@@ -74,12 +86,19 @@ bool CPollingLogWriter::OpenToday() {
         TellTrouble(ErrorFromErrno(error.value()));
         return false;
     }
-    return Check(m_log.Open(files, CPollingLog::Mode::Write));
+    if (!Check(m_log.Open(files, CPollingLog::Mode::Write)))
+        return false;
+    WriteWaiting();
+    return true;
 }
 
 void CPollingLogWriter::Close() {
-    if (m_log.IsOpen())
-        Check(m_log.Close());
+    bool kept = m_held.waiting.empty();
+    if (m_log.IsOpen()) {
+        WriteWaiting();
+        kept = Check(m_log.Close());
+    }
+    Release(kept);
     m_day.reset();
     m_troubleTold = false;
 }
@@ -89,8 +108,28 @@ void CPollingLogWriter::Add(const CPollResult& result) {
         OpenToday();
         ArchiveOldLogs();
     }
-    if (!m_log.IsOpen())
+    if (!Hold(result))
         return;
+    if (m_log.IsOpen())
+        Write(result);
+    else if (m_day)
+        m_held.waiting.push_back(result);
+}
+
+// While the files take what they are given, a cycle holds as much as it likes: most of it is written already.
+bool CPollingLogWriter::Hold(const CPollResult& result) {
+    const size_t bytes = FootprintOf(result);
+    const bool healthy = m_log.IsOpen() && !m_troubleInCycle;
+    if (!healthy && m_held.bytes + bytes > m_mostHeldBytes) {
+        m_lost.Add(result.pollTime);
+        return false;
+    }
+    m_held.bytes += bytes;
+    m_held.span.Add(result.pollTime);
+    return true;
+}
+
+void CPollingLogWriter::Write(const CPollResult& result) {
     TPollingLog record{.pollTime = result.pollTime,
                        .serviceId = result.serviceId,
                        .status = result.status,
@@ -100,13 +139,47 @@ void CPollingLogWriter::Add(const CPollResult& result) {
     Check(m_log.Add(record));
 }
 
+void CPollingLogWriter::WriteWaiting() {
+    for (const CPollResult& result : std::exchange(m_held.waiting, {}))
+        Write(result);
+}
+
+void CPollingLogWriter::Release(bool kept) {
+    if (!kept)
+        m_lost.Add(m_held.span);
+    m_held = {};
+    TellLost();
+}
+
+void CPollingLogWriter::TSpan::Add(double pollTime) {
+    Add({1, pollTime, pollTime});
+}
+
+void CPollingLogWriter::TSpan::Add(const TSpan& other) {
+    if (other.count == 0)
+        return;
+    first = count == 0 ? other.first : std::min(first, other.first);
+    last = count == 0 ? other.last : std::max(last, other.last);
+    count += other.count;
+}
+
+void CPollingLogWriter::TellLost() {
+    if (m_lost.count == 0)
+        return;
+    PostNotice(Fill(tr("%1 results polled from %2 to %3 could not be kept in the polling log, as it could not be "
+                       "written for too long."),
+                    m_lost.count, TimeText(m_lost.first), TimeText(m_lost.last)),
+               TNotice::Level::Error);
+    m_lost = {};
+}
+
 bool CPollingLogWriter::IsDayChanged(const CPollResult& result) const {
     return m_day && DateToSystemTime(result.pollTime).date != *m_day && m_clock.Today() != *m_day;
 }
 
 void CPollingLogWriter::Flush() {
-    if (m_log.IsOpen())
-        Check(m_log.Flush());
+    if (m_log.IsOpen() && Check(m_log.Flush()) && m_held.waiting.empty())
+        Release(true);
 }
 
 void CPollingLogWriter::FlushService(int serviceId) {

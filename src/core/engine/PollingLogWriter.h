@@ -9,12 +9,17 @@
 #include <optional>
 
 /// Writes the results into the day files of the log folder, and looks after that folder. Trouble never stops
-/// monitoring: it is told once, and tried again at the end of each cycle. For the user-interface thread.
+/// monitoring: it is told once, and tried again at the end of each cycle. Meanwhile the results wait in memory,
+/// up to a bound; what does not fit is told once it is known. For the user-interface thread.
 class CPollingLogWriter : public CProcessWide<CPollingLogWriter> {
     Q_DECLARE_TR_FUNCTIONS(CPollingLogWriter)
 
 public:
-    CPollingLogWriter(const CAppEnv& env, const CClock& clock) : m_env(env), m_clock(clock) {}
+    /// About 200 cycles of 1,000 services.
+    static constexpr size_t kMostHeldBytes = 32 << 20;
+
+    CPollingLogWriter(const CAppEnv& env, const CClock& clock, size_t mostHeldBytes = kMostHeldBytes)
+        : m_env(env), m_clock(clock), m_mostHeldBytes(mostHeldBytes) {}
     ~CPollingLogWriter();
 
     /// Makes the log folder when it is missing.
@@ -42,13 +47,38 @@ public:
     void MoveLogFiles(const std::filesystem::path& oldFolder);
 
 private:
+    /// Results that are not yet known to be on disk.
+    struct TSpan {
+        size_t count = 0;
+        double first = 0; ///< poll times
+        double last = 0;
+
+        void Add(double pollTime);
+        void Add(const TSpan& other);
+    };
+
+    struct THeld {
+        std::vector<CPollResult> waiting; ///< for day files that are not open
+        size_t bytes = 0;
+        TSpan span;
+    };
+
     bool IsDayChanged(const CPollResult& result) const;
+    bool Hold(const CPollResult& result);
+    void Write(const CPollResult& result);
+    void WriteWaiting();
+    /// Forgets what was held, once the day files have taken it or have lost it.
+    void Release(bool kept);
+    void TellLost();
     bool Check(bool succeeded);
     /// Names the file, or else the day's data file.
     void TellTrouble(int error, const std::filesystem::path& file = {});
 
     const CAppEnv& m_env;
     const CClock& m_clock;
+    const size_t m_mostHeldBytes;
+    THeld m_held;
+    TSpan m_lost;
     CPollingLog m_log;
     FirstDayToRead m_firstDayToRead;
     std::optional<QDate> m_day;

@@ -136,4 +136,65 @@ TEST_F(LogWriter, AFullDiskIsToldOnceAndItsResultsFollowWhenThereIsRoom) {
     Stop();
 }
 
+TEST_F(LogWriter, DayFilesThatCannotBeMadeKeepTheirResultsUntilThereIsRoom) {
+    CSmallDisk disk;
+    Env().SetLoggingSettings({30, disk.Path()});
+    AddService();
+    disk.Fill();
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        RunCycle();
+        m_notices.DismissAll();
+    }
+    BeginCycle();
+    disk.Free();
+    EndCycle();
+    RunCycle();
+    EXPECT_THAT(Codes({2026, 3, 2}), SizeIs(4)) << "no cycle is lost, neither while it is full nor after";
+    EXPECT_THAT(m_notices.Texts(), SizeIs(1));
+    EXPECT_THAT(m_notices.Texts(), Each(HasSubstr("cannot be written")));
+    Stop();
+}
+
+TEST_F(LogWriter, WhatDoesNotFitIntoMemoryIsToldOnceWithItsTimes) {
+    CSmallDisk disk;
+    Env().SetLoggingSettings({30, disk.Path()});
+    disk.Fill();
+    CPollingLogWriter writer(Env(), Clock(), 3 * sizeof(CPollResult) + 3 * 10);
+    EXPECT_FALSE(writer.OpenToday());
+    for (const char* time : {"10:00:00", "10:01:00", "10:02:00", "10:03:00", "10:04:00"})
+        writer.Add(PolledAt((std::string("2026-03-02T") + time).c_str(), time));
+    disk.Free();
+    writer.OnCycleEnded();
+    writer.Close();
+
+    EXPECT_THAT(Codes({2026, 3, 2}), ElementsAre("10:00:00", "10:01:00", "10:02:00"));
+    EXPECT_THAT(m_notices.Texts(), Contains("2 results polled from 2026-03-02 10:03:00 to 2026-03-02 10:04:00 "
+                                            "could not be kept in the polling log, as it could not be written "
+                                            "for too long.")
+                                       .Times(1));
+}
+
+TEST_F(LogWriter, TextsThatCouldNotBeWrittenFollowTheirRecords) {
+    CSmallDisk disk;
+    Env().SetLoggingSettings({30, disk.Path()});
+    Writer().OpenToday();
+    Writer().Add(PolledAt("2026-03-02T10:00:00", "before"));
+    Writer().Flush();
+    disk.Fill();
+    for (const char* text : {"full", "full", "still full"}) {
+        CPollResult result = PolledAt("2026-03-02T10:01:00", "during");
+        result.message = text;
+        Writer().Add(result);
+    }
+    Writer().Flush();
+    disk.Free();
+    Writer().Flush();
+    Writer().Close();
+
+    std::vector<std::string> messages;
+    for (const CPollResult& result : Logged(1, {2026, 3, 2}))
+        messages.push_back(result.message);
+    EXPECT_THAT(messages, ElementsAre("OK", "full", "full", "still full"));
+}
+
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 
 using Side = CFileLock::Side;
 
-/// Also a reader completes an empty file, but it makes do with one that it may not write.
+/// Also a reader completes an empty file, but it makes do with one that it may not write. It never makes one.
 CFile OpenDayFile(const std::filesystem::path& path, int flags, CPollingLog::Mode mode) {
     if (mode == CPollingLog::Mode::ReadOnly && access(path.c_str(), W_OK) != 0 && errno != ENOENT)
         return {path, O_RDONLY};
@@ -33,12 +33,22 @@ void CopyCode(char (&to)[12], const char (&from)[12]) {
 /// The open files of a day and the records that wait to be written. Failures throw a CSystemError.
 class CPollingLog::CDay {
 public:
+    /// A reader makes do without the message file: its records come without their texts.
     CDay(const TDayFiles& files, Mode mode)
         : m_writable(mode == Mode::Write), m_file(OpenDayFile(files.data, m_writable ? O_CREAT : 0, mode)) {
         const CFileLock lock(m_file, Side::Writer);
         m_data.emplace(m_file);
-        m_messages.emplace(OpenDayFile(files.messages, O_CREAT, mode));
+        try {
+            m_messages.emplace(OpenDayFile(files.messages, m_writable ? O_CREAT : 0, mode));
+        } catch (const CSystemError& error) {
+            if (m_writable)
+                throw;
+            m_messagesUnread = {error.Code(), files.messages};
+        }
     }
+
+    /// Set once a record's text could not be read.
+    const std::optional<TLogTrouble>& MessageTrouble() const { return m_messageTrouble; }
 
     bool IsWritable() const { return m_writable; }
 
@@ -131,11 +141,9 @@ public:
         }
 
         const TLogRecord& record = pos.buffer[pos.offset++];
-        const bool hasMessage = pos.withMessages && record.messageOffset != kNoMessage;
-        if (hasMessage && record.messageOffset != pos.messageOffset) {
-            m_messages->Read(record.messageOffset, pos.message);
-            pos.messageOffset = record.messageOffset;
-        }
+        bool hasMessage = pos.withMessages && record.messageOffset != kNoMessage;
+        if (hasMessage && record.messageOffset != pos.messageOffset)
+            hasMessage = ReadMessage(record.messageOffset, pos);
         log = {record.pollTime,
                record.serviceId,
                record.status,
@@ -148,6 +156,20 @@ public:
     }
 
 private:
+    bool ReadMessage(int32_t offset, TLogPosition& pos) const {
+        try {
+            if (!m_messages)
+                throw CSystemError(m_messagesUnread->error, "open", m_messagesUnread->file);
+            m_messages->Read(offset, pos.message);
+            pos.messageOffset = offset;
+            return true;
+        } catch (const CSystemError& error) {
+            if (!m_messageTrouble)
+                m_messageTrouble = TLogTrouble{error.Code(), error.File()};
+            return false;
+        }
+    }
+
     /// Only what is not on disk yet is held, so a service that is flushed each cycle costs little memory.
     struct TCachedBlock {
         std::optional<CLogDataFile::TTail> tail;
@@ -192,8 +214,16 @@ private:
     CFile m_file;
     std::optional<CLogDataFile> m_data;
     std::optional<CLogMessageFile> m_messages;
+    std::optional<TLogTrouble> m_messagesUnread; ///< why a reader has no message file
+    mutable std::optional<TLogTrouble> m_messageTrouble;
     std::unordered_map<int32_t, TCachedBlock> m_cache;
 };
+
+std::string DescribeTrouble(const TLogTrouble& trouble) {
+    const std::optional<QDate> day = DayOfFileName(trouble.file.filename().string());
+    return fmt::format("{} ({}): {}", trouble.file.string(),
+                       day ? day->toString(Qt::ISODate).toStdString() : std::string("?"), ErrorText(trouble.error));
+}
 
 void TPollingLog::SetCode(std::string_view code) {
     std::ranges::fill(retCode, '\0');
@@ -277,6 +307,11 @@ bool CPollingLog::GetNext(TPollingLog& log, TLogPosition& pos) {
     if (!found)
         pos = {pos.withMessages};
     return found;
+}
+
+std::optional<TLogTrouble> CPollingLog::MessageTrouble() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_day ? m_day->MessageTrouble() : std::nullopt;
 }
 
 int CPollingLog::GetLastError() const {

@@ -5,9 +5,22 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+/// What of a day could not be read: the file, and the error number.
+struct TLogTrouble {
+    int error = 0;
+    std::filesystem::path file;
+
+    bool operator==(const TLogTrouble&) const = default;
+};
+
+/// Names the file and its day, and says what is wrong with it: "…/20260302e.log (2026-03-02): The file is
+/// damaged."
+std::string DescribeTrouble(const TLogTrouble& trouble);
 
 /// One logged poll.
 struct TPollingLog {
@@ -63,9 +76,13 @@ public:
     bool Flush();
     bool Flush(int serviceId);
 
-    /// False at the end of the service's records, and on damage: the last error is 0 only at the end.
+    /// False at the end of the service's records, and on damage: the last error is 0 only at the end. A text
+    /// that cannot be read leaves its record without one, and is told by MessageTrouble.
     bool GetFirst(int serviceId, TPollingLog& log, TLogPosition& pos);
     bool GetNext(TPollingLog& log, TLogPosition& pos);
+
+    /// Whether texts of records read since Open were missing, and why.
+    std::optional<TLogTrouble> MessageTrouble() const;
 
     int GetLastError() const;
 

@@ -142,7 +142,6 @@ TEST_F(PollingLog, EndsTheReadOfADamagedFileWithAnError) {
         {"block cycle", with(32808, 12320), kErrorFileCorrupt},
         {"block offset", with(12320, -2), kErrorFileCorrupt},
         {"used bytes", with(12328, 40000), kErrorFileCorrupt},
-        {"text offset", with(12364, 1 << 30), kErrorFileCorrupt},
         {"cut", sound.substr(0, 32830), kErrorFileCorrupt},
     };
     for (const auto& [damage, bytes, error] : cases) {
@@ -151,6 +150,49 @@ TEST_F(PollingLog, EndsTheReadOfADamagedFileWithAnError) {
         EXPECT_EQ(m_reader.GetLastError(), error) << damage;
         EXPECT_TRUE(ReadFile(m_files.data) == bytes) << damage;
     }
+}
+
+TEST_F(PollingLog, GivesTheRecordsWithoutTheirTextsWhenOnlyTheMessagesAreDamaged) {
+    m_writer.Open(m_files, Mode::Write);
+    Add(7, 0, 2, "first");
+    Add(7, 2, 4, "second");
+    m_writer.Close();
+    const std::string sound = ReadFile(m_files.messages);
+    const std::string data = ReadFile(m_files.data);
+
+    const std::tuple<const char*, std::optional<std::string>, int, const char*> cases[] = {
+        {"missing", std::nullopt, kErrorFileNotFound, ""},
+        {"cut", sound.substr(0, 32 + 4 + 5 + 3), kErrorFileCorrupt, "first"},
+        {"version", std::string(sound).replace(0, 1, "\2"), kErrorWrongVersion, ""},
+        {"text offset", sound, kErrorFileCorrupt, "second"},
+    };
+    for (const auto& [damage, bytes, error, kept] : cases) {
+        SCOPED_TRACE(damage);
+        WriteFileAtomically(m_files.data, data);
+        if (std::string_view(damage) == "text offset")
+            CFile(m_files.data, O_WRONLY).WriteAt(12364, BytesOf(1 << 30));
+        if (bytes)
+            WriteFileAtomically(m_files.messages, *bytes);
+        else
+            fs::remove(m_files.messages);
+        m_reader.Close();
+        ASSERT_TRUE(m_reader.Open(m_files, Mode::ReadOnly));
+        std::vector<std::string> texts;
+        TPollingLog record;
+        TLogPosition position;
+        for (bool more = m_reader.GetFirst(7, record, position); more; more = m_reader.GetNext(record, position))
+            texts.emplace_back(record.retMsg ? record.retMsg : "");
+        EXPECT_EQ(m_reader.GetLastError(), 0);
+        EXPECT_EQ(texts.size(), 4U);
+        EXPECT_EQ(std::ranges::count(texts, std::string(kept)), std::string_view(kept).empty() ? 4 : 2);
+        EXPECT_EQ(m_reader.MessageTrouble(), (TLogTrouble{error, m_files.messages}));
+        EXPECT_EQ(fs::exists(m_files.messages), bytes.has_value()) << "a reader makes no file";
+    }
+}
+
+TEST_F(PollingLog, DescribesATroubleByItsFileAndDay) {
+    EXPECT_EQ(DescribeTrouble({kErrorFileCorrupt, m_files.messages}),
+              m_files.messages.string() + " (2026-03-02): The file is damaged.");
 }
 
 TEST_F(PollingLog, KeepsRecordsWhileTheDiskIsFull) {

@@ -136,12 +136,9 @@ TEST_F(PollingLog, EndsTheReadOfADamagedFileWithAnError) {
     const auto with = [&](size_t offset, int32_t word) { return std::string(sound).replace(offset, 4, BytesOf(word)); };
 
     const std::tuple<const char*, std::string, int> cases[] = {
-        {"version", with(0, 2), kErrorWrongVersion},
-        {"page cycle", with(28, 20), kErrorFileCorrupt},
-        {"entry count", with(24, 5000), kErrorFileCorrupt},
-        {"block cycle", with(32808, 12320), kErrorFileCorrupt},
-        {"block offset", with(12320, -2), kErrorFileCorrupt},
-        {"used bytes", with(12328, 40000), kErrorFileCorrupt},
+        {"version", with(0, 2), kErrorWrongVersion},          {"page cycle", with(28, 20), kErrorFileCorrupt},
+        {"entry count", with(24, 5000), kErrorFileCorrupt},   {"block cycle", with(32808, 12320), kErrorFileCorrupt},
+        {"block offset", with(12320, -2), kErrorFileCorrupt}, {"used bytes", with(12328, 40000), kErrorFileCorrupt},
         {"cut", sound.substr(0, 32830), kErrorFileCorrupt},
     };
     for (const auto& [damage, bytes, error] : cases) {

@@ -134,7 +134,9 @@ TEST_F(Consoles, ADamagedServiceGetsOneRowThatOpensNothingAndTheNextIsStillRead)
     log.LoadNow();
     const int rows = log.Rows().rowCount();
     ASSERT_EQ(rows, 511 + 1 + 1);
-    EXPECT_EQ(log.Rows().At(511).message.toStdString(), "Cannot read log of 10.0.0.1/TEST anymore.");
+    EXPECT_EQ(log.Rows().At(511).message.toStdString(),
+              "Cannot read log of 10.0.0.1/TEST anymore. " + files.data.string() + " (" +
+                  Clock().Today().toString(Qt::ISODate).toStdString() + "): The file is damaged.");
     EXPECT_EQ(log.Rows().At(512).node.lock().get(), &whole);
     log.ShowDetail(511); // a dialog would fail the test
 }

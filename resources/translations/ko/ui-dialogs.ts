@@ -645,6 +645,10 @@ Pick the start and end dates from calender controls.</source>
         <source>Wizard has completed exporting log.</source>
         <translation>마법사가 로그를 모두 내보냈습니다.</translation>
     </message>
+    <message>
+        <source>These files of the log could not be read, and the export leaves out what they hold:</source>
+        <translation>다음 로그 파일을 읽을 수 없어, 그 안의 기록은 내보내지 않았습니다:</translation>
+    </message>
 </context>
 <context>
     <name>CExportLogProgressDlg</name>

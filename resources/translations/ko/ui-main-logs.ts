@@ -97,6 +97,10 @@
         <source>Refresh the contents.</source>
         <translation>내용을 새로 고칩니다.</translation>
     </message>
+    <message>
+        <source>These files of the log could not be read, and the graph leaves out what they hold:</source>
+        <translation>다음 로그 파일을 읽을 수 없어, 그 안의 기록은 그래프에서 빠졌습니다:</translation>
+    </message>
 </context>
 <context>
     <name>CLogListModel</name>
@@ -174,6 +178,14 @@
     <message>
         <source>Cannot read log of %1/%2 anymore.</source>
         <translation>%1/%2의 로그를 더 이상 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The reply messages could not be read:</source>
+        <translation>응답 메시지를 읽을 수 없습니다:</translation>
+    </message>
+    <message>
+        <source>The log of this day could not be read:</source>
+        <translation>이 날의 로그를 읽을 수 없습니다:</translation>
     </message>
 </context>
 </TS>

@@ -21,16 +21,22 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr int64_t kCountShownEvery = 1000;
 
 /// Calls `line` for each record of the services on the days; false when the progress was stopped. `showPlace`
-/// shows the day and the service being read.
+/// shows the day and the service being read. `unread`, when given, gets what could not be read.
 template <typename Line>
 bool EachRecord(const fs::path& logFolder, std::span<const QDate> days, std::span<const TExportService> services,
-                CProgress* progress, bool showPlace, Line line) {
+                CProgress* progress, bool showPlace, std::vector<TLogTrouble>* unread, Line line) {
     for (const QDate day : days) {
         if (progress && progress->IsStopped())
             return false;
         CLogReader reader;
-        if (!reader.Open(DayFilesOf(logFolder, day)))
+        const auto noteTroubles = [&] {
+            if (unread)
+                unread->insert(unread->end(), reader.Troubles().begin(), reader.Troubles().end());
+        };
+        if (!reader.Open(DayFilesOf(logFolder, day))) {
+            noteTroubles();
             continue;
+        }
         for (const TExportService& service : services) {
             if (progress && showPlace)
                 progress->SetText(QStringLiteral("%1 - %2/%3")
@@ -42,6 +48,7 @@ bool EachRecord(const fs::path& logFolder, std::span<const QDate> days, std::spa
                 line(service, set->Current(), set->Message());
             }
         }
+        noteTroubles();
     }
     return true;
 }
@@ -60,7 +67,8 @@ std::string ExportField(std::string_view text) {
 }
 
 bool ExportLogText(const fs::path& file, const fs::path& logFolder, std::span<const QDate> days,
-                   std::span<const TExportService> services, const QString& timeFormat, CProgress* progress) {
+                   std::span<const TExportService> services, const QString& timeFormat, CProgress* progress,
+                   std::vector<TLogTrouble>* unread) {
     if (progress)
         progress->SetText(QCoreApplication::translate("CExportLogProgressDlg", "Scanning..."));
     int64_t count = 0;
@@ -68,7 +76,7 @@ bool ExportLogText(const fs::path& file, const fs::path& logFolder, std::span<co
         if (progress)
             progress->SetText(QCoreApplication::translate("CExportLogProgressDlg", "Record count : %1").arg(count));
     };
-    if (!EachRecord(logFolder, days, services, progress, false, [&](const auto&, const auto&, const auto&) {
+    if (!EachRecord(logFolder, days, services, progress, false, unread, [&](const auto&, const auto&, const auto&) {
             if (++count % kCountShownEvery == 0)
                 showCount();
         }))
@@ -92,7 +100,7 @@ bool ExportLogText(const fs::path& file, const fs::path& logFolder, std::span<co
     int64_t written = 0;
     std::string block;
     const bool finished =
-        EachRecord(logFolder, days, services, progress, true,
+        EachRecord(logFolder, days, services, progress, true, nullptr,
                    [&](const TExportService& service, const TPollingLog& record, const std::string& message) {
                        const TLocalTime time = DateToSystemTime(record.pollTime);
                        block += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}{}",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/TemplateParams.h"
+#include "logstore/PollingLog.h"
 
 #include <QDate>
 #include <QString>
@@ -29,10 +30,11 @@ std::string ExportField(std::string_view text);
 /// line ended by CR LF: by day, then in the order of the services, then oldest first. `timeFormat` is a
 /// QDateTime format. The records are counted first, for the progress. Returns false when it was stopped: before
 /// the writing no file is made, during it the lines written so far stay. Throws a CSystemError when the file
-/// cannot be written.
+/// cannot be written. What can be read of a damaged day is written, and `unread` gets the files that could not
+/// be read whole.
 bool ExportLogText(const std::filesystem::path& file, const std::filesystem::path& logFolder,
                    std::span<const QDate> days, std::span<const TExportService> services, const QString& timeFormat,
-                   CProgress* progress);
+                   CProgress* progress, std::vector<TLogTrouble>* unread = nullptr);
 
 /// The parameters of export.lum, which writes the spreadsheet.
 CTemplateParams SpreadsheetExportParams(const std::filesystem::path& file, const std::filesystem::path& logFolder,

@@ -57,6 +57,9 @@ private:
             return m_set->AtEnd();
         case kMoveNext:
             m_set->MoveNext();
+            // Only the step that ends the set tells why it ended early, or why texts were missing.
+            if (m_set->AtEnd() && m_set->Trouble() && !std::exchange(m_told, true))
+                throw TObjectError{hr::kFail, Utf16(DescribeTrouble(*m_set->Trouble()))};
             return {};
         case kLog:
             return ToVariant(std::make_shared<CVlmrLog>(m_set));
@@ -66,6 +69,7 @@ private:
     }
 
     std::shared_ptr<CLogSet> m_set;
+    bool m_told = false;
 };
 
 } // namespace
@@ -79,17 +83,20 @@ CVariant CChronicle::Call(TDispId id, uint32_t kind, std::span<CVariant> args) {
     switch (id) {
     case kOpen:
         NeedArgs(args, 2);
-        try {
-            return m_reader.Open({args[0].ToUtf8(), args[1].ToUtf8()});
-        } catch (const CSystemError& error) {
-            throw TObjectError{hr::kFail, Utf16(ErrorText(error.Code()))};
-        }
+        if (m_reader.Open({args[0].ToUtf8(), args[1].ToUtf8()}))
+            return true;
+        if (!m_reader.Troubles().empty())
+            throw TObjectError{hr::kFail, Utf16(DescribeTrouble(m_reader.Troubles().front()))};
+        return false;
     case kClose:
         m_reader.Close();
         return {};
     case kRead:
         NeedArgs(args, 1);
-        return ToVariant(std::make_shared<CVlmrLogSet>(m_reader.Read(args[0].ToLong())));
+        if (const auto set = m_reader.Read(args[0].ToLong()); set->AtEnd() && set->Trouble())
+            throw TObjectError{hr::kFail, Utf16(DescribeTrouble(*set->Trouble()))};
+        else
+            return ToVariant(std::make_shared<CVlmrLogSet>(set));
     default:
         throw TObjectError{hr::kMemberNotFound, {}};
     }

@@ -153,9 +153,9 @@ TChartSeries LoadChartSeries(const std::filesystem::path& logFolder, int service
     series.greatest = std::numeric_limits<int>::min();
     for (QDate day = start; day < start.addDays(series.days); day = day.addDays(1)) {
         CLogReader reader;
-        if (!reader.Open(DayFilesOf(logFolder, day)))
-            continue;
-        for (const auto set = reader.Read(serviceId); !set->AtEnd(); set->MoveNext()) {
+        const bool opened = reader.Open(DayFilesOf(logFolder, day));
+        // The texts are not needed, so a damaged message file is no trouble here.
+        for (const auto set = reader.Read(serviceId, false); opened && !set->AtEnd(); set->MoveNext()) {
             const TPollingLog& record = set->Current();
             const bool failed = record.status != kStatusNormal;
             series.points.push_back({record.pollTime, record.rtt, failed});
@@ -169,6 +169,7 @@ TChartSeries LoadChartSeries(const std::filesystem::path& logFolder, int service
             series.least = std::min(series.least, record.rtt);
             series.greatest = std::max(series.greatest, record.rtt);
         }
+        series.troubles.insert(series.troubles.end(), reader.Troubles().begin(), reader.Troubles().end());
     }
     if (values == 0)
         series.least = series.greatest = 0;
@@ -276,7 +277,7 @@ void DrawChart(const TChartSeries& series, const TChartStyle& style, const std::
 
 namespace {
 
-enum ChartMember : TDispId { kLoad = 1, kDraw, kPolls, kFailures, kAvailability, kLeast, kMean, kGreatest };
+enum ChartMember : TDispId { kLoad = 1, kDraw, kPolls, kFailures, kAvailability, kLeast, kMean, kGreatest, kUnread };
 constexpr TMemberName kChartMembers[] = {{u"Load", kLoad},
                                          {u"Draw", kDraw},
                                          {u"Polls", kPolls},
@@ -284,7 +285,8 @@ constexpr TMemberName kChartMembers[] = {{u"Load", kLoad},
                                          {u"Availability", kAvailability},
                                          {u"Least", kLeast},
                                          {u"Mean", kMean},
-                                         {u"Greatest", kGreatest}};
+                                         {u"Greatest", kGreatest},
+                                         {u"Unread", kUnread}};
 
 QDate ParseDay(const CVariant& value) {
     const QDate day = QDate::fromString(QString::fromStdString(value.ToUtf8()), Qt::ISODate);
@@ -348,6 +350,12 @@ CVariant CReportChart::Call(TDispId id, uint32_t kind, std::span<CVariant> args)
         return m_series.mean;
     case kGreatest:
         return static_cast<int32_t>(m_series.greatest);
+    case kUnread: {
+        std::string lines;
+        for (const TLogTrouble& trouble : m_series.troubles)
+            lines += (lines.empty() ? "" : "\n") + DescribeTrouble(trouble);
+        return CVariant::FromUtf8(lines);
+    }
     default:
         throw TObjectError{hr::kMemberNotFound, {}};
     }

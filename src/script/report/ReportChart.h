@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logstore/PollingLog.h"
 #include "script/objects/ScriptObject.h"
 #include "script/objects/ScriptObjects.h"
 
@@ -27,7 +28,8 @@ struct TChartSeries {
     int64_t failures = 0;
     int least = 0;
     int greatest = 0;
-    double mean = 0; ///< of the polls that succeeded
+    double mean = 0;                   ///< of the polls that succeeded
+    std::vector<TLogTrouble> troubles; ///< what of the days could not be read; the figures leave it out
 
     /// In percent; negative without polls.
     double Availability() const;
@@ -58,7 +60,8 @@ struct TChartStyle {
 void DrawChart(const TChartSeries& series, const TChartStyle& style, const std::filesystem::path& pngFile);
 
 /// Quorvane.ReportChart: Load(logFolder, serviceId, "YYYY-MM-DD", periodType) reads a service's period;
-/// Polls, Failures, Availability (Empty without polls), Least, Mean and Greatest tell its figures; Draw(file,
+/// Polls, Failures, Availability (Empty without polls), Least, Mean and Greatest tell its figures, and Unread
+/// names each file that could not be read, a line each, with its day and what is wrong; Draw(file,
 /// valueName, unit, bound, chart, plot area, line and text colours, symbol 1 to 9, symbol size) writes its graph.
 class CReportChart final : public CScriptObject {
 public:

@@ -239,17 +239,26 @@ void RunExportLogWizard(CAppEnv& env, const CStationDoc& doc, const CTreeNode* s
                 return true;
             }
             bool finished = false;
-            const bool ran = RunWithProgress(
-                &wizard, QCoreApplication::translate("CExportLogProgressDlg", "Exporting..."),
-                [&](CProgress& progress) {
-                    finished = ExportLogText(
-                        draft.file, options->logging_savefolder, days, draft.services,
-                        QCoreApplication::translate("CExportLogProgressDlg", "MM/dd/yyyy HH:mm:ss"), &progress);
-                });
+            std::vector<TLogTrouble> unread;
+            const bool ran =
+                RunWithProgress(&wizard, QCoreApplication::translate("CExportLogProgressDlg", "Exporting..."),
+                                [&](CProgress& progress) {
+                                    finished = ExportLogText(
+                                        draft.file, options->logging_savefolder, days, draft.services,
+                                        QCoreApplication::translate("CExportLogProgressDlg", "MM/dd/yyyy HH:mm:ss"),
+                                        &progress, &unread);
+                                });
             draft.written = ran && finished;
             draft.outcome = draft.written
                                 ? QCoreApplication::translate("CExportLogPage3", "Exporting log complete.")
                                 : QCoreApplication::translate("CExportLogPage3", "Exporting log was stopped.");
+            if (!unread.empty())
+                draft.outcome += "\n\n" + QCoreApplication::translate(
+                                              "CExportLogPage3",
+                                              "These files of the log could not be read, and the export leaves out "
+                                              "what they hold:");
+            for (const TLogTrouble& trouble : unread)
+                draft.outcome += "\n" + QString::fromStdString(DescribeTrouble(trouble));
         } catch (const CSystemError& error) {
             draft.written = false;
             draft.outcome = QCoreApplication::translate("CExportLogProgressDlg", "Cannot create file.") +

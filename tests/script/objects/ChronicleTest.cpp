@@ -69,6 +69,8 @@ TEST_F(Chronicle, RaisesAnErrorForADayThatItCannotRead) {
     const CScriptRun run(kReader, {m_folder.Path().string()});
     EXPECT_EQ(run.result.exitCode, 1);
     EXPECT_THAT(run.result.errorOutput, testing::HasSubstr("Halvex.VlmrChronicle"));
+    EXPECT_THAT(run.result.errorOutput,
+                testing::HasSubstr("20260301.log (2026-03-01): The file has another version or format."));
 }
 
 } // namespace

@@ -30,10 +30,20 @@ CLogGraphWindow::CLogGraphWindow(TLogSource source, std::function<void(CServiceN
     m_toolBar.addSeparator();
     m_toolBar.addWidget(&m_flexible);
 
+    m_unread.setObjectName("unread");
+    m_unread.setTextFormat(Qt::PlainText);
+    m_unread.setWordWrap(true);
+    m_unread.setContentsMargins(6, 3, 6, 3);
+    m_unread.hide();
+    // The store reads while the graph paints, so the label changes after the paint.
+    m_doc.OnTroublesChanged(
+        [this] { QMetaObject::invokeMethod(this, &CLogGraphWindow::ShowTroubles, Qt::QueuedConnection); });
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(&m_toolBar);
+    layout->addWidget(&m_unread);
     layout->addWidget(&m_view, 1);
 
     connect(&m_date, &QDateEdit::dateChanged, this, &CLogGraphWindow::OnDateChosen);
@@ -63,4 +73,12 @@ void CLogGraphWindow::OnDateChosen(QDate date) {
 void CLogGraphWindow::OnScaleChanged(int64_t bound, bool flexible) {
     m_scaleMax = bound;
     m_flexible.setChecked(flexible);
+}
+
+void CLogGraphWindow::ShowTroubles() {
+    QString text = tr("These files of the log could not be read, and the graph leaves out what they hold:");
+    for (const auto& [day, trouble] : m_doc.Troubles())
+        text += '\n' + QString::fromStdString(DescribeTrouble(trouble));
+    m_unread.setText(text);
+    m_unread.setVisible(!m_doc.Troubles().empty());
 }

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QToolBar>
 
 /// A log graph's window: the graph of one service, a date to go to, Refresh, and whether the value axis
@@ -24,11 +25,13 @@ public:
 private:
     void OnDateChosen(QDate date);
     void OnScaleChanged(int64_t bound, bool flexible);
+    void ShowTroubles();
 
     CLogGraphDoc m_doc;
     QToolBar m_toolBar;
     QDateEdit m_date;
     QCheckBox m_flexible;
+    QLabel m_unread; ///< names the files that could not be read
     CLogGraphView m_view;
     QDate m_shownDate;
     int64_t m_scaleMax = CLogGraphDoc::kDefaultBound;

@@ -20,6 +20,11 @@ void CLogSeriesStore::RequestReload() {
 void CLogSeriesStore::RemoveAll() {
     m_days.clear();
     m_stale.clear();
+    if (!m_troubles.empty()) {
+        m_troubles.clear();
+        if (m_troublesChanged)
+            m_troublesChanged();
+    }
 }
 
 const CPollChronicle* CLogSeriesStore::FindDay(uint32_t day, uint32_t upToDay) const {
@@ -41,6 +46,14 @@ const CPollChronicle* CLogSeriesStore::LoadDay(uint32_t day) {
     const std::filesystem::path folder = m_source.folder();
     const auto loaded = m_serviceId > 0 ? reader->LoadDay(folder, DayStart(day), m_serviceId, true)
                                         : reader->LoadMerged(folder, DayStart(day), m_services, true);
+    const std::optional<TLogTrouble> before =
+        m_troubles.contains(day) ? std::optional(m_troubles.at(day)) : std::nullopt;
+    if (reader->Trouble())
+        m_troubles[day] = *reader->Trouble();
+    else
+        m_troubles.erase(day);
+    if (before != reader->Trouble() && m_troublesChanged)
+        m_troublesChanged();
     if (loaded != CPollChronicle::Load::Loaded) {
         m_days.erase(day);
         return nullptr;

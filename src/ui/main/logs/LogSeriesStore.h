@@ -56,6 +56,11 @@ public:
     double GetFirstTime() const;
     double GetLastTime() const;
 
+    /// The days whose files could not be read whole, as far as they have been read. `changed` hears of each
+    /// change.
+    const std::map<uint32_t, TLogTrouble>& Troubles() const { return m_troubles; }
+    void OnTroublesChanged(std::function<void()> changed) { m_troublesChanged = std::move(changed); }
+
 private:
     TLogSource m_source;
     int m_serviceId = 0;
@@ -67,4 +72,6 @@ private:
     /// Loaded days that a refresh has made stale; each is read again when a range next covers it.
     std::set<uint32_t> m_stale;
     std::map<uint32_t, std::unique_ptr<CPollChronicle>> m_days;
+    std::map<uint32_t, TLogTrouble> m_troubles;
+    std::function<void()> m_troublesChanged;
 };

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "contract/ExtService.h"
 #include "core/model/ResultTexts.h"
+#include "platform/Errors.h"
 #include "ui/main/results/ResultDetailDlg.h"
 #include "ui/main/workspace/WorkspaceBar.h"
 #include "widgets/Pictures.h"
@@ -162,10 +163,19 @@ void CLogWindow::LoadNow() {
         m_source.flush(service->Id());
 
     CPollingLog log;
-    if (!services.empty() && log.Open(DayFilesOf(m_source.folder(), m_day), CPollingLog::Mode::ReadOnly)) {
+    const TDayFiles files = DayFilesOf(m_source.folder(), m_day);
+    if (!services.empty() && log.Open(files, CPollingLog::Mode::ReadOnly)) {
         for (CServiceNode* service : services)
             ReadService(*service, log, rows);
+        if (const std::optional<TLogTrouble> trouble = log.MessageTrouble())
+            rows.push_back(
+                {.message = tr("The reply messages could not be read:") + ' ' + ToQString(DescribeTrouble(*trouble))});
         log.Close();
+    } else if (!services.empty() && log.GetLastError() != kErrorFileNotFound) {
+        // A day without log files is only empty.
+        const std::filesystem::path file = log.GetLastErrorFile();
+        rows.push_back({.message = tr("The log of this day could not be read:") + ' ' +
+                                   ToQString(DescribeTrouble({log.GetLastError(), file.empty() ? files.data : file}))});
     }
     m_model.Reset(std::move(rows));
     UpdateButtons();
@@ -189,7 +199,8 @@ void CLogWindow::ReadService(CServiceNode& service, CPollingLog& log, std::vecto
              .node = service.weak_from_this()});
     }
     if (log.GetLastError() != 0)
-        rows.push_back({.message = Fill(tr("Cannot read log of %1/%2 anymore."), server, name)});
+        rows.push_back({.message = Fill(tr("Cannot read log of %1/%2 anymore."), server, name) + ' ' +
+                                   ToQString(DescribeTrouble({log.GetLastError(), log.GetLastErrorFile()}))});
 }
 
 void CLogWindow::SortBy(int column) {

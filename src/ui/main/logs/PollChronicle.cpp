@@ -1,5 +1,7 @@
 #include "ui/main/logs/PollChronicle.h"
 
+#include "platform/Errors.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -27,6 +29,7 @@ void CPollChronicle::Reset() {
     m_lastTime = DBL_MIN;
     m_maxRtt = 0;
     m_points.clear();
+    m_trouble.reset();
 }
 
 CPollChronicle::Load CPollChronicle::LoadDay(const std::filesystem::path& folder, double date, int serviceId,
@@ -39,8 +42,12 @@ CPollChronicle::Load CPollChronicle::LoadDay(const std::filesystem::path& folder
     const double to = from + 1;
 
     CPollingLog log;
-    if (!log.Open(DayFilesOf(folder, DateOfDay(DayNumber(from))), CPollingLog::Mode::ReadOnly))
+    const TDayFiles files = DayFilesOf(folder, DateOfDay(DayNumber(from)));
+    if (!log.Open(files, CPollingLog::Mode::ReadOnly)) {
+        if (const int error = log.GetLastError(); error != kErrorFileNotFound)
+            m_trouble = TLogTrouble{error, log.GetLastErrorFile().empty() ? files.data : log.GetLastErrorFile()};
         return Load::NoFiles;
+    }
     TPollingLog record;
     TLogPosition position;
     position.withMessages = false;
@@ -54,6 +61,8 @@ CPollChronicle::Load CPollChronicle::LoadDay(const std::filesystem::path& folder
         std::memcpy(point.code, record.retCode, sizeof point.code);
         m_maxRtt = std::max(m_maxRtt, point.rtt);
     }
+    if (const int error = log.GetLastError(); error != 0)
+        m_trouble = TLogTrouble{error, log.GetLastErrorFile()};
     log.Close();
     if (m_points.empty())
         return Load::NoPoints;
@@ -74,7 +83,10 @@ CPollChronicle::Load CPollChronicle::LoadMerged(const std::filesystem::path& fol
     std::vector<CPollChronicle> children;
     for (const int id : serviceIds) {
         CPollChronicle child;
-        if (child.LoadDay(folder, date, id, force) != Load::Loaded)
+        const Load loaded = child.LoadDay(folder, date, id, force);
+        if (!m_trouble)
+            m_trouble = child.Trouble();
+        if (loaded != Load::Loaded)
             continue;
         m_maxRtt = std::max(m_maxRtt, child.m_maxRtt);
         m_firstTime = std::min(m_firstTime, child.m_firstTime);

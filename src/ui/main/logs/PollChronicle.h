@@ -52,10 +52,14 @@ public:
     uint32_t MaxRtt() const { return m_maxRtt; }
     const std::vector<TLogPoint>& Points() const { return m_points; }
 
+    /// Why the last load read the day's files not at all, or not to their end.
+    const std::optional<TLogTrouble>& Trouble() const { return m_trouble; }
+
 private:
     double m_dayStart = 0;
     double m_firstTime = DBL_MAX;
     double m_lastTime = DBL_MIN;
     uint32_t m_maxRtt = 0;
     std::vector<TLogPoint> m_points;
+    std::optional<TLogTrouble> m_trouble;
 };

@@ -1,4 +1,6 @@
+#include "platform/Errors.h"
 #include "station/fixture/TestStation.h"
+#include "support/DamagedDay.h"
 #include "ui/main/consoles/ConsoleFrame.h"
 #include "ui/main/consoles/ConsoleGraphView.h"
 #include "ui/main/consoles/ConsoleIconView.h"
@@ -6,6 +8,7 @@
 #include "ui/main/logs/LogWindow.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 
@@ -140,6 +143,81 @@ TEST_F(Consoles, ADamagedServiceGetsOneRowThatOpensNothingAndTheNextIsStillRead)
     EXPECT_EQ(log.Rows().At(512).node.lock().get(), &whole);
     log.ShowDetail(511); // a dialog would fail the test
 }
+
+/// What the log windows show of a damaged day of two services of one server, 600 polls each.
+struct TDamagedWindows {
+    DayDamage damage;
+    int firstRecords;
+    int secondRecords;
+    bool messagesNamed; ///< else the data file
+    int error;
+    const char* listRow; ///< before the file is named
+};
+
+class DamagedDayInTheWindows : public testing::WithParamInterface<TDamagedWindows>, public Consoles {};
+
+TEST_P(DamagedDayInTheWindows, ShowWhatCanBeReadAndNameTheRest) {
+    const TDamagedWindows& shown = GetParam();
+    CServiceNode& first = AddService("10.0.0.1");
+    CServiceNode& second = AddService("10.0.0.1");
+    const TDayFiles files = DayFilesOf(LogFolder(), Clock().Today());
+    const int ids[] = {first.Id(), second.Id()};
+    WriteDamagedDay(files, Clock().Today(), ids, 600, shown.damage);
+    const std::string told = DescribeTrouble({shown.error, shown.messagesNamed ? files.messages : files.data});
+
+    CLogWindow& log = Open<CLogWindow>(Command::ShowLog, &first.Device());
+    log.LoadNow();
+    int records = 0;
+    int texts = 0;
+    std::vector<std::string> toldRows;
+    for (int row = 0; row < log.Rows().rowCount(); ++row) {
+        const TLogRow& logged = log.Rows().At(row);
+        if (logged.status == 0)
+            toldRows.push_back(logged.message.toStdString());
+        else
+            texts += (++records, logged.message.startsWith("reply ") ? 1 : 0);
+    }
+    EXPECT_EQ(records, shown.firstRecords + shown.secondRecords);
+    EXPECT_EQ(texts < records, shown.messagesNamed) << "only a damaged message file loses texts";
+    EXPECT_THAT(toldRows, ElementsAre(std::string(shown.listRow) + " " + told));
+
+    auto& graph = Open<CLogGraphWindow>(Command::ShowLogGraph, &first);
+    graph.View().resize(700, 400);
+    graph.View().repaint();
+    QCoreApplication::processEvents();
+    const CPollChronicle* day = graph.Doc().FindDay(DayNumber(Clock().OleDate()));
+    EXPECT_EQ(day ? day->Points().size() : 0U, static_cast<size_t>(shown.firstRecords));
+    auto& unread = Child<QLabel>(graph, "unread");
+    // The graph needs no texts.
+    EXPECT_EQ(unread.isVisible(), !shown.messagesNamed);
+    if (!shown.messagesNamed) {
+        EXPECT_THAT(unread.text().toStdString(), testing::EndsWith("\n" + told));
+    }
+
+    InBothLanguages([&] {
+        log.LoadNow();
+        graph.Doc().RemoveAll();
+        graph.View().repaint();
+        QCoreApplication::processEvents();
+        ExpectFits(log, "log-" + NameOf(shown.damage));
+        ExpectFits(graph, "log-graph-" + NameOf(shown.damage));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedDayInTheWindows,
+                         testing::Values(TDamagedWindows{DayDamage::Header, 0, 0, false, kErrorFileCorrupt,
+                                                         "The log of this day could not be read:"},
+                                         TDamagedWindows{DayDamage::Index, 0, 0, false, kErrorFileCorrupt,
+                                                         "The log of this day could not be read:"},
+                                         TDamagedWindows{DayDamage::Version, 0, 0, false, kErrorWrongVersion,
+                                                         "The log of this day could not be read:"},
+                                         TDamagedWindows{DayDamage::BlockChain, 511, 600, false, kErrorFileCorrupt,
+                                                         "Cannot read log of 10.0.0.1/TEST anymore."},
+                                         TDamagedWindows{DayDamage::MissingMessages, 600, 600, true, kErrorFileNotFound,
+                                                         "The reply messages could not be read:"},
+                                         TDamagedWindows{DayDamage::CutMessages, 600, 600, true, kErrorFileCorrupt,
+                                                         "The reply messages could not be read:"}),
+                         [](const auto& row) { return NameOf(row.param.damage); });
 
 TEST_F(Consoles, TheGraphConsoleWrapsItsCellsAtTheWindowsWidth) {
     TGraphOptions graph = *Env().Options();

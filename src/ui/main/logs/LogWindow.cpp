@@ -72,6 +72,16 @@ CLogWindow::CLogWindow(const TConsoleContext& context, TLogSource source, QWidge
         m_list.setColumnWidth(column++, width);
     }
     connect(m_list.horizontalHeader(), &QHeaderView::sectionClicked, this, &CLogWindow::SortBy);
+    // A row that tells of what could not be read spans the list, so that its file can be read whole.
+    const auto spanToldRows = [this] {
+        m_list.clearSpans();
+        for (int row = 0; row < m_model.rowCount(); ++row) {
+            if (m_model.At(row).status == 0)
+                m_list.setSpan(row, 0, 1, m_model.columnCount());
+        }
+    };
+    connect(&m_model, &QAbstractItemModel::modelReset, this, spanToldRows);
+    connect(&m_model, &QAbstractItemModel::layoutChanged, this, spanToldRows);
     connect(&m_list, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { ShowDetail(index.row()); });
     CHelpLauncher::Attach(this, THelpTopic{"ui_log.htm"});

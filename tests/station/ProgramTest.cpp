@@ -70,6 +70,18 @@ public:
         return service->Id();
     }
 
+    /// As many HTTP services of one server as asked, in one transaction; returns their ids.
+    std::vector<int> AddHttpServices(size_t count, const std::string& url) {
+        CServiceNode* first = m_doc.FindService(AddHttp("127.0.0.1", url));
+        std::vector<int> ids = {first->Id()};
+        const std::vector<TNewService> more(count - 1, {&first->Device(), "HTTP", first->ConfigText()});
+        for (const CServiceNode* service : m_doc.AddServices(more))
+            ids.push_back(service->Id());
+        if (ids.size() != count)
+            throw std::runtime_error("the services could not be added");
+        return ids;
+    }
+
     /// The service alerts at its first failure by running a program, which leaves a row in log.bin.
     void NotifyAtOnce(int serviceId) {
         CServiceNode* service = m_doc.FindService(serviceId);
@@ -127,6 +139,23 @@ std::vector<int> LoggedStatuses(const std::filesystem::path& folder, int service
     for (const TLogged& poll : LoggedPolls(folder, serviceId))
         statuses.push_back(poll.status);
     return statuses;
+}
+
+/// The number of today's records of each service; none without a log.
+std::vector<size_t> LoggedCounts(const std::filesystem::path& folder, std::span<const int> serviceIds) {
+    CPollingLog log;
+    std::vector<size_t> counts(serviceIds.size(), 0);
+    if (!log.Open(DayFilesOf(folder, QDate::currentDate()), CPollingLog::Mode::ReadOnly))
+        return counts;
+    TPollingLog record;
+    TLogPosition position;
+    position.withMessages = false;
+    for (size_t index = 0; index < serviceIds.size(); ++index) {
+        for (bool more = log.GetFirst(serviceIds[index], record, position); more; more = log.GetNext(record, position))
+            ++counts[index];
+        EXPECT_EQ(log.GetLastError(), 0) << serviceIds[index];
+    }
+    return counts;
 }
 
 /// Opened for writing, as the station opens it, so that a transaction that a kill cut short is rolled back first.
@@ -252,6 +281,50 @@ TEST(Station, KilledAtAnyMomentLosesNoMoreThanTheRunningCycle) {
     EXPECT_THAT(statuses, Each(EXT_STATUS_OK));
     EXPECT_THAT(LoggedStatuses(logFolder, closed), Not(Contains(EXT_STATUS_OK)));
     EXPECT_THAT(CAlertLogDb(dataFolder / "log.bin").LoadRecent(), Not(IsEmpty()));
+}
+
+TEST(Station, KilledAtAnyMomentWithAThousandServicesLosesNoMoreThanTheRunningCycle) {
+    const CNginx nginx;
+    std::vector<int> services;
+    fs::path logFolder;
+    {
+        CPreparedHome home;
+        services = home.AddHttpServices(1000, nginx.Url());
+        home.SetPollTimeout(2);
+        logFolder = home.LogFolder();
+    }
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    std::mt19937 random(seed);
+    // The start, the cycle and the writing of its results all lie in the first few seconds.
+    std::uniform_int_distribution<int> moment(0, 5000);
+
+    std::vector<size_t> logged(services.size(), 0);
+    int completed = 0;
+    for (int kill = 0; kill < 10; ++kill) {
+        CProcess station = StartStation(Station());
+        const int milliseconds = moment(random);
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        station.Signal(SIGKILL);
+        station.Wait(CDeadline(10s));
+
+        const std::vector<size_t> now = LoggedCounts(logFolder, services);
+        size_t lost = 0;
+        size_t twice = 0;
+        size_t gained = 0;
+        for (size_t index = 0; index < services.size(); ++index) {
+            lost += now[index] < logged[index] ? 1 : 0;
+            twice += now[index] > logged[index] + 1 ? 1 : 0;
+            gained += now[index] > logged[index] ? 1 : 0;
+        }
+        EXPECT_EQ(lost, 0U) << "services lost an earlier cycle, killed after " << milliseconds << " ms";
+        EXPECT_EQ(twice, 0U) << "a start polls once before its next cycle";
+        completed += gained == services.size() ? 1 : 0;
+        logged = now;
+    }
+    // Some moments fall after a whole cycle was written; were none to, the test would show nothing.
+    testing::Test::RecordProperty("runsThatWroteAWholeCycle", completed);
+    EXPECT_GT(completed, 0) << "no run wrote a whole cycle";
 }
 
 TEST(Station, TellsOfAFullDiskAndLogsAgainWhenThereIsRoom) {

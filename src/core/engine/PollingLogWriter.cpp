@@ -108,11 +108,12 @@ void CPollingLogWriter::Add(const CPollResult& result) {
         OpenToday();
         ArchiveOldLogs();
     }
-    if (!Hold(result))
+    // Closed, the writer takes nothing.
+    if ((!m_log.IsOpen() && !m_day) || !Hold(result))
         return;
     if (m_log.IsOpen())
         Write(result);
-    else if (m_day)
+    else
         m_held.waiting.push_back(result);
 }
 

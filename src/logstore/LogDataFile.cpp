@@ -118,6 +118,27 @@ size_t CLogDataFile::Append(int32_t serviceId, TTail& tail, std::span<const TLog
     return count;
 }
 
+int32_t CLogDataFile::LastMessageOffset() {
+    int32_t last = kNoMessage;
+    for (const TLogIndexPage& page : m_pages) {
+        for (uint32_t index = 0; index < page.count; ++index) {
+            // A damaged chain is left to its readers; its writes fail on their own.
+            try {
+                const TTail tail = FindTail(page.entries[index].serviceId);
+                if (tail.block == kNoOffset || tail.count == 0)
+                    continue;
+                TLogRecord record{};
+                Read(RecordOffset(tail.block, tail.count - 1), BufferOf(record));
+                last = std::max(last, record.messageOffset);
+            } catch (const CSystemError& error) {
+                if (error.Code() != kErrorFileCorrupt)
+                    throw;
+            }
+        }
+    }
+    return last;
+}
+
 void CLogDataFile::ThrowCorrupt() const {
     throw CSystemError(kErrorFileCorrupt, "read", m_file.Path());
 }

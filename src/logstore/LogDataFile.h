@@ -35,6 +35,10 @@ public:
     /// Writes as many of the records as fit into one block and returns their number.
     size_t Append(int32_t serviceId, TTail& tail, std::span<const TLogRecord> records);
 
+    /// The greatest text offset that a service's last record holds: texts are only ever appended, so no
+    /// record points further. kNoMessage for a file without texts.
+    int32_t LastMessageOffset();
+
     [[noreturn]] void ThrowCorrupt() const;
 
 private:

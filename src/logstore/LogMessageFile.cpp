@@ -46,3 +46,18 @@ void CLogMessageFile::Read(int32_t offset, std::string& text) const {
         throw CSystemError(kErrorFileCorrupt, "read", m_file.Path());
     text = CutToBytes({bytes + sizeof length, wanted}, kMaxTextBytes);
 }
+
+void CLogMessageFile::KeepClearOf(int32_t offset) {
+    if (offset < int32_t{sizeof(TMessageFileHeader)})
+        return;
+    try {
+        std::string text;
+        Read(offset, text);
+    } catch (const CSystemError& error) {
+        if (error.Code() != kErrorFileCorrupt)
+            throw;
+        const int64_t end = int64_t{offset} + int64_t{sizeof(uint32_t)} + int64_t{kMaxTextBytes} + 1;
+        if (m_file.Size() < end)
+            m_file.Resize(end);
+    }
+}

@@ -17,6 +17,10 @@ public:
     int32_t Append(std::string_view text);
     void Read(int32_t offset, std::string& text) const;
 
+    /// Makes sure that new texts go past the text that the records say lies at `offset`, which a lost or cut
+    /// file no longer holds: the records that point into the gap then read an empty text, never a new one.
+    void KeepClearOf(int32_t offset);
+
 private:
     CFile m_file;
 };

@@ -45,6 +45,9 @@ public:
                 throw;
             m_messagesUnread = {error.Code(), files.messages};
         }
+        // A message file that was lost or cut must not lend the old records the texts that come now.
+        if (m_writable)
+            m_messages->KeepClearOf(m_data->LastMessageOffset());
     }
 
     /// Set once a record's text could not be read.

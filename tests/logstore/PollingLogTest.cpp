@@ -187,6 +187,35 @@ TEST_F(PollingLog, GivesTheRecordsWithoutTheirTextsWhenOnlyTheMessagesAreDamaged
     }
 }
 
+TEST_F(PollingLog, AWriterOnALostOrCutMessageFileNeverLendsTheOldRecordsTheNewTexts) {
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "lost");
+        fs::remove(m_files.data);
+        fs::remove(m_files.messages);
+        m_writer.Open(m_files, Mode::Write);
+        Add(7, 0, 1, "first");
+        Add(7, 1, 2, "second");
+        Add(8, 0, 1, "eighth");
+        m_writer.Close();
+        if (cut)
+            fs::resize_file(m_files.messages, 32 + 4 + 5 + 2);
+        else
+            fs::remove(m_files.messages);
+
+        m_writer.Open(m_files, Mode::Write);
+        Add(7, 2, 3, "after");
+        m_writer.Close();
+        std::vector<std::string> texts;
+        TPollingLog record;
+        TLogPosition position;
+        m_reader.Close();
+        m_reader.Open(m_files, Mode::ReadOnly);
+        for (bool more = m_reader.GetFirst(7, record, position); more; more = m_reader.GetNext(record, position))
+            texts.emplace_back(record.retMsg ? record.retMsg : "none");
+        EXPECT_THAT(texts, ElementsAre(cut ? "first" : "", "", "after"));
+    }
+}
+
 TEST_F(PollingLog, DescribesATroubleByItsFileAndDay) {
     EXPECT_EQ(DescribeTrouble({kErrorFileCorrupt, m_files.messages}),
               m_files.messages.string() + " (2026-03-02): The file is damaged.");

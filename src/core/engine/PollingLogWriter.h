@@ -15,7 +15,7 @@ class CPollingLogWriter : public CProcessWide<CPollingLogWriter> {
     Q_DECLARE_TR_FUNCTIONS(CPollingLogWriter)
 
 public:
-    /// About 200 cycles of 1,000 services.
+    /// Some 250 cycles of 1,000 services with short replies.
     static constexpr size_t kMostHeldBytes = 32 << 20;
 
     CPollingLogWriter(const CAppEnv& env, const CClock& clock, size_t mostHeldBytes = kMostHeldBytes)
@@ -47,7 +47,7 @@ public:
     void MoveLogFiles(const std::filesystem::path& oldFolder);
 
 private:
-    /// Results that are not yet known to be on disk.
+    /// A number of results, and when they were polled.
     struct TSpan {
         size_t count = 0;
         double first = 0; ///< poll times
@@ -57,6 +57,7 @@ private:
         void Add(const TSpan& other);
     };
 
+    /// The results that are not yet known to be on disk.
     struct THeld {
         std::vector<CPollResult> waiting; ///< for day files that are not open
         size_t bytes = 0;

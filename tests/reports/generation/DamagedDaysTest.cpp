@@ -9,6 +9,7 @@
 #include "reports/generation/LogExport.h"
 #include "reports/generation/ReportJob.h"
 #include "reports/pages/RunPageTemplate.h"
+#include "support/Browser.h"
 #include "support/DamagedDay.h"
 #include "support/Sandbox.h"
 
@@ -69,6 +70,7 @@ TEST_P(DamagedDay, AReportShowsWhatCanBeReadAndNamesTheRest) {
     ASSERT_TRUE(page);
 
     const std::string contents = ReadFile(page->parent_path() / "contents.htm");
+    LookAtPage("file://" + (page->parent_path() / "contents.htm").string(), "report-" + NameOf(GetParam().damage));
     for (const int records : {GetParam().firstRecords, GetParam().secondRecords}) {
         if (records > 0) {
             EXPECT_THAT(contents, HasSubstr(fmt::format(R"(<td class="number">{}</td>)", records)));

@@ -35,9 +35,13 @@ QLineEdit* MakeEdit(const char* name, std::string_view text, int maxLength) {
     return edit;
 }
 
+QFormLayout* RowsOf(const QWidget* widget) {
+    return widget->parentWidget() ? qobject_cast<QFormLayout*>(widget->parentWidget()->layout()) : nullptr;
+}
+
 void SetRowEnabled(QWidget* widget, bool enabled) {
     widget->setEnabled(enabled);
-    const auto* rows = widget->parentWidget() ? qobject_cast<QFormLayout*>(widget->parentWidget()->layout()) : nullptr;
+    const QFormLayout* rows = RowsOf(widget);
     if (QWidget* label = rows ? rows->labelForField(widget) : nullptr)
         label->setEnabled(enabled);
 }
@@ -160,6 +164,13 @@ void EnableWith(QAbstractButton* button, const std::vector<QWidget*>& widgets) {
 
 void DisableWith(QAbstractButton* button, const std::vector<QWidget*>& widgets) {
     Follow(button, false, widgets);
+}
+
+void SetRowVisible(QWidget* control, bool visible) {
+    if (QFormLayout* rows = RowsOf(control); rows && rows->indexOf(control) >= 0)
+        rows->setRowVisible(control, visible);
+    else
+        control->setVisible(visible);
 }
 
 CForm::CForm(QWidget* parent) : QWidget(parent), m_sections(new QVBoxLayout(this)) {

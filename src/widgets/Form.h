@@ -45,6 +45,9 @@ QWidget* SideBySide(const std::vector<QWidget*>& widgets);
 void EnableWith(QAbstractButton* button, const std::vector<QWidget*>& widgets);
 void DisableWith(QAbstractButton* button, const std::vector<QWidget*>& widgets);
 
+/// Shows or hides the row of a form that holds the control, with its label; the other rows stay as they are.
+void SetRowVisible(QWidget* control, bool visible);
+
 /// Labelled rows of controls, in titled groups.
 class CForm : public QWidget {
 public:

@@ -7,13 +7,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QListView>
+#include <QListWidget>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -28,12 +34,45 @@ bool IsClipped(const QWidget& widget) {
            widget.minimumSizeHint().width() > widget.width();
 }
 
+/// The texts of the shown items of a list, in icon or list mode, that are cut: a line that does not fit its item,
+/// or, where the view wraps, a word.
+std::vector<QString> ClippedItems(const QListView& view) {
+    std::vector<QString> clipped;
+    const QAbstractItemModel* model = view.model();
+    if (!model)
+        return clipped;
+    const QFontMetrics metrics(view.font());
+    const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    for (int row = 0; row < model->rowCount(view.rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, view.modelColumn(), view.rootIndex());
+        const QRect item = view.visualRect(index);
+        if (view.isRowHidden(row) || !item.intersects(view.viewport()->rect()))
+            continue;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QStringList parts =
+            text.split(view.wordWrap() ? QRegularExpression("\\s+") : QRegularExpression("\n"), Qt::SkipEmptyParts);
+        int widest = 0;
+        for (const QString& part : parts)
+            widest = std::max(widest, metrics.horizontalAdvance(part));
+        const bool beside = view.viewMode() == QListView::ListMode && index.data(Qt::DecorationRole).isValid();
+        const int room = item.width() - margins - (beside ? view.iconSize().width() + margins : 0);
+        if (widest > room)
+            clipped.push_back(text);
+    }
+    return clipped;
+}
+
 void Inspect(QWidget& window, const std::string& name) {
     QApplication::processEvents();
     QApplication::processEvents();
     for (const QWidget* widget : window.findChildren<QWidget*>())
         EXPECT_FALSE(widget->isVisible() && IsClipped(*widget))
             << name << ": " << widget->property("text").toString().toStdString();
+    for (const QListView* view : window.findChildren<QListView*>()) {
+        if (view->isVisible())
+            for (const QString& text : ClippedItems(*view))
+                ADD_FAILURE() << name << ": item " << text.toStdString();
+    }
 
     if (const char* folder = getenv("QUORVANE_SHOTS")) {
         CreateFolders(folder);
@@ -43,9 +82,66 @@ void Inspect(QWidget& window, const std::string& name) {
 
 } // namespace
 
+namespace {
+
+/// Fails the test, naming the control, unless a person could act on it.
+bool IsUsable(const QWidget& control, const std::string& name) {
+    if (!control.window()->isVisible())
+        ADD_FAILURE() << name << ": its window is not on show";
+    else if (!control.isVisible())
+        ADD_FAILURE() << name << ": not on show";
+    else if (!control.isEnabled())
+        ADD_FAILURE() << name << ": not enabled";
+    else
+        return true;
+    return false;
+}
+
+void ClickAt(QWidget& widget, QPoint place) {
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, place);
+}
+
+/// Turns to the page of a sheet that holds the control, as a person does: by its tab, or in its icon bar.
+void GoToPageOf(QWidget& control) {
+    for (QWidget* child = &control; child && child->parentWidget(); child = child->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(child->parentWidget()->parentWidget());
+        const int page = tabs ? tabs->indexOf(child) : -1;
+        if (page < 0 || page == tabs->currentIndex())
+            continue;
+        if (tabs->tabBar()->isVisible()) {
+            ClickAt(*tabs->tabBar(), tabs->tabBar()->tabRect(page).center());
+            continue;
+        }
+        for (QListWidget* bar : tabs->window()->findChildren<QListWidget*>()) {
+            if (bar->isVisible() && bar->count() == tabs->count()) {
+                bar->scrollToItem(bar->item(page));
+                ClickAt(*bar->viewport(), bar->visualItemRect(bar->item(page)).center());
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+QWidget* Usable(const QWidget& parent, const QString& name) {
+    const QList<QWidget*> named = parent.findChildren<QWidget*>(name);
+    if (named.isEmpty())
+        throw std::runtime_error("no child named " + name.toStdString());
+    auto shown = std::ranges::find_if(named, &QWidget::isVisible);
+    if (shown == named.end() && parent.window()->isVisible()) {
+        GoToPageOf(*named.front());
+        shown = std::ranges::find_if(named, &QWidget::isVisible);
+    }
+    QWidget* control = shown != named.end() ? *shown : named.front();
+    return IsUsable(*control, name.toStdString()) ? control : nullptr;
+}
+
 void Type(const QWidget& parent, const QString& name, const QString& text) {
-    auto& control = Child<QWidget>(parent, name);
-    EXPECT_TRUE(control.isEnabled()) << name.toStdString();
+    QWidget* usable = Usable(parent, name);
+    if (!usable)
+        return;
+    QWidget& control = *usable;
     QTest::keyClick(&control, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&control, Qt::Key_Delete);
     for (const QChar c : text) {
@@ -54,10 +150,17 @@ void Type(const QWidget& parent, const QString& name, const QString& text) {
     }
 }
 
+void Click(QAbstractButton& button) {
+    if (IsUsable(button, button.text().toStdString()))
+        button.click();
+}
+
 void Click(const QWidget& parent, const QString& name) {
-    auto& button = Child<QAbstractButton>(parent, name);
-    EXPECT_TRUE(button.isEnabled()) << name.toStdString();
-    button.click();
+    auto* button = qobject_cast<QAbstractButton*>(Usable(parent, name));
+    if (button)
+        button->click();
+    else if (!parent.findChild<QAbstractButton*>(name))
+        throw std::runtime_error("no button named " + name.toStdString());
 }
 
 CUser::CUser() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QMessageBox>
 
@@ -22,9 +23,14 @@ T& Child(const QObject& parent, const QString& name = {}) {
     throw std::runtime_error("no child named " + name.toStdString());
 }
 
-/// Replaces the text of a line edit, a text box or a spin box through the keyboard.
+/// The shown child of that name, when a person could act on it: enabled, in a window on show. Else the test fails
+/// and it returns null.
+QWidget* Usable(const QWidget& parent, const QString& name);
+
+/// Replaces the text of a line edit, a text box or a spin box through the keyboard, as a person could.
 void Type(const QWidget& parent, const QString& name, const QString& text);
 void Click(const QWidget& parent, const QString& name);
+void Click(QAbstractButton& button);
 
 /// Plays the user for the dialogs that open while it lives. A message box is recorded; a question gets the next
 /// preset answer, or else OK or No. A progress dialog is left to end by itself. Any other modal dialog goes to

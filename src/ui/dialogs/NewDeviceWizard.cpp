@@ -342,7 +342,7 @@ private:
         m_stop->setVisible(scanning);
         m_stop->setEnabled(scanning);
         for (QWidget* widget : findChildren<QLineEdit*>())
-            widget->parentWidget()->setVisible(!scanning);
+            SetRowVisible(widget, !scanning);
         if (wizard())
             wizard()->button(QWizard::CancelButton)->setEnabled(true);
     }

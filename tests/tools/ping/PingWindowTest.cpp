@@ -39,6 +39,7 @@ std::vector<std::string> PingUntil(CPingWindow& window, const QString& host, siz
 
 TEST(PingUtil, ListsEachAnswerAndEachSilence) {
     CPingWindow window;
+    window.show();
     const auto answered = PingUntil(window, "127.0.0.9", 3);
     EXPECT_THAT(answered.front(), StartsWith("Pinging 127.0.0.9 [127.0.0.9] with 32 bytes of data:"));
     EXPECT_THAT(answered.at(1), StartsWith("Reply from 127.0.0.9: bytes=32 time"));
@@ -57,6 +58,7 @@ TEST(PingUtil, ListsEachAnswerAndEachSilence) {
 TEST(PingUtil, Fits) {
     InBothLanguages([] {
         CPingWindow window;
+        window.show();
         PingUntil(window, "127.0.0.9", 3);
         ExpectFits(window, "ping-util");
     });

@@ -43,6 +43,7 @@ TEST(SnmpUtil, GetsWalksAndGoesOn) {
         ExpectFits(shown, "snmpUtil");
     });
     CSnmpUtilDlg window(settings);
+    window.show();
 
     window.Execute();
     EXPECT_THAT(Column(window, 0), ElementsAre("1.3.6.1.2.1.1.1.0"));
@@ -83,6 +84,7 @@ TEST(SnmpUtil, TellsWhyAWalkStopped) {
     CUser user;
     TSnmpUtilSettings settings = TSnmpUtilSettings::Load();
     CSnmpUtilDlg window(settings);
+    window.show();
     Choose(window, CSnmpUtilDlg::Command::Walk);
     window.Execute();
     EXPECT_THAT(Column(window, 0), testing::IsEmpty());
@@ -96,6 +98,7 @@ TEST(SnmpUtil, RemembersWholeAddressesNewestFirst) {
     CUser user;
     {
         CSnmpUtilDlg window(settings);
+        window.show();
         for (const char* address : {"10.0.0.1", "10.0.0.12", "10.0.0.2"}) {
             Type(window, "address", address);
             window.Execute();

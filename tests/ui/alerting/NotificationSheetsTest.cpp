@@ -201,6 +201,7 @@ TEST_F(NotificationSheets, CheckTheFileOfAProgram) {
 
 TEST(AddNumberDlg, AcceptsOnlyANumberThatIsTyped) {
     CAddNumberDlg dialog;
+    dialog.show();
     auto& ok = *dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     EXPECT_FALSE(ok.isEnabled());
     Type(dialog, "number", " ");

@@ -10,6 +10,7 @@
 #include "ui/dialogs/DiscoveryScan.h"
 #include "widgets/HelpWindow.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -39,8 +40,8 @@ protected:
             Click(wizard, "method1");
             Type(wizard, "start", ToQString(first));
             Type(wizard, "end", QString::number(last));
-            wizard.next();
-            wizard.next();
+            Click(*wizard.button(QWizard::NextButton));
+            Click(*wizard.button(QWizard::NextButton));
             const CStopwatch watch;
             if (whileScanning)
                 whileScanning(wizard);
@@ -48,7 +49,7 @@ protected:
             took = std::chrono::duration_cast<std::chrono::milliseconds>(watch.Elapsed());
             ExpectFits(wizard, "new-server-found");
             Type(wizard, "name", "lab");
-            wizard.button(QWizard::FinishButton)->click();
+            Click(*wizard.button(QWizard::FinishButton));
         });
         App().Commands().Run(Command::NewServer, {&group});
         return took;
@@ -165,6 +166,49 @@ TEST_F(Setup, StopEndsTheScanOfASilentSubnetAtOnce) {
     });
     EXPECT_LT(took, 15s);
     EXPECT_THAT(Doc().Devices(), IsEmpty());
+}
+
+/// The address and status of each row of the hosts list, as they stand.
+std::vector<std::string> HostRows(const QTreeWidget& hosts) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < hosts.topLevelItemCount(); ++i)
+        rows.push_back((hosts.topLevelItem(i)->text(0) + " " + hosts.topLevelItem(i)->text(1)).toStdString());
+    return rows;
+}
+
+TEST_F(Setup, AScanShowsItsRowsAndProgressAndStopKeepsTheRowsFound) {
+    RunTool("ip", {"route", "add", "10.99.0.0/24", "dev", "lo"});
+    RunTool("ip", {"addr", "add", "10.99.0.3/32", "dev", "lo"});
+    WriteFileAtomically(HomeFolder() / "online", "0\n"); // one processor: few workers, a slow scan
+    RunTool("mount", {"--bind", (HomeFolder() / "online").string(), "/sys/devices/system/cpu/online"});
+    CServerGroupNode& group = Doc().AddServerGroup("Lab");
+    InBothLanguages([&] {
+        AddServers(group, "10.99.0.1", 254, [](QWizard& wizard) {
+            // Only what is on show counts: a person sees the rows, the progress and Stop, and no name yet.
+            const auto* hosts = qobject_cast<QTreeWidget*>(Usable(wizard, "hosts"));
+            ASSERT_NE(hosts, nullptr);
+            EXPECT_EQ(hosts->topLevelItemCount(), 254);
+            ASSERT_TRUE(WaitUntil([&] { return HostRows(*hosts)[2].starts_with("10.99.0.3 +"); }));
+            const auto* progress = qobject_cast<QLabel*>(Usable(wizard, "progressText"));
+            ASSERT_NE(progress, nullptr);
+            EXPECT_FALSE(progress->text().isEmpty());
+            EXPECT_FALSE(Child<QLineEdit>(wizard, "name").isVisible());
+            ExpectFits(wizard, "new-server-scanning");
+            Click(wizard, "stop");
+            ASSERT_TRUE(WaitUntil([&] { return hosts->topLevelItemCount() == 1; }));
+            EXPECT_THAT(HostRows(*hosts), ElementsAre(StartsWith("10.99.0.3 +")));
+            // Its services were still to be asked for, so it waits to be chosen.
+            auto* list = qobject_cast<QTreeWidget*>(Usable(wizard, "hosts"));
+            ASSERT_NE(list, nullptr);
+            const QRect cell = list->visualRect(list->model()->index(0, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, {cell.right() - 4, cell.center().y()});
+            if (list->topLevelItem(0)->checkState(0) != Qt::Checked)
+                QTest::keyClick(list, Qt::Key_Space);
+            EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Checked);
+        });
+    });
+    ASSERT_EQ(Doc().Devices().size(), 1U);
+    EXPECT_EQ(Doc().Devices().begin()->second->Address(), "10.99.0.3");
 }
 
 /// Takes the effective capabilities from this thread, and so from the threads it starts, while it lives.

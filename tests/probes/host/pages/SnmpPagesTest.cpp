@@ -159,6 +159,8 @@ TEST(MibViewer, BuildsTheTreeInOnePass) {
     WriteFileAtomically(folder.Path() / "mib.txt", Join(lines, "\n"));
 
     CMibViewerDlg viewer(nullptr, CMibViewerDlg::Owner::Probe, "1.3.6.1.2.1.1.1");
+
+    viewer.show();
     viewer.LoadMibFile(folder.Path() / "mib.txt");
     auto& tree = Child<QTreeWidget>(viewer, "mibTree");
     const QTreeWidgetItem* mib2 = tree.topLevelItem(0)->child(0)->child(0)->child(0)->child(0)->child(0);
@@ -187,10 +189,12 @@ TEST(MibViewer, OffersTheDeliveredNames) {
     CUser user;
     InBothLanguages([&] {
         CMibViewerDlg viewer(nullptr, CMibViewerDlg::Owner::Utility, "1.3.6.1.4.1.2021.10.1.5");
+        viewer.show();
         EXPECT_EQ(viewer.NamePath(), "iso.org.dod.internet.private.enterprises.ucdavis.laTable.laEntry.laLoadInt");
         ExpectFits(viewer, "mibViewer");
     });
     CMibViewerDlg viewer(nullptr, CMibViewerDlg::Owner::Probe, "");
+    viewer.show();
     viewer.Show(viewer.FindItem(nullptr, "sysDescr", true, 1));
     EXPECT_EQ(viewer.Oid(), "1.3.6.1.2.1.1.1");
     for (const char* group : {"interfaces", "ip", "icmp", "tcp", "udp", "snmp", "host", "ucdavis", "dskPercent",
@@ -201,6 +205,7 @@ TEST(MibViewer, OffersTheDeliveredNames) {
 TEST(MibViewer, FindsNodesOneAfterTheOther) {
     CUser user;
     CMibViewerDlg viewer(nullptr, CMibViewerDlg::Owner::Probe, "");
+    viewer.show();
     const auto current = [&] { return Child<QTreeWidget>(viewer, "mibTree").currentItem()->text(0).toStdString(); };
     user.OnDialog([&](QDialog& find) {
         Type(find, "findText", "laload");
@@ -231,6 +236,7 @@ TEST(MibViewer, FindsNodesOneAfterTheOther) {
 TEST(MibViewer, RefusesToEndWithoutAnObject) {
     CUser user;
     CMibViewerDlg viewer(nullptr, CMibViewerDlg::Owner::Probe, "");
+    viewer.show();
     viewer.LoadMibFile("/nonexistent/mib.txt");
     EXPECT_EQ(Child<QTreeWidget>(viewer, "mibTree").topLevelItem(0)->text(0), "No data");
     viewer.accept();

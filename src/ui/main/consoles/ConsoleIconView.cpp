@@ -13,6 +13,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -33,6 +34,28 @@ std::vector<int> ServiceIdsOf(const std::vector<CTreeNode*>& nodes) {
     }
     return ids;
 }
+
+/// Gives every large icon its whole cell of the grid, so that a label wraps and is cut only at the cell's width.
+/// The list takes one size for every item from one of them, which for a short label is the icon's width.
+class CCellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const auto* view = qobject_cast<const QListView*>(parent());
+        if (view && view->viewMode() == QListView::IconMode && view->gridSize().isValid())
+            return view->gridSize();
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+
+protected:
+    /// The label stands right below its icon, not in the middle of the room left.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->decorationPosition == QStyleOptionViewItem::Top)
+            option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+    }
+};
 
 const CDeviceNode& ServerOf(const CTreeNode& node) {
     if (const auto* service = NodeCast<CServiceNode>(&node))
@@ -107,7 +130,7 @@ QVariant CConsoleIconModel::data(const QModelIndex& index, int role) const {
                                  entry && !hidden ? CConsoleStatusData::GetStatusImage(*entry) : Overlay::None);
     }
     case Qt::ToolTipRole:
-        return m_tipsShown ? QVariant(Tip(node)) : QVariant();
+        return m_tipsShown ? QVariant(PlainToolTip(Tip(node))) : QVariant();
     default:
         return {};
     }
@@ -140,6 +163,7 @@ CConsoleIconView::CConsoleIconView(CConsoleFrame& frame)
     : m_frame(frame), m_context(frame.Context()), m_model(frame.Context()) {
     setObjectName("iconConsole");
     setModel(&m_model);
+    setItemDelegate(new CCellDelegate(this));
     setFrameShape(NoFrame);
     setSelectionMode(ExtendedSelection);
     setMovement(Static);

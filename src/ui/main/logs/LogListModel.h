@@ -32,6 +32,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     void sort(int column, Qt::SortOrder order) override;
+    /// -1 while the rows stand in the order of the file.
+    int SortColumn() const { return m_sortColumn; }
+    Qt::SortOrder SortOrder() const { return m_order; }
 
     static QString StatusText(const TLogRow& row);
     static QString TimeText(double time);

@@ -214,11 +214,12 @@ void CLogWindow::ReadService(CServiceNode& service, CPollingLog& log, std::vecto
 }
 
 void CLogWindow::SortBy(int column) {
-    // The rows come in the order of the file until a heading is clicked; again on it turns the order round.
+    // The rows come in the order of the file until a heading is clicked; again on it turns the order round. The
+    // header has turned its own mark by the time it reports the click, so the order is the model's to keep.
     QHeaderView& header = *m_list.horizontalHeader();
-    const bool again = header.isSortIndicatorShown() && header.sortIndicatorSection() == column;
+    const bool again = m_model.SortColumn() == column;
     const Qt::SortOrder order =
-        again && header.sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        again && m_model.SortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     header.setSortIndicatorShown(true);
     header.setSortIndicator(column, order);
     m_model.sort(column, order);

@@ -1,5 +1,7 @@
 #include "ui/main/logs/LogGraphScale.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -143,4 +145,36 @@ int TGraphGeometry::ClampThumb(int y) const {
 int64_t TGraphGeometry::ThresholdAt(int y, const CValueAxis& axis) const {
     const int usable = UsableHeight();
     return usable > 0 ? (Baseline() - y) * axis.Max() / usable : 0;
+}
+
+TValueGrid ValueGrid(const CValueAxis& axis, int usable) {
+    double lines = static_cast<double>(axis.StepCount());
+    double pixels = usable / lines;
+    int64_t step = axis.Step();
+    // Lines too close are thinned, and lines far apart split, as long as a split step stays a whole number: an
+    // odd step is not halved, since its labels would then fall short of their lines.
+    struct TRule {
+        bool applies;
+        int64_t times;
+        int64_t parts;
+    };
+    const TRule rules[] = {
+        {pixels < 2, 10, 1}, {pixels < 6, 5, 1}, {pixels < 12, 2, 1}, {pixels > 100, 1, 5}, {pixels > 50, 1, 2}};
+    for (const auto& [applies, times, parts] : rules) {
+        if (!applies)
+            continue;
+        if (step * times % parts == 0 && step * times / parts >= 1) {
+            lines = std::trunc(lines * static_cast<double>(parts) / static_cast<double>(times));
+            pixels = pixels * static_cast<double>(times) / static_cast<double>(parts);
+            step = step * times / parts;
+        }
+        break;
+    }
+    if (lines <= 1)
+        return {1, static_cast<double>(usable), axis.Max()};
+    return {static_cast<int>(lines), pixels, step};
+}
+
+QString DateBandText(QDate day) {
+    return QLocale().toString(day, QLocale::ShortFormat) + QLocale().toString(day, " (ddd)");
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDate>
+#include <QString>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -117,6 +120,18 @@ private:
     int64_t m_stepCount = 1;
     int64_t m_threshold = -1;
 };
+
+/// The labelled lines of the value axis over a usable height in pixels: lines above the baseline, the pixels
+/// between two and the value that each adds. Every line's label is the value that the line stands at.
+struct TValueGrid {
+    int lines = 1;
+    double pixels = 0;
+    int64_t step = 0;
+};
+TValueGrid ValueGrid(const CValueAxis& axis, int usable);
+
+/// The label of a day in the date band: its short date and weekday, in the language installed.
+QString DateBandText(QDate day);
 
 /// A rectangle as the plot's arithmetic counts it: right and bottom lie just outside.
 struct TBox {

@@ -272,7 +272,7 @@ void CLogGraphView::DrawTimeAxis(QPainter& painter, const TGraphGeometry& geomet
             painter.setPen(palette().button().color());
             DrawLine(painter, x, c.bottom - 15, x, c.bottom - 1);
         }
-        const QString date = QLocale().toString(local.date, QLocale::ShortFormat) + local.date.toString(" (ddd)");
+        const QString date = DateBandText(local.date);
         painter.setPen(hour == 0 ? QColor(Qt::black) : kPlotGrey);
         painter.drawText(QPoint(x + 2, c.bottom - 12 + painter.fontMetrics().ascent()), date);
     }
@@ -283,27 +283,7 @@ void CLogGraphView::DrawValueAxis(QPainter& painter, const TGraphGeometry& geome
     const int usable = geometry.UsableHeight();
     if (usable <= 0)
         return;
-    double lines = static_cast<double>(m_axis.StepCount());
-    double pixels = static_cast<double>(usable) / lines;
-    double step = static_cast<double>(m_axis.Step());
-    const std::tuple<bool, double> rules[] = {{pixels < 2, 10},
-                                              {pixels < 6, 5},
-                                              {pixels < 12, 2},
-                                              {pixels > 100 && step >= 5, 0.2},
-                                              {pixels > 50 && step >= 2, 0.5}};
-    for (const auto& [applies, factor] : rules) {
-        if (applies) {
-            lines = std::trunc(lines / factor);
-            pixels *= factor;
-            step = std::trunc(step * factor);
-            break;
-        }
-    }
-    if (lines <= 1) {
-        lines = 1;
-        pixels = usable;
-        step = static_cast<double>(m_axis.Max());
-    }
+    const auto [lines, pixels, step] = ValueGrid(m_axis, usable);
 
     painter.setPen(Qt::black);
     painter.setFont(AxisFont(*this, 10, 750));
@@ -330,14 +310,14 @@ void CLogGraphView::DrawValueAxis(QPainter& painter, const TGraphGeometry& geome
     painter.drawText(QPoint(p.right - errorWidth, p.top - 5 - metrics.descent()), error);
 
     double y = geometry.Baseline();
-    double value = 0;
-    for (int line = 0; line <= static_cast<int>(lines); ++line, y -= pixels, value += step) {
-        const QString text = QString::number(static_cast<int64_t>(value));
+    int64_t value = 0;
+    for (int line = 0; line <= lines; ++line, y -= pixels, value += step) {
+        const QString text = QString::number(value);
         painter.setPen(Qt::black);
         painter.drawText(QPoint(p.left - metrics.horizontalAdvance(text) - 7,
                                 static_cast<int>(y) - metrics.height() / 2 + 1 + metrics.ascent()),
                          text);
-        if (line > 0 && line < static_cast<int>(lines) && m_horizontalLines) {
+        if (line > 0 && line < lines && m_horizontalLines) {
             painter.setPen(kGridColor);
             DrawLine(painter, p.left + 1, static_cast<int>(y), p.right - 1, static_cast<int>(y));
         }

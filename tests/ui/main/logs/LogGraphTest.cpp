@@ -1,4 +1,5 @@
 #include "platform/Folders.h"
+#include "platform/Language.h"
 #include "ui/main/logs/SeriesWalk.h"
 
 #include <gmock/gmock.h>
@@ -27,6 +28,33 @@ TEST(ValueAxis, RoundsTheBoundToAFewSteps) {
         EXPECT_EQ(axis.Max(), max) << bound;
         EXPECT_EQ(axis.Step(), step) << bound;
     }
+}
+
+TEST(ValueAxis, EveryLabelNamesTheValueOfItsLine) {
+    const int64_t bounds[] = {7, 15, 30, 40, 50, 75, 100, 1234, 3'000'000'000};
+    const int heights[] = {8, 30, 100, 250, 400, 700, 1500, 4000};
+    for (const int64_t bound : bounds) {
+        CValueAxis axis;
+        axis.SetScaleMode(true, bound);
+        for (const int usable : heights) {
+            const TValueGrid grid = ValueGrid(axis, usable);
+            ASSERT_GE(grid.lines, 1);
+            EXPECT_LE(grid.lines * grid.pixels, usable + 1e-6) << bound << " " << usable << ": above the plot";
+            for (int line = 0; line <= grid.lines; ++line) {
+                const double stands = line * grid.pixels / usable * static_cast<double>(axis.Max());
+                EXPECT_NEAR(static_cast<double>(line * grid.step), stands, 1e-6 * static_cast<double>(axis.Max()))
+                    << "bound " << bound << ", height " << usable << ", line " << line;
+            }
+        }
+    }
+}
+
+TEST(LogGraph, NamesTheWeekdayInTheLanguageInstalled) {
+    const QDate friday(2026, 2, 27);
+    InstallLanguage(Language::Korean);
+    EXPECT_TRUE(DateBandText(friday).endsWith(QString::fromUtf8(" (금)"))) << DateBandText(friday).toStdString();
+    InstallLanguage(Language::English);
+    EXPECT_TRUE(DateBandText(friday).endsWith(" (Fri)")) << DateBandText(friday).toStdString();
 }
 
 TEST(ValueAxis, IgnoresTinyBoundsAndStepsBetweenFiveAndTheLargestSeen) {

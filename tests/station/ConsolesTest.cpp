@@ -8,9 +8,14 @@
 #include "ui/main/logs/LogWindow.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <QTextDocument>
 
 #include <fstream>
 
@@ -50,6 +55,14 @@ protected:
     }
 };
 
+/// Clicks the heading of the column, as a person does.
+void ClickHeading(QTableView& list, int column) {
+    QHeaderView& header = *list.horizontalHeader();
+    ASSERT_TRUE(header.isVisible() && header.isEnabled() && list.window()->isVisible());
+    const QPoint middle(header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, middle);
+}
+
 TEST_F(Consoles, TheLogListsEveryPollOfTheDayWhileMonitoringRuns) {
     CServiceNode& service = AddService();
     RunCycle();
@@ -77,14 +90,23 @@ TEST_F(Consoles, TheLogSortsResponseTimesAsNumbersAndWalksBackAndForward) {
 
     CLogWindow& log = Open<CLogWindow>(Command::ShowLog, &first.Device());
     log.LoadNow();
-    log.SortBy(CLogListModel::kRtt);
-    std::vector<uint32_t> rtts;
-    for (int row = 0; row < log.Rows().rowCount(); ++row)
-        rtts.push_back(log.Rows().At(row).rtt);
-    EXPECT_TRUE(std::ranges::is_sorted(rtts)) << "90 before 135, though not as text";
-    EXPECT_THAT(rtts, SizeIs(3));
-    log.SortBy(CLogListModel::kRtt);
-    EXPECT_GT(log.Rows().At(0).rtt, log.Rows().At(2).rtt) << "a second click turns the order round";
+    const auto column = [&](int index) {
+        std::vector<uint64_t> values; // as shown: a response time, or a time as its digits
+        for (int row = 0; row < log.Rows().rowCount(); ++row) {
+            QString text = log.List().model()->index(row, index).data().toString();
+            text.remove(QRegularExpression("\\D"));
+            values.push_back(text.toULongLong());
+        }
+        return values;
+    };
+    ClickHeading(log.List(), CLogListModel::kRtt);
+    EXPECT_THAT(column(CLogListModel::kRtt), SizeIs(3));
+    EXPECT_TRUE(std::ranges::is_sorted(column(CLogListModel::kRtt))) << "as numbers, not as text";
+    ClickHeading(log.List(), CLogListModel::kRtt);
+    EXPECT_TRUE(std::ranges::is_sorted(column(CLogListModel::kRtt), std::greater())) << "a second click turns it round";
+    ClickHeading(log.List(), CLogListModel::kTime);
+    EXPECT_TRUE(std::ranges::is_sorted(column(CLogListModel::kTime))) << "another column starts ascending";
+    EXPECT_EQ(log.List().horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
 
     log.ShowNode(&second);
     log.Up();
@@ -345,6 +367,31 @@ TEST_F(Consoles, TheIconConsoleFiltersByKindAndState) {
     ChooseItem(OpenContextMenu(*icons.viewport(), place.center()), "monitoringOn");
     EXPECT_EQ(Frame().Status().Find(&failing)->state, NodeState::Error)
         << "ON for a service that is on changes nothing";
+}
+
+TEST_F(Consoles, LargeIconsShowWholeNamesAndTipsShowRepliesAsText) {
+    SetTestPollScript([](TTestPoll&) { return TPollOutcome{.message = "<b>Doesn't</b> accept"}; });
+    CServiceNode& named = AddService("127.0.0.2");
+    AddService("127.0.0.3");
+    Doc().AddDevice({"Production", "web1", "127.0.0.4"});
+    Doc().AddDevice({"Production", "db", "127.0.0.5"});
+    Env().SetEtcFlags(kResultBalloons, kResultBalloons);
+    RunCycle();
+    InBothLanguages([&] {
+        Frame().Windows().DestroyViews();
+        CConsoleFrame& console = Console(Command::ShowIcons, nullptr);
+        console.ChooseService(1); // the servers alone, so that a short name comes last
+        GiveWidth(dynamic_cast<CConsoleIconView&>(console.View()), 500);
+        ExpectFits(*console.parentWidget(), "icon-console-names");
+    });
+    CConsoleFrame& console = Console(Command::ShowIcons, nullptr);
+    console.ChooseService(0);
+    auto& icons = dynamic_cast<CConsoleIconView&>(console.View());
+    const QString tip =
+        icons.Items().data(icons.Items().index(*icons.Items().RowOf(&named)), Qt::ToolTipRole).toString();
+    QTextDocument shown;
+    shown.setHtml(tip);
+    EXPECT_THAT(shown.toPlainText().toStdString(), testing::HasSubstr("Reply message: <b>Doesn't</b> accept"));
 }
 
 TEST_F(Consoles, TheIconMenuWorksOnTheSelection) {

@@ -7,13 +7,17 @@
 #include "ui/main/results/ResultDetailDlg.h"
 #include "widgets/HelpWindow.h"
 
+#include <QAbstractItemView>
 #include <QStyle>
 #include <QTextBrowser>
 
 #include <latch>
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -137,6 +141,47 @@ TEST_F(MainFrame, RemembersItsBarsItsLookAndTheNextLanguage) {
     EXPECT_FALSE(Child<QToolBar>(Frame(), "toolBar").widgetForAction(commands.Action(Command::Updater)));
     EXPECT_EQ(QApplication::style()->name(), "windows");
     EXPECT_TRUE(commands.Action(Command::Korean)->isChecked() && !commands.Action(Command::English)->isChecked());
+}
+
+TEST_F(MainFrame, EveryKeyWorksWhereverTheFocusIs) {
+    static std::vector<std::string> warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings.push_back(text.toStdString()); });
+    CServiceNode& service = AddService();
+    RunCycle();
+    const auto activeTitle = [this] { return Frame().Windows().ActiveView()->windowTitle().toStdString(); };
+    const bool resultsShown = Frame().Results().isVisible();
+    struct TCase {
+        Qt::Key key;
+        std::function<bool()> done;
+    };
+    const TCase cases[] = {
+        {Qt::Key_W, [&] { return !Frame().Workspace().isVisible(); }},
+        {Qt::Key_W, [&] { return Frame().Workspace().isVisible(); }},
+        {Qt::Key_R, [&] { return Frame().Results().isVisible() != resultsShown; }},
+        {Qt::Key_R, [&] { return Frame().Results().isVisible() == resultsShown; }},
+        {Qt::Key_N, [&] { return activeTitle().starts_with("Notification"); }},
+        {Qt::Key_S, [&] { return activeTitle().starts_with("Summary"); }},
+        {Qt::Key_I, [&] { return activeTitle().starts_with("Icon"); }},
+        {Qt::Key_G, [&] { return activeTitle().starts_with("Graph"); }},
+        {Qt::Key_O, [&] { return activeTitle().starts_with("LogGraph"); }},
+        {Qt::Key_N, [&] { return activeTitle().starts_with("Notification"); }},
+        {Qt::Key_L, [&] { return activeTitle().starts_with("Log"); }},
+    };
+    // The focus lies in a child window that has keys of its own.
+    for (const Command place : {Command::ShowLog, Command::ShowIcons}) {
+        for (const auto& [key, done] : cases) {
+            Select(&service);
+            Trigger(place);
+            Frame().Windows().ActiveView()->findChild<QAbstractItemView*>()->setFocus();
+            Press(key, Qt::ControlModifier);
+            EXPECT_TRUE(done()) << "Ctrl+" << QKeySequence(key).toString().toStdString() << " in "
+                                << static_cast<int>(place) << ": " << activeTitle();
+        }
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_THAT(warnings, Not(Contains(HasSubstr("Ambiguous"))));
 }
 
 TEST_F(MainFrame, TabsGiveAWindowItsSizeBack) {

@@ -1,6 +1,7 @@
 #include "ui/main/frame/WindowArea.h"
 
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTabBar>
 
@@ -24,6 +25,14 @@ void CWindowArea::AddWindow(QWidget* view) {
     QMdiSubWindow* window = addSubWindow(view);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(view->windowIcon());
+    // A child window closes by Ctrl+F4 alone: Ctrl+W, which the window menu also offers, shows or hides the
+    // workspace wherever the focus is.
+    if (QMenu* menu = window->systemMenu()) {
+        for (QAction* action : menu->actions()) {
+            if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+                action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+        }
+    }
     window->resize(viewport()->size() * 3 / 4);
     if (fills)
         window->showMaximized();

@@ -65,6 +65,34 @@ TEST_F(MainFrame, AsksBeforeItCloses) {
                 ElementsAre("Do you want to exit Quorvane Network Monitor?", whileMonitoring, whileMonitoring));
 }
 
+/// Notes what stood when the wait dialog came on show and when it went.
+class CWaitWatcher : public QObject {
+public:
+    explicit CWaitWatcher(std::function<bool()> state) : m_state(std::move(state)) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object->objectName() == "timedWait" && object->isWidgetType() &&
+            (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            (event->type() == QEvent::Show ? shown : hidden).push_back(m_state());
+        return false;
+    }
+
+    std::vector<bool> shown;
+    std::vector<bool> hidden;
+
+private:
+    std::function<bool()> m_state;
+};
+
+TEST_F(MainFrame, StartMonitoringStandsUntilTheSchedulerHasBegun) {
+    AddService();
+    const CWaitWatcher watcher([this] { return Engine().IsUnderWay(); });
+    Press(Qt::Key_F7);
+    EXPECT_THAT(watcher.shown, ElementsAre(false)) << "on show before the start";
+    EXPECT_THAT(watcher.hidden, ElementsAre(true)) << "gone once the scheduler runs";
+    EXPECT_TRUE(Engine().IsRunning());
+}
+
 TEST_F(MainFrame, APollThatOutlastsTheStopChangesNothingAndHoldsUpTheNextStart) {
     std::latch release(1);
     std::atomic<bool> polling = false;

@@ -39,7 +39,9 @@ bool CMonitorEngine::Start() {
         if (m_alertDelivery)
             m_alertDelivery->Initialize();
         m_state = State::Running;
+        m_underWay = false;
         m_scheduler = std::jthread([this](const std::stop_token& stop) {
+            m_underWay = true;
             RunSchedule(stop);
             Shutdown();
         });

@@ -29,6 +29,9 @@ public:
     bool IsRunning() const { return m_state == State::Running; }
     bool IsStopped() const { return m_state == State::Stopped; }
 
+    /// Whether the scheduler of the latest start has begun its work. Callable from any thread.
+    bool IsUnderWay() const { return m_underWay; }
+
     /// Refused unless it is stopped. A failure is told to the user.
     bool Start();
 
@@ -85,6 +88,7 @@ private:
     CHtmlViewSource* m_htmlViewSource = nullptr;
     std::atomic<State> m_state = State::Stopped;
     std::atomic<int> m_failingCount = 0;
+    std::atomic<bool> m_underWay = false;
 
     mutable std::mutex m_messagesMutex;
     std::deque<Message> m_messages;

@@ -13,6 +13,8 @@
 #include <QCloseEvent>
 #include <QScreen>
 
+#include <optional>
+
 namespace {
 
 constexpr const char* kLayoutSection = "Control Bar State";
@@ -156,8 +158,15 @@ void CMainFrame::StartMonitoring() {
     else if (isMinimized() || isHidden())
         Restore();
 
-    if (m_monitoring.Start() && isVisible() && !isMinimized())
-        CTimedWaitDlg(tr("Start monitoring..."), m_clock, this).WaitUntil([] { return true; });
+    if (!isVisible() || isMinimized()) {
+        m_monitoring.Start();
+        return;
+    }
+    // The dialog stands while the start runs, and until the scheduler has begun.
+    std::optional<bool> started;
+    CTimedWaitDlg(tr("Start monitoring..."), m_clock, this)
+        .WaitUntil([&] { return started && (!*started || m_monitoring.Engine().IsUnderWay()); },
+                   [&] { started = m_monitoring.Start(); });
 }
 
 void CMainFrame::StopMonitoring() {

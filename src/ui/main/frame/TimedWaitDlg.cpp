@@ -37,7 +37,7 @@ CTimedWaitDlg::CTimedWaitDlg(const QString& status, const CClock& clock, QWidget
     layout->addWidget(m_caption);
 }
 
-bool CTimedWaitDlg::WaitUntil(const std::function<bool()>& finished) {
+bool CTimedWaitDlg::WaitUntil(const std::function<bool()>& finished, const std::function<void()>& work) {
     const auto start = m_clock.Steady();
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&] {
@@ -54,5 +54,7 @@ bool CTimedWaitDlg::WaitUntil(const std::function<bool()>& finished) {
         }
     });
     ticker.start(kTick);
+    if (work)
+        QTimer::singleShot(0, this, work);
     return exec() == Accepted;
 }

@@ -17,8 +17,9 @@ class CTimedWaitDlg : public QDialog {
 public:
     CTimedWaitDlg(const QString& status, const CClock& clock, QWidget* parent);
 
-    /// Runs modally until `finished` says so. False when the time ran out first.
-    bool WaitUntil(const std::function<bool()>& finished);
+    /// Runs modally until `finished` says so. False when the time ran out first. `work`, when given, runs once
+    /// the dialog is on show, so that the dialog stands while it runs.
+    bool WaitUntil(const std::function<bool()>& finished, const std::function<void()>& work = {});
 
     void reject() override {}
 

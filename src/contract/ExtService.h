@@ -50,7 +50,8 @@ enum AlertCondition : int {
 constexpr int kNoNotification = -1;
 constexpr int kAlertOnlyOnce = -1;
 
-/// One line of a summary. Both texts are HTML in which the only markup is "<br>" and "&nbsp;".
+/// One line of a summary, in plain text: the page that shows it escapes it. In the value "<br>" breaks the line
+/// and "&nbsp;" is a blank that does not break.
 struct TInfoRow {
     std::string label;
     std::string value;

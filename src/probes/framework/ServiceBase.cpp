@@ -38,8 +38,8 @@ void SetError(TPollOutcome& outcome, int code, std::string message) {
 } // namespace
 
 TInfoRow InfoRow(const QString& label, std::string_view value) {
-    return {EscapeHtml(CutToBytes(label.toStdString(), kMaxRowLabelBytes)),
-            EscapeHtml(CutToBytes(value, kMaxRowValueBytes))};
+    const std::string text = label.toStdString();
+    return {std::string(CutToBytes(text, kMaxRowLabelBytes)), std::string(CutToBytes(value, kMaxRowValueBytes))};
 }
 
 bool CServiceBase::SetConfig(std::string_view settings) {

@@ -11,7 +11,7 @@
 
 class CSheet;
 
-/// A summary row of plain texts, which it escapes.
+/// A summary row of plain texts, cut to the lengths that a summary keeps.
 TInfoRow InfoRow(const QString& label, std::string_view value);
 TInfoRow InfoRow(const QString& label, const std::same_as<QString> auto& value) {
     return InfoRow(label, value.toStdString());

@@ -126,8 +126,7 @@ TEST_F(MySqlProbe, KeepsThePasswordSealed) {
     ExpectSealed(probe, "secret");
     EXPECT_TRUE(probe->SetConfig(probe->GetConfig()));
     EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_OK, "0"));
-    EXPECT_THAT(probe->GetServiceInfo(),
-                testing::Contains(TInfoRow{"Execute SQL statement", "ON<br>select &#39;&lt;b&gt;&#39;"}));
+    EXPECT_THAT(probe->GetServiceInfo(), testing::Contains(TInfoRow{"Execute SQL statement", "ON<br>select '<b>'"}));
 }
 
 TEST(MySqlProbeAlone, EndsAtTheTimeOut) {

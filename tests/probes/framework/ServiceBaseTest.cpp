@@ -60,7 +60,7 @@ TEST_F(ServiceBase, SummarisesScheduleAndAlerts) {
                 ElementsAre(TInfoRow{"Day of Week", "MonWedFri"}, TInfoRow{"Time of Day", "9 ~ 17"}));
     EXPECT_THAT(
         m_probe->GetAlertInfo(),
-        ElementsAre(TInfoRow{"Notifications", "&lt;desk&gt;"},
+        ElementsAre(TInfoRow{"Notifications", "<desk>"},
                     TInfoRow{"Alert condition", "UP alert<br>DOWN alert after service was DOWN 4 times out of recent 6 "
                                                 "times<br>DOWN alert after service was down 2 times continuously"},
                     TInfoRow{"Alert Interval", ""}));

@@ -155,9 +155,8 @@ TEST(HttpProbe, PagesCheckAndStoreWhatIsTyped) {
     EXPECT_EQ(CSecret::FromStored(probe.Stored("isp/server", "pass")).Reveal(), "*pw");
     EXPECT_THAT(probe->GetServiceInfo(),
                 ElementsAre(testing::_, TInfoRow{"Url", ""}, testing::_, TInfoRow{"Proxy", "OFF"},
-                            TInfoRow{"Regular Expression",
-                                     "&quot;x.*(failed|fail|error)&quot; Contains/Doesn&#39;t match case"},
-                            testing::_, TInfoRow{"Cookies", "a=1"}, TInfoRow{"Cookies", "b=&lt;2&gt;"}));
+                            TInfoRow{"Regular Expression", R"t("x.*(failed|fail|error)" Contains/Doesn't match case)t"},
+                            testing::_, TInfoRow{"Cookies", "a=1"}, TInfoRow{"Cookies", "b=<2>"}));
 }
 
 } // namespace

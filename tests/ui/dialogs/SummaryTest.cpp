@@ -228,6 +228,14 @@ TEST_F(Summary, AServiceGivesItsRowsCountedOneTooHighOrOnlyWhereItIsWhenItsPlugi
     EXPECT_THAT(names, UnorderedElementsAre("_DBID", "_Title", "_PluginName", "_GroupName", "_DeviceName"));
 }
 
+TEST_F(Summary, AProbesRowsAreEscapedOnce) {
+    CServiceNode& service = AddService("10.0.0.1", "PING");
+    SetAttribute(service, "alert/notification", "name", "Doesn't <accept> & more");
+    CSummaryView& view = View();
+    view.Show(&service, "PING");
+    EXPECT_THAT(ReadFile(view.PageFile()), HasSubstr("<td>Doesn't &lt;accept&gt; &amp; more</td>"));
+}
+
 TEST_F(Summary, F1OpensItsHelpPage) {
     CSummaryView& view = View();
     view.setFocus();

@@ -77,6 +77,6 @@ TInfoRow StateRow(const QString& label, bool on, std::string_view detail) {
     const QString state = on ? TDatabaseTexts::On() : TDatabaseTexts::Off();
     TInfoRow row = InfoRow(label, state);
     if (!detail.empty())
-        row.value += "<br>" + EscapeHtml(CutToBytes(detail, kMaxDetailBytes));
+        row.value += "<br>" + std::string(CutToBytes(detail, kMaxDetailBytes));
     return row;
 }

@@ -243,9 +243,10 @@ std::optional<int> Number(const QUrlQuery& query, const char* key) {
     return ok ? std::optional(value) : std::nullopt;
 }
 
-/// The page of a sheet that a link names: the first page when it is missing, not a number or out of range.
-int SheetPage(const QUrlQuery& query, int last) {
-    const std::optional<int> page = Number(query, "page");
+/// The page of a sheet that a link names: the first page when it is not a number or out of range. A link of an
+/// item without a page takes the item's id for it, as the pages have always been read.
+int SheetPage(const QUrlQuery& query, int last, std::optional<int> id = {}) {
+    const std::optional<int> page = query.hasQueryItem(QStringLiteral("page")) ? Number(query, "page") : id;
     return page && *page >= 0 && *page <= last ? *page : 0;
 }
 
@@ -302,9 +303,9 @@ std::optional<TInfoLink> ParseInfoLink(const QUrl& link) {
     if (category == QLatin1String("InfoServer") && named)
         return TInfoLink{TInfoLink::Kind::Server, *id, 0, {}};
     if (category == QLatin1String("InfoService") && named)
-        return TInfoLink{TInfoLink::Kind::Service, *id, SheetPage(query, kMaxSheetPage), {}};
+        return TInfoLink{TInfoLink::Kind::Service, *id, SheetPage(query, kMaxSheetPage, id), {}};
     if (category == QLatin1String("InfoNotiGroup") && named)
-        return TInfoLink{TInfoLink::Kind::Notification, *id, SheetPage(query, kNotificationSheetLast), {}};
+        return TInfoLink{TInfoLink::Kind::Notification, *id, SheetPage(query, kNotificationSheetLast, id), {}};
     const auto method = Number(query, "methodid");
     if (category == QLatin1String("InfoNotification") && named && method && *method >= 0 && *method < kMethodCount)
         return TInfoLink{TInfoLink::Kind::Notification, *id, 0, {}};

@@ -39,7 +39,9 @@ TEST(InfoLinks, AreTakenOnlyFromThePageWithDecodedAndCheckedValues) {
         {"display.html?category=InfoGroup&name=a%26b%2F%3Ci%3E%EC%9B%B9", TInfoLink::Kind::Group, 0, 0, "a&b/<i>웹"},
         {"display.html?category=InfoRoot&page=3", TInfoLink::Kind::Options, 0, 3, ""},
         {"display.html?category=InfoService&id=7&page=-3", TInfoLink::Kind::Service, 7, 0, ""},
-        {"display.html?category=InfoService&id=3", TInfoLink::Kind::Service, 3, 0, ""}, // the id is not the page
+        {"display.html?category=InfoService&id=3", TInfoLink::Kind::Service, 3, 3, ""}, // the id stands for the page
+        {"display.html?category=InfoNotiGroup&id=5", TInfoLink::Kind::Notification, 5, 5, ""},
+        {"display.html?category=InfoNotiGroup&id=12", TInfoLink::Kind::Notification, 12, 0, ""},
         {"display.html?category=InfoNotiGroup&id=4&page=9", TInfoLink::Kind::Notification, 4, 0, ""},
         {"display.html?category=InfoNotiGroup&id=4&page=7", TInfoLink::Kind::Notification, 4, 7, ""},
         {"display.html?category=InfoRoot&page=99", TInfoLink::Kind::Options, 0, 0, ""},

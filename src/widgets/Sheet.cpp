@@ -138,6 +138,18 @@ void CSheet::setVisible(bool visible) {
         FitDialog(this);
     }
     QDialog::setVisible(visible);
+    // The focus starts on the page, on the control that asked for it or else the first, not in the bar of pages.
+    CSheetPage* page = CurrentPage();
+    if (!visible || !m_bar || !page || (focusWidget() && focusWidget() != m_bar))
+        return;
+    QWidget* first = page->focusWidget();
+    for (QWidget* next = page->nextInFocusChain(); !first && next != page && page->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if (next->isVisibleTo(page) && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus))
+            first = next;
+    }
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void CSheet::Insert(CSheetPage* page) {

@@ -60,6 +60,8 @@ protected:
 TEST_F(NotificationSheets, StoreAGroupOnlyWhenEveryPageAgrees) {
     OnSheet([this](QDialog& sheet) {
         ExpectFits(sheet, "notification-group");
+        ASSERT_TRUE(sheet.focusWidget());
+        EXPECT_EQ(sheet.focusWidget()->objectName(), "name") << "the name is typed first";
         Type(sheet, "name", "Operators");
         Type(sheet, "description", "Night \"shift\"");
         ShowPage(sheet, kMethodWinPopup);

@@ -498,6 +498,14 @@ For more information, see Help.</source>
         <translation>사용자 등록과 코인 충전이 필요합니다.
 자세한 내용은 도움말을 참조하십시오.</translation>
     </message>
+    <message>
+        <source>Phone number</source>
+        <translation>전화번호</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>번호</translation>
+    </message>
 </context>
 <context>
     <name>CProgramEditor</name>

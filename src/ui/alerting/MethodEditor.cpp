@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 namespace fs = std::filesystem;
 
@@ -237,11 +238,13 @@ public:
                                  "notification in Korea, South.")
                             : tr("Quorvane sends alphanumeric messages to mobile phones or pagers through the spool "
                                  "folders of smstools.\nYou can use it all over the world except for Korea, South.")),
-          m_list(new QListWidget),
+          m_list(new QTreeWidget),
           m_delete(MakeButton("delete", tr("&Delete"), [this] { Delete(); })),
           m_test(MakeButton("test", tr("&Test"), [this] { Test(); })) {
         m_list->setObjectName("recipients");
         m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        m_list->setRootIsDecorated(false);
+        m_list->setHeaderLabels({methodId == kMethodSms ? tr("Phone number") : tr("Number")});
         if (methodId == kMethodSms && mode == EditorMode::Group)
             Body()->addWidget(
                 MakeNote(tr("It requires registering a user and charging coins.\nFor more information, see Help.")));
@@ -255,28 +258,28 @@ public:
         buttons->addStretch();
         layout->addLayout(buttons);
         Body()->addWidget(group);
-        connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { Refresh(); });
+        connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] { Refresh(); });
         m_list->installEventFilter(this);
         Refresh();
     }
 
     void Load(const CXmlNode* method, bool) override {
         for (const CXmlNode* child : Children(method))
-            m_list->insertItem(0, ToQString(child->GetAttribute("phone")));
+            m_list->insertTopLevelItem(0, new QTreeWidgetItem({ToQString(child->GetAttribute("phone"))}));
         Refresh();
     }
 
     std::optional<TRefusal> Check() const override {
-        if (m_list->count() == 0 && IsUsed())
+        if (m_list->topLevelItemCount() == 0 && IsUsed())
             return TRefusal{tr("You must add one or more Cellphone numbers."), nullptr};
         return std::nullopt;
     }
 
-    bool HasContent() const override { return m_list->count() > 0; }
+    bool HasContent() const override { return m_list->topLevelItemCount() > 0; }
 
     void Store(CXmlNode& method) const override {
-        for (int i = 0; i < m_list->count(); ++i)
-            method.AppendElement("account").SetAttribute("phone", m_list->item(i)->text().toStdString());
+        for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+            method.AppendElement("account").SetAttribute("phone", m_list->topLevelItem(i)->text(0).toStdString());
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -297,7 +300,7 @@ private:
         CAddNumberDlg dialog(this);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        m_list->insertItem(0, dialog.Number().trimmed());
+        m_list->insertTopLevelItem(0, new QTreeWidgetItem({dialog.Number().trimmed()}));
         SetModified();
     }
 
@@ -312,9 +315,9 @@ private:
 
     /// The topmost selected number.
     std::optional<std::string> Selected() const {
-        for (int i = 0; i < m_list->count(); ++i) {
-            if (m_list->item(i)->isSelected())
-                return m_list->item(i)->text().toStdString();
+        for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+            if (m_list->topLevelItem(i)->isSelected())
+                return m_list->topLevelItem(i)->text(0).toStdString();
         }
         return std::nullopt;
     }
@@ -340,7 +343,7 @@ private:
             ShowInformation(this, tr("Failure of queueing."));
     }
 
-    QListWidget* m_list;
+    QTreeWidget* m_list;
     QPushButton* m_delete;
     QPushButton* m_test;
 };

@@ -9,11 +9,13 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <gmock/gmock.h>
 
@@ -215,6 +217,19 @@ TEST(AddNumberDlg, AcceptsOnlyANumberThatIsTyped) {
 } // namespace
 
 namespace {
+
+TEST_F(NotificationSheets, NameTheColumnOfNumbers) {
+    const std::pair<int, const char*> methods[] = {{kMethodSms, "Phone number"}, {kMethodSmsInter, "Number"}};
+    for (const auto& [method, heading] : methods) {
+        m_user.OnDialog([heading](QDialog& sheet) {
+            const auto* list = qobject_cast<QTreeWidget*>(Usable(sheet, "recipients"));
+            ASSERT_NE(list, nullptr);
+            EXPECT_TRUE(list->header()->isVisible());
+            EXPECT_EQ(list->headerItem()->text(0), heading);
+        });
+        EditNotification(Context(), nullptr, method);
+    }
+}
 
 TEST_F(NotificationSheets, FitInBothLanguages) {
     CNotificationNode* group =

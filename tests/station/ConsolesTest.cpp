@@ -55,14 +55,6 @@ protected:
     }
 };
 
-/// Clicks the heading of the column, as a person does.
-void ClickHeading(QTableView& list, int column) {
-    QHeaderView& header = *list.horizontalHeader();
-    ASSERT_TRUE(header.isVisible() && header.isEnabled() && list.window()->isVisible());
-    const QPoint middle(header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
-    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, middle);
-}
-
 TEST_F(Consoles, TheLogListsEveryPollOfTheDayWhileMonitoringRuns) {
     CServiceNode& service = AddService();
     RunCycle();
@@ -99,12 +91,12 @@ TEST_F(Consoles, TheLogSortsResponseTimesAsNumbersAndWalksBackAndForward) {
         }
         return values;
     };
-    ClickHeading(log.List(), CLogListModel::kRtt);
+    ClickHeading(*log.List().horizontalHeader(), CLogListModel::kRtt);
     EXPECT_THAT(column(CLogListModel::kRtt), SizeIs(3));
     EXPECT_TRUE(std::ranges::is_sorted(column(CLogListModel::kRtt))) << "as numbers, not as text";
-    ClickHeading(log.List(), CLogListModel::kRtt);
+    ClickHeading(*log.List().horizontalHeader(), CLogListModel::kRtt);
     EXPECT_TRUE(std::ranges::is_sorted(column(CLogListModel::kRtt), std::greater())) << "a second click turns it round";
-    ClickHeading(log.List(), CLogListModel::kTime);
+    ClickHeading(*log.List().horizontalHeader(), CLogListModel::kTime);
     EXPECT_TRUE(std::ranges::is_sorted(column(CLogListModel::kTime))) << "another column starts ascending";
     EXPECT_EQ(log.List().horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
 

@@ -155,6 +155,13 @@ void Click(QAbstractButton& button) {
         button.click();
 }
 
+void ClickHeading(QHeaderView& header, int section, Qt::MouseButton button) {
+    if (!IsUsable(header, "heading " + std::to_string(section)))
+        return;
+    const QPoint middle(header.sectionViewportPosition(section) + header.sectionSize(section) / 2, header.height() / 2);
+    QTest::mouseClick(header.viewport(), button, {}, middle);
+}
+
 void Click(const QWidget& parent, const QString& name) {
     auto* button = qobject_cast<QAbstractButton*>(Usable(parent, name));
     if (button)

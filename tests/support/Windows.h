@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 
 #include <deque>
@@ -31,6 +32,9 @@ QWidget* Usable(const QWidget& parent, const QString& name);
 void Type(const QWidget& parent, const QString& name, const QString& text);
 void Click(const QWidget& parent, const QString& name);
 void Click(QAbstractButton& button);
+
+/// Clicks the heading of a column, as a person does.
+void ClickHeading(QHeaderView& header, int section, Qt::MouseButton button = Qt::LeftButton);
 
 /// Plays the user for the dialogs that open while it lives. A message box is recorded; a question gets the next
 /// preset answer, or else OK or No. A progress dialog is left to end by itself. Any other modal dialog goes to

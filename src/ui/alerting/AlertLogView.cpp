@@ -13,6 +13,7 @@
 #include <QBoxLayout>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QToolBar>
@@ -67,8 +68,18 @@ CAlertLogView::CAlertLogView(std::shared_ptr<CAlertLogDb> log, QWidget* parent)
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->header()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_list->setSortingEnabled(true);
+    // The rows stand in the order of the log until a heading is clicked. A left click sorts by its column, again
+    // the other way round; a right click sorts by its column in the direction that the header shows.
+    QHeaderView* header = m_list->header();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
+        m_sortOrder =
+            column == m_sortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        SortBy(column);
+    });
+    header->viewport()->installEventFilter(this);
     const int character = fontMetrics().horizontalAdvance('0');
     for (const auto& [column, characters] : {std::pair{kDate, 22}, {kMethod, 16}, {kService, 30}})
         m_list->setColumnWidth(column, character * characters);
@@ -113,9 +124,29 @@ void CAlertLogView::Fill(const std::vector<TAlertLogRow>& rows) {
         m_model->appendRow(
             {date, Cell(ToQString(row.alertname)), Cell(ToQString(row.serviceinfo)), Cell(ToQString(row.logmsg))});
     }
-    const QHeaderView* header = m_list->header();
-    if (header->sortIndicatorSection() >= 0)
-        m_model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    SortBy(m_sortColumn);
+}
+
+void CAlertLogView::SortBy(int column) {
+    m_sortColumn = column;
+    if (column < 0)
+        return;
+    m_list->header()->setSortIndicator(column, m_sortOrder);
+    m_model->sort(column, m_sortOrder);
+}
+
+bool CAlertLogView::eventFilter(QObject* watched, QEvent* event) {
+    QHeaderView* header = m_list->header();
+    if (watched == header->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int column = header->logicalIndexAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::RightButton && column >= 0) {
+            m_sortOrder = header->sortIndicatorOrder();
+            SortBy(column);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 std::vector<int> CAlertLogView::SelectedIds() const {

@@ -30,6 +30,9 @@ protected:
 
 private:
     void Fill(const std::vector<TAlertLogRow>& rows);
+    /// -1 keeps the order of the log.
+    void SortBy(int column);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     std::vector<int> SelectedIds() const;
 
     std::shared_ptr<CAlertLogDb> m_log;
@@ -37,4 +40,6 @@ private:
     QTreeView* m_list;
     QAction* m_delete;
     bool m_loaded = false;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

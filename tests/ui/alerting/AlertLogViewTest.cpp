@@ -5,6 +5,7 @@
 #include "support/Windows.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QTreeView>
 
 #include <gmock/gmock.h>
@@ -47,11 +48,19 @@ TEST_F(AlertLogView, ShowsTheRowsAndSortsTheDatesByTime) {
     view.Refresh();
     ExpectFits(view, "alert-log");
     EXPECT_THAT(Column(view, 2), ElementsAre("Production/web/HTTP", "Production/db/MySQL", "Lab/printer/Ping"));
-    auto& list = Child<QTreeView>(view, "rows");
-    list.sortByColumn(0, Qt::AscendingOrder);
+    QHeaderView& heading = *Child<QTreeView>(view, "rows").header();
+    ClickHeading(heading, 0);
     EXPECT_THAT(Column(view, 0), ElementsAre("03/07/2025 09:05:03", "03/08/2025 23:00:00", "03/10/2025 09:05:03"));
-    list.sortByColumn(0, Qt::DescendingOrder);
-    EXPECT_EQ(Column(view, 2).front(), "Production/db/MySQL");
+    ClickHeading(heading, 0);
+    EXPECT_EQ(Column(view, 2).front(), "Production/db/MySQL") << "a second click turns the order round";
+    ClickHeading(heading, 2);
+    EXPECT_THAT(Column(view, 2), ElementsAre("Lab/printer/Ping", "Production/db/MySQL", "Production/web/HTTP"))
+        << "another column starts ascending";
+    ClickHeading(heading, 2);
+    ClickHeading(heading, 0, Qt::RightButton);
+    EXPECT_THAT(Column(view, 0), ElementsAre("03/10/2025 09:05:03", "03/08/2025 23:00:00", "03/07/2025 09:05:03"))
+        << "the right button sorts in the direction the header shows";
+    EXPECT_EQ(heading.sortIndicatorSection(), 0);
 }
 
 TEST_F(AlertLogView, FitsInBothLanguages) {

@@ -575,6 +575,11 @@ TEST_F(Consoles, EveryWindowFitsInBothLanguages) {
                 log->LoadNow();
             ExpectFits(*Frame().Windows().ActiveView()->parentWidget(), name);
         }
+        // The widest date of the field: two digits in the month and the day.
+        auto& log = *Frame().Windows().Find<CLogWindow>();
+        log.SetDay(QDate(2026, 12, 29));
+        Frame().Windows().Activate(&log);
+        ExpectFits(*log.parentWidget(), "log-list-date");
     });
 }
 

@@ -5,8 +5,10 @@
 #include "platform/Language.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPointer>
@@ -25,6 +27,11 @@
 namespace {
 
 bool IsClipped(const QWidget& widget) {
+    // A spin box or a date field shows its value whole, beside its buttons.
+    if (qobject_cast<const QAbstractSpinBox*>(&widget)) {
+        const auto* edit = widget.findChild<QLineEdit*>();
+        return edit && edit->fontMetrics().horizontalAdvance(edit->text()) > edit->contentsRect().width() - 4;
+    }
     const auto* label = qobject_cast<const QLabel*>(&widget);
     if (label && label->wordWrap())
         return !label->text().isEmpty() && label->heightForWidth(label->width()) > label->height();

@@ -33,6 +33,9 @@ CLogWindow::CLogWindow(const TConsoleContext& context, TLogSource source, QWidge
     m_date.setCalendarPopup(true);
     m_date.setDate(m_day);
     m_date.setToolTip(tr("Select date."));
+    // Room to spare beside the drop-down button: the hint leaves none after the widest date, and the dots and
+    // digits of a Korean date run up to the button.
+    m_date.setMinimumWidth(m_date.sizeHint().width() + 2 * fontMetrics().averageCharWidth());
     m_toolBar.setIconSize({16, 16});
     m_toolBar.addWidget(&m_date);
     const auto add = [this](const char* picture, const QString& text, const QString& tip, auto triggered) {

@@ -5,9 +5,11 @@
 #include "ui/main/frame/TimedWaitDlg.h"
 #include "ui/main/frame/UserTools.h"
 #include "ui/main/results/ResultDetailDlg.h"
+#include "ui/main/status/StatusLine.h"
 #include "widgets/HelpWindow.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QStyle>
 #include <QTextBrowser>
 
@@ -210,6 +212,27 @@ TEST_F(MainFrame, EveryKeyWorksWhereverTheFocusIs) {
     }
     qInstallMessageHandler(previous);
     EXPECT_THAT(warnings, Not(Contains(HasSubstr("Ambiguous"))));
+}
+
+TEST_F(MainFrame, TheStatusBarShowsTheLockKeysWhereTheDisplayTellsThem) {
+    CStatusLine& line = Frame().StatusLine();
+    if (QGuiApplication::platformName() != "xcb") {
+        EXPECT_FALSE(line.Indicators()) << "no display tells them";
+        EXPECT_FALSE(Child<QLabel>(line, "capsLock").isVisible());
+        return;
+    }
+    // On an X server: Caps Lock is turned on and off as a person does, with the key.
+    const auto caps = [&] { return line.Indicators().value_or(std::array<QString, 3>{})[0]; };
+    ASSERT_TRUE(line.Indicators());
+    const QString before = caps();
+    RunTool("xdotool", {"key", "Caps_Lock"});
+    EXPECT_TRUE(WaitUntil([&] {
+        line.UpdateIndicators();
+        return caps() != before;
+    }));
+    const std::vector<QString> seen{before, caps()};
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("", "CAP"));
+    RunTool("xdotool", {"key", "Caps_Lock"});
 }
 
 TEST_F(MainFrame, TabsGiveAWindowItsSizeBack) {

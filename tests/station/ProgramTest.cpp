@@ -194,6 +194,18 @@ private:
     fs::path m_folder;
 };
 
+TEST(Station, WithoutADisplaySaysWhatToDoInOneLine) {
+    for (const char* platform : {"", "xcb"}) {
+        TCommand command = Station();
+        command.environment = {{"QT_QPA_PLATFORM", platform}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+        const TProcessResult result = RunProcess(command, CDeadline(30s));
+        EXPECT_EQ(result.exitCode, EXIT_FAILURE) << platform;
+        EXPECT_THAT(result.errorOutput, HasSubstr("QT_QPA_PLATFORM=offscreen")) << platform;
+        EXPECT_EQ(std::ranges::count(result.errorOutput, '\n'), 1) << result.errorOutput;
+        EXPECT_FALSE(StationRuns());
+    }
+}
+
 TEST(Station, RunsOnceForEachAccountAndAgainAfterACrash) {
     CProcess first = StartStation(Station());
     ASSERT_TRUE(WaitUntil(StationRuns));

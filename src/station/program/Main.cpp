@@ -10,6 +10,9 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -52,9 +55,32 @@ int RefuseSecondStation() {
     return EXIT_FAILURE;
 }
 
+/// Whether the windows would have a display to go to; Qt itself would abort without one.
+bool HasDisplay(int argc, char** argv) {
+    std::string platform = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) == "-platform")
+            platform = argv[i + 1];
+    }
+    const auto named = [](const char* variable) { return !qEnvironmentVariableIsEmpty(variable); };
+    if (platform.empty())
+        return named("DISPLAY") || named("WAYLAND_DISPLAY");
+    if (platform.starts_with("xcb"))
+        return named("DISPLAY") || platform.find("display=") != std::string::npos;
+    if (platform.starts_with("wayland"))
+        return named("WAYLAND_DISPLAY");
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!HasDisplay(argc, argv)) {
+        std::fputs("Velmar has no display to show its windows on: start it on a desktop (with DISPLAY set), or with "
+                   "QT_QPA_PLATFORM=offscreen to monitor without windows.\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
     CApplication application(argc, argv);
     InitApplication();
     // Nobody could close a box there: notices go to standard error.

@@ -4,6 +4,8 @@
 #include "tools/snmp/window/SnmpUtilDlg.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -89,6 +91,27 @@ TEST(SnmpUtil, TellsWhyAWalkStopped) {
     window.Execute();
     EXPECT_THAT(Column(window, 0), testing::IsEmpty());
     EXPECT_THAT(user.TakeMessages(), ElementsAre("Timeout"));
+}
+
+TEST(SnmpUtil, AsksTheAddressAsTypedThoughALongerOneIsRemembered) {
+    TSnmpUtilSettings settings = TSnmpUtilSettings::Load();
+    settings.addresses = {"127.0.0.12"};
+    settings.timeout = 1;
+    settings.retries = 1;
+    CUser user;
+    CSnmpUtilDlg window(settings);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* address = qobject_cast<QComboBox*>(Usable(window, "address"));
+    ASSERT_NE(address, nullptr);
+    address->setFocus();
+    QTest::keyClick(address->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(address->lineEdit(), "127.0.0.1");
+    EXPECT_EQ(address->currentText(), "127.0.0.1") << "nothing is completed inline";
+    QTest::keyClick(address->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(address->itemText(0), "127.0.0.1") << "Return asks the address typed";
+    user.TakeMessages();
 }
 
 TEST(SnmpUtil, RemembersWholeAddressesNewestFirst) {

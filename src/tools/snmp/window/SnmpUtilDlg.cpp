@@ -75,6 +75,9 @@ CSnmpUtilDlg::CSnmpUtilDlg(const TSnmpUtilSettings& settings, QWidget* parent)
     m_address->setObjectName("address");
     m_address->setEditable(true);
     m_address->setInsertPolicy(QComboBox::NoInsert);
+    // The address asked is the one typed: completing 127.0.0.1 to a remembered 127.0.0.12 would ask another agent.
+    // The history stays in the list.
+    m_address->setCompleter(nullptr);
     m_address->addItems(settings.addresses);
     m_address->setCurrentIndex(0);
     m_community->setObjectName("community");

@@ -575,6 +575,12 @@ TEST_F(Consoles, EveryWindowFitsInBothLanguages) {
                 log->LoadNow();
             ExpectFits(*Frame().Windows().ActiveView()->parentWidget(), name);
         }
+        // An odd step with lines far apart, and the date band's weekdays.
+        auto& graph = *Frame().Windows().Find<CLogGraphWindow>();
+        Frame().Windows().Activate(&graph);
+        graph.View().SetScaleMode(true, 30);
+        GiveWidth(graph.View(), 700);
+        ExpectFits(*graph.parentWidget(), "log-graph-fixed-30");
         // The widest date of the field: two digits in the month and the day.
         auto& log = *Frame().Windows().Find<CLogWindow>();
         log.SetDay(QDate(2026, 12, 29));

@@ -61,6 +61,7 @@ TEST_F(AlertLogView, ShowsTheRowsAndSortsTheDatesByTime) {
     EXPECT_THAT(Column(view, 0), ElementsAre("03/10/2025 09:05:03", "03/08/2025 23:00:00", "03/07/2025 09:05:03"))
         << "the right button sorts in the direction the header shows";
     EXPECT_EQ(heading.sortIndicatorSection(), 0);
+    ExpectFits(view, "alert-log-sorted");
 }
 
 TEST_F(AlertLogView, FitsInBothLanguages) {

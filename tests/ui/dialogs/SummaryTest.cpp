@@ -234,8 +234,11 @@ TEST_F(Summary, AProbesRowsAreEscapedOnce) {
     CServiceNode& service = AddService("10.0.0.1", "PING");
     SetAttribute(service, "alert/notification", "name", "Doesn't <accept> & more");
     CSummaryView& view = View();
-    view.Show(&service, "PING");
-    EXPECT_THAT(ReadFile(view.PageFile()), HasSubstr("<td>Doesn't &lt;accept&gt; &amp; more</td>"));
+    InBothLanguages([&] {
+        view.Show(&service, "PING");
+        EXPECT_THAT(ReadFile(view.PageFile()), HasSubstr("<td>Doesn't &lt;accept&gt; &amp; more</td>"));
+        LookAt(view, "summary-escaped-once");
+    });
 }
 
 TEST_F(Summary, F1OpensItsHelpPage) {

@@ -78,6 +78,9 @@ const TCase kCases[] = {
      "For i = 1 To 200000\n  If table.Exists(\"k\" & i) Then n = n + table(\"k\" & i)\nNext",
      "table = {}\nfor i in range(1, 200001):\n  table['k' + str(i)] = i\nn = 0\nfor i in range(1, 200001):\n"
      "  if ('k' + str(i)) in table: n = n + table['k' + str(i)]"},
+    // A page template's table: python3 builds it with +=, its own linear form.
+    {"TableRows", "s = \"\"\nFor i = 1 To 300000\n  s = s & \"<td>\" & i & \"</td>\"\nNext",
+     "s = ''\nfor i in range(1, 300001):\n  s += '<td>' + str(i) + '</td>'"},
     {"TableLookup",
      "For i = 1 To 200000\n  Plain(\"k\" & i) = i\nNext\nn = 0\n"
      "For i = 1 To 200000\n  If Plain.Exists(\"k\" & i) Then n = n + Plain(\"k\" & i)\nNext",
@@ -135,6 +138,18 @@ void Linearity(benchmark::State& state) {
     state.counters["ratio"] = large / small;
 }
 
+// A string built by chained appends against one built by `s = s & x` alone: the chain costs its pieces, not
+// a copy of the string.
+void ChainedAppend(benchmark::State& state) {
+    double single = 0, chained = 0;
+    for (auto _ : state) {
+        single += RunVbs(InVbsProcedure("x = \"<td>\"\nFor i = 1 To 100000 : s = s & x : Next"));
+        chained += RunVbs(InVbsProcedure("For i = 1 To 100000 : s = s & \"<td>\" & i & \"</td>\" : Next"));
+    }
+    state.counters["single"] = single / static_cast<double>(state.iterations());
+    state.counters["chained"] = chained / static_cast<double>(state.iterations());
+}
+
 // A probe's check: a fresh engine with its named item, and one line.
 void OneLineCheck(benchmark::State& state) {
     auto table = std::make_shared<CTable>();
@@ -151,8 +166,10 @@ BENCHMARK_CAPTURE(Compare, Calls, kCases[1])->Iterations(3)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(Compare, Concatenation, kCases[2])->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Compare, Sort, kCases[3])->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Compare, Lookup, kCases[4])->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Compare, TableLookup, kCases[5])->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, TableRows, kCases[5])->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, TableLookup, kCases[6])->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(Linearity)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChainedAppend)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneLineCheck)->Unit(benchmark::kMicrosecond);
 
 } // namespace
@@ -163,5 +180,7 @@ void JudgeFigures() {
         ExpectAtMost(work.name, Counter(name, "vbs") / Counter(name, "python"), 1.5, "times python3's time");
     }
     ExpectAtMost("building a string", Counter("Linearity", "ratio"), 5, "times the time for a quarter");
+    ExpectAtMost("100,000 chained appends", Counter("ChainedAppend", "chained") / Counter("ChainedAppend", "single"), 2,
+                 "times the time of as many `s = s & x`");
     ExpectAtMost("a one-line check", Seconds("OneLineCheck") * 1e6, 100, "microseconds");
 }

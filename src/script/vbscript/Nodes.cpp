@@ -549,9 +549,39 @@ bool HasIntegerForm(EBinary op) {
 // Operands that can be read where they stand are not copied, unless one is an object, whose default value runs
 // code that could change the other; the rest are evaluated in order, left first.
 CVariant CBinary::Eval(TFrame& frame) const {
-    if (m_inPlace == EInPlace::Unknown)
-        m_inPlace = m_left->CanPeek() && m_right->CanPeek() ? EInPlace::Yes : EInPlace::No;
-    if (m_inPlace == EInPlace::Yes) {
+    if (m_inPlace == EInPlace::Direct) {
+        const CVariant* left = m_directLeft.Read(frame);
+        const CVariant* right = m_directRight.Read(frame);
+        if (left && right) {
+            if (m_integerForm && IsSmallInteger(left->Type()) && IsSmallInteger(right->Type()))
+                return IntegerResult(m_op, *left, *right);
+            if (!left->IsObject() && !right->IsObject())
+                return Combine(*left, *right);
+        }
+    }
+    return EvalPeeked(frame);
+}
+
+std::optional<CBinary::TOperand> CBinary::Direct(const CExpr& expr) {
+    if (const auto* literal = dynamic_cast<const CLiteral*>(&expr))
+        return TOperand{&literal->Value(), -1};
+    if (const auto* name = dynamic_cast<const CNameExpr*>(&expr); name && name->shape == CNameExpr::EShape::Local)
+        return TOperand{nullptr, name->ref.index};
+    return std::nullopt;
+}
+
+CVariant CBinary::EvalPeeked(TFrame& frame) const {
+    if (m_inPlace == EInPlace::Unknown) {
+        const auto left = Direct(*m_left), right = Direct(*m_right);
+        if (left && right) {
+            m_directLeft = *left;
+            m_directRight = *right;
+            m_inPlace = EInPlace::Direct;
+        } else {
+            m_inPlace = m_left->CanPeek() && m_right->CanPeek() ? EInPlace::Yes : EInPlace::No;
+        }
+    }
+    if (m_inPlace != EInPlace::No) {
         const CVariant* left = m_left->Peek(frame);
         const CVariant* right = left ? m_right->Peek(frame) : nullptr;
         if (right && m_integerForm && IsSmallInteger(left->Type()) && IsSmallInteger(right->Type()))
@@ -630,30 +660,117 @@ EFlow CAssign::Exec(TFrame& frame) const {
     return EFlow::Normal;
 }
 
+namespace {
+
+// Whether a piece joins a string as its text alone: Null adds nothing, and objects, arrays and odd bytes take
+// the general rules.
+bool JoinsAsText(const CVariant& piece) {
+    return !piece.IsObject() && !piece.IsArray() && !piece.HasOddByte() && piece.Type() != EVarType::Error;
+}
+
+// Appends the text of a piece that JoinsAsText; numbers of the integer types without a string of their own.
+void AppendText(std::u16string& text, const CVariant& piece) {
+    switch (piece.Type()) {
+    case EVarType::String:
+        text += piece.StringValue();
+        return;
+    case EVarType::Null:
+    case EVarType::Empty:
+        return;
+    case EVarType::Byte:
+    case EVarType::Integer:
+    case EVarType::Long: {
+        char16_t digits[12];
+        char16_t* end = digits + std::size(digits);
+        char16_t* at = end;
+        const int64_t value = piece.LongValue();
+        uint64_t rest = value < 0 ? static_cast<uint64_t>(-value) : static_cast<uint64_t>(value);
+        do {
+            *--at = static_cast<char16_t>(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest);
+        if (value < 0)
+            *--at = u'-';
+        text.append(at, end);
+        return;
+    }
+    default:
+        text += piece.ToString();
+    }
+}
+
+} // namespace
+
+// The variable is read before the pieces, as the language evaluates `s & a & b`; a piece that changes it
+// (a function that writes the global) leaves the joined text built from the value read first.
 EFlow CAppend::Exec(TFrame& frame) const {
     CVariant* storage = target->Ref(frame);
-    if (storage && storage->IsString()) {
-        const CVariant next = piece->Eval(frame);
-        if (!next.IsNull() && !next.IsObject() && !next.IsArray() && !next.HasOddByte()) {
-            // Evaluated first: the piece may itself read the variable.
-            storage = target->Ref(frame);
-            if (storage && storage->IsString() && !storage->HasOddByte()) {
-                std::u16string& text = storage->MutableString();
-                if (text.size() + next.StringValue().size() > kMaxStringLength)
-                    ThrowError(14);
-                if (next.IsString())
-                    text += next.StringValue();
-                else
-                    text += next.ToString();
-                return EFlow::Normal;
-            }
+    if (storage && storage->IsString() && !storage->HasOddByte() && m_inPlace != EInPlace::No) {
+        // Pieces that are literals or plain locals are read where they stand: reading them runs nothing.
+        if (m_inPlace == EInPlace::Unknown)
+            m_inPlace = std::all_of(pieces.begin(), pieces.end(), [](const PExpr& p) { return p->CanPeek(); })
+                            ? EInPlace::Yes
+                            : EInPlace::No;
+        std::array<const CVariant*, 8> peeked{};
+        const size_t count = pieces.size();
+        bool asText = count <= peeked.size();
+        for (size_t i = 0; asText && i < count; ++i) {
+            peeked[i] = pieces[i]->Peek(frame);
+            asText = peeked[i] && peeked[i] != storage && JoinsAsText(*peeked[i]);
         }
-        target->Assign(frame, Concat(target->Eval(frame), next), false);
+        if (asText) {
+            size_t size = storage->StringValue().size();
+            for (size_t i = 0; i < count; ++i)
+                size += peeked[i]->IsString() ? peeked[i]->StringValue().size() : 0;
+            if (size > kMaxStringLength)
+                ThrowError(14);
+            std::u16string& text = storage->MutableString();
+            for (size_t i = 0; i < count; ++i)
+                AppendText(text, *peeked[i]);
+            if (text.size() > kMaxStringLength)
+                ThrowError(14);
+            return EFlow::Normal;
+        }
+    }
+    CArgs values(pieces.size());
+    if (!storage || !storage->IsString() || storage->HasOddByte()) {
+        CVariant left = target->Eval(frame);
+        for (size_t i = 0; i < pieces.size(); ++i)
+            values[i].value = pieces[i]->Eval(frame);
+        Join(frame, std::move(left), values);
         return EFlow::Normal;
     }
-    const CVariant left = target->Eval(frame);
-    target->Assign(frame, Concat(left, piece->Eval(frame)), false);
+    // A share of the text read keeps it whole should a piece change the variable.
+    CVariant before = *storage;
+    bool asText = true;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        values[i].value = pieces[i]->Eval(frame);
+        asText = asText && JoinsAsText(values[i].value);
+    }
+    storage = target->Ref(frame);
+    if (!asText || !storage || !storage->IsString() || &storage->StringValue() != &before.StringValue()) {
+        // Something changed the variable, or a piece needs the general rules: join from what was read.
+        Join(frame, std::move(before), values);
+        return EFlow::Normal;
+    }
+    before = CVariant();
+    size_t size = storage->StringValue().size();
+    for (size_t i = 0; i < pieces.size(); ++i)
+        size += values[i].value.IsString() ? values[i].value.StringValue().size() : 0;
+    if (size > kMaxStringLength)
+        ThrowError(14);
+    std::u16string& text = storage->MutableString();
+    for (size_t i = 0; i < pieces.size(); ++i)
+        AppendText(text, values[i].value);
+    if (text.size() > kMaxStringLength)
+        ThrowError(14);
     return EFlow::Normal;
+}
+
+void CAppend::Join(TFrame& frame, CVariant left, CArgs& values) const {
+    for (size_t i = 0; i < pieces.size(); ++i)
+        left = Concat(left, values[i].value);
+    target->Assign(frame, std::move(left), false);
 }
 
 namespace {

@@ -172,16 +172,29 @@ public:
     CVariant Eval(TFrame& frame) const override;
     EBinary Op() const { return m_op; }
     const CExpr& Left() const { return *m_left; }
+    CExpr& Left() { return *m_left; }
+    PExpr TakeLeft() { return std::move(m_left); }
     PExpr TakeRight() { return std::move(m_right); }
 
 private:
     CVariant Combine(const CVariant& a, const CVariant& b) const;
 
+    /// An operand that is read without a call: a literal, or a local by its slot (null while a Late name is
+    /// bound to nothing).
+    struct TOperand {
+        const CVariant* literal = nullptr;
+        int slot = -1;
+        const CVariant* Read(const TFrame& frame) const { return literal ? literal : frame.cells[slot]; }
+    };
+    static std::optional<TOperand> Direct(const CExpr& expr);
+    [[gnu::noinline]] CVariant EvalPeeked(TFrame& frame) const;
+
     EBinary m_op;
     bool m_integerForm;
     /// Whether both operands may be read in place; known at the first evaluation, once names are resolved.
-    enum class EInPlace : uint8_t { Unknown, Yes, No };
+    enum class EInPlace : uint8_t { Unknown, Direct, Yes, No };
     mutable EInPlace m_inPlace = EInPlace::Unknown;
+    mutable TOperand m_directLeft, m_directRight;
     PExpr m_left, m_right;
     TCompareHints m_hints;
 };
@@ -206,12 +219,20 @@ public:
     bool isSet;
 };
 
-/// `s = s & x`: appends in place while the string is not shared, so that building a text is linear.
+/// `s = s & x` and `s = s & a & b ...`: appends in place while the string is not shared, so that building a
+/// text is linear.
 class CAppend final : public CStmt {
 public:
-    CAppend(PExpr to, PExpr appended) : target(std::move(to)), piece(std::move(appended)) {}
+    CAppend(PExpr to, std::vector<PExpr> appended) : target(std::move(to)), pieces(std::move(appended)) {}
     EFlow Exec(TFrame& frame) const override;
-    PExpr target, piece;
+    PExpr target;
+    std::vector<PExpr> pieces;
+
+private:
+    [[gnu::noinline]] void Join(TFrame& frame, CVariant left, CArgs& values) const;
+    /// Whether every piece may be read in place; known at the first run, once names are resolved.
+    enum class EInPlace : uint8_t { Unknown, Yes, No };
+    mutable EInPlace m_inPlace = EInPlace::Unknown;
 };
 
 class CPerform final : public CStmt {

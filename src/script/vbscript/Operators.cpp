@@ -106,7 +106,30 @@ const CVariant& Plain(const CVariant& v, CVariant& holder) {
 
 } // namespace
 
+namespace {
+
+// A Double, Integer or Long as a double; false for the other subtypes.
+bool PlainDouble(const CVariant& v, double& out) {
+    switch (v.Type()) {
+    case EVarType::Double:
+        out = v.DoubleValue();
+        return true;
+    case EVarType::Integer:
+    case EVarType::Long:
+        out = v.LongValue();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 CVariant Arith(EArith op, const CVariant& left, const CVariant& right) {
+    // A Double with a Double, an Integer or a Long is a Double: the sums of loops that outgrow a Long.
+    if (double x = 0, y = 0; (left.Type() == EVarType::Double || right.Type() == EVarType::Double) &&
+                             PlainDouble(left, x) && PlainDouble(right, y))
+        return CheckedDouble(op == EArith::Add ? x + y : op == EArith::Subtract ? x - y : x * y);
     CVariant h1, h2;
     const CVariant& a = Plain(left, h1);
     const CVariant& b = Plain(right, h2);

@@ -955,17 +955,32 @@ private:
             Fail(1002);
         if (!isSet) {
             auto* name = dynamic_cast<CNameExpr*>(target.get());
-            auto* concat = dynamic_cast<CBinary*>(value.get());
-            if (name && !name->hasParens && concat && concat->Op() == EBinary::Concat) {
-                auto* left = dynamic_cast<const CNameExpr*>(&concat->Left());
-                if (left && !left->hasParens && NamesEqual(left->name, name->name)) {
-                    // The left operand goes with the concatenation, so it must not be resolved later.
-                    std::erase(m_scope->names, left);
-                    return new CAppend(std::move(target), concat->TakeRight());
-                }
-            }
+            if (name && !name->hasParens && name->args.empty())
+                if (std::vector<PExpr> pieces = AppendedPieces(*value, *name); !pieces.empty())
+                    return new CAppend(std::move(target), std::move(pieces));
         }
         return new CAssign(std::move(target), std::move(value), isSet);
+    }
+
+    // `s = s & a & b ...` as the pieces appended to s, or nothing when the value is not of that form.
+    std::vector<PExpr> AppendedPieces(CExpr& value, const CNameExpr& name) {
+        std::vector<CBinary*> chain;
+        CExpr* left = &value;
+        while (auto* concat = dynamic_cast<CBinary*>(left)) {
+            if (concat->Op() != EBinary::Concat)
+                break;
+            chain.push_back(concat);
+            left = &concat->Left();
+        }
+        auto* first = dynamic_cast<CNameExpr*>(left);
+        if (chain.empty() || !first || first->hasParens || !first->args.empty() || !NamesEqual(first->name, name.name))
+            return {};
+        // The left operand goes with the concatenation, so it must not be resolved later.
+        std::erase(m_scope->names, first);
+        std::vector<PExpr> pieces;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            pieces.push_back((*it)->TakeRight());
+        return pieces;
     }
 
     // A statement that begins with a name: an assignment, or a call with its arguments without parentheses.

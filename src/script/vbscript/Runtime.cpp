@@ -241,7 +241,8 @@ CVariant CRuntime::CallProc(const TProc& proc, CInstance* me, CArgs& args) {
     TFrame frame{*this, cells.Pointers(), me, &proc};
     frame.owner = &frame;
     frame.values = &cells.Value(0);
-    InitArrays(proc.prologue, frame);
+    if (!proc.prologue.empty())
+        InitArrays(proc.prologue, frame);
     ExecBlock(proc.body, frame);
     // An array element passed ByRef takes the value that the procedure left in its parameter.
     for (size_t i = 0; i < args.size(); ++i) {

@@ -785,22 +785,53 @@ bool Condition(const CVariant& value) {
 
 } // namespace
 
+namespace {
+
+// Evaluates a statement's head. Under On Error Resume Next an error there is noted and the statement goes
+// on with its body, as the language resumes at the next statement: the answer is then false.
+template <typename F>
+bool Head(TFrame& frame, const CStmt& statement, F&& evaluate) {
+    try {
+        evaluate();
+        return true;
+    } catch (CScriptError& error) {
+        if (!frame.resumeNext)
+            throw;
+        if (error.line < 0) {
+            error.line = statement.line;
+            error.column = statement.column;
+        }
+        frame.rt.SetErr(error);
+        return false;
+    }
+}
+
+} // namespace
+
 EFlow CIf::Exec(TFrame& frame) const {
-    for (size_t i = 0; i < conditions.size(); ++i)
-        if (Condition(conditions[i]->Eval(frame)))
+    for (size_t i = 0; i < conditions.size(); ++i) {
+        bool holds = true;
+        Head(frame, *this, [&] { holds = Condition(conditions[i]->Eval(frame)); });
+        if (holds)
             return ExecBlock(blocks[i], frame);
+    }
     if (blocks.size() > conditions.size())
         return ExecBlock(blocks.back(), frame);
     return EFlow::Normal;
 }
 
+// An error in the subject goes on with the first case; one in a case's value, with that case.
 EFlow CSelect::Exec(TFrame& frame) const {
-    const CVariant value = subject->Eval(frame);
+    CVariant value;
+    if (!Head(frame, *this, [&] { value = subject->Eval(frame); }))
+        return cases.empty() ? (otherwise ? ExecBlock(*otherwise, frame) : EFlow::Normal) : ExecBlock(blocks[0], frame);
     for (size_t i = 0; i < cases.size(); ++i)
         for (const PExpr& candidate : cases[i]) {
             TCompareHints hints;
             hints.rightLiteral = candidate->IsLiteral();
-            if (Compare(value, candidate->Eval(frame), hints) == 0)
+            bool matches = true;
+            Head(frame, *this, [&] { matches = Compare(value, candidate->Eval(frame), hints) == 0; });
+            if (matches)
                 return ExecBlock(blocks[i], frame);
         }
     if (otherwise)
@@ -820,15 +851,29 @@ bool LeavesLoop(EFlow flow, EFlow own, EFlow& passOn) {
 
 } // namespace
 
+namespace {
+
+// A loop whose head failed under On Error Resume Next: its body runs once, and the loop ends.
+EFlow OnceThrough(const TBlock& body, TFrame& frame) {
+    EFlow passOn = EFlow::Normal;
+    LeavesLoop(ExecBlock(body, frame), EFlow::ExitFor, passOn);
+    return passOn;
+}
+
+} // namespace
+
 EFlow CFor::Exec(TFrame& frame) const {
-    CVariant* counterRef = counter->Ref(frame);
-    if (!counterRef)
-        ThrowError(92);
-    const CVariant start = from->Eval(frame);
-    const CVariant end = to->Eval(frame);
-    const CVariant stride = step ? step->Eval(frame) : CVariant(int16_t{1});
-    if (start.IsNull() || end.IsNull() || stride.IsNull())
-        ThrowError(94);
+    CVariant start, end, stride;
+    if (!Head(frame, *this, [&] {
+            if (!counter->Ref(frame))
+                ThrowError(92);
+            start = from->Eval(frame);
+            end = to->Eval(frame);
+            stride = step ? step->Eval(frame) : CVariant(int16_t{1});
+            if (start.IsNull() || end.IsNull() || stride.IsNull())
+                ThrowError(94);
+        }))
+        return OnceThrough(body, frame);
     EFlow passOn = EFlow::Normal;
     if (IsSmallInteger(start.Type()) && IsSmallInteger(end.Type()) && IsSmallInteger(stride.Type())) {
         const bool longs =
@@ -871,8 +916,25 @@ EFlow CFor::Exec(TFrame& frame) const {
 }
 
 EFlow CForEach::Exec(TFrame& frame) const {
-    const CVariant source = collection->Eval(frame);
+    CVariant source;
+    std::shared_ptr<CEnumerator> enumerator;
+    if (!Head(frame, *this, [&] {
+            source = collection->Eval(frame);
+            if (source.IsArray())
+                return;
+            if (!source.IsObject() || !source.ObjectValue())
+                ThrowError(source.IsObject() ? 424 : 451);
+            enumerator = source.ObjectValue()->NewEnum();
+            if (!enumerator)
+                ThrowError(451);
+        }))
+        return OnceThrough(body, frame);
     EFlow passOn = EFlow::Normal;
+    // A loop that runs to its end leaves its variable Empty; Exit For leaves it as it was.
+    auto Finished = [&] {
+        if (CVariant* slot = element->Ref(frame))
+            *slot = CVariant();
+    };
     auto visit = [&](const CVariant& value) {
         CVariant* slot = element->Ref(frame);
         if (!slot)
@@ -888,26 +950,27 @@ EFlow CForEach::Exec(TFrame& frame) const {
         for (const CVariant& value : array->Elements())
             if (!visit(value))
                 return passOn;
+        Finished();
         return EFlow::Normal;
     }
-    if (!source.IsObject() || !source.ObjectValue())
-        ThrowError(source.IsObject() ? 424 : 451);
-    const auto enumerator = source.ObjectValue()->NewEnum();
-    if (!enumerator)
-        ThrowError(451);
     CVariant value;
     while (enumerator->Next(value)) {
         if (!visit(value))
             return passOn;
         value = CVariant();
     }
+    Finished();
     return EFlow::Normal;
 }
 
 EFlow CDo::Exec(TFrame& frame) const {
     EFlow passOn = EFlow::Normal;
+    // An error in the condition goes on with the statement that follows it: the body when the test comes
+    // first, what follows the loop when it comes last.
     auto holds = [&] {
-        const bool value = Condition(condition->Eval(frame));
+        bool value = !until;
+        if (!Head(frame, *this, [&] { value = Condition(condition->Eval(frame)); }))
+            return !testAtEnd;
         return until ? !value : value;
     };
     for (;;) {
@@ -974,7 +1037,12 @@ EFlow COnError::Exec(TFrame& frame) const {
 }
 
 EFlow CWith::Exec(TFrame& frame) const {
-    *frame.cells[slot] = object->Eval(frame);
+    Head(frame, *this, [&] {
+        CVariant value = object->Eval(frame);
+        if (!value.IsObject())
+            ThrowError(424);
+        *frame.cells[slot] = std::move(value);
+    });
     const EFlow flow = ExecBlock(body, frame);
     *frame.cells[slot] = CVariant();
     return flow;

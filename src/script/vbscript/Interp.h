@@ -307,6 +307,8 @@ public:
     } err;
     void SetErr(const CScriptError& error);
     std::shared_ptr<CDispatch> errObject;
+    /// Me in global code.
+    std::shared_ptr<CDispatch> GlobalScope();
 
     TScriptLimits limits;
     std::deque<TGlobal> globals;
@@ -328,6 +330,9 @@ public:
     uint32_t rndSeed = 0x50000;
     float lastRnd = 0;
     double timerBase = 0;
+
+private:
+    std::shared_ptr<CDispatch> m_globalScope;
 };
 
 [[noreturn]] void ThrowError(int number);

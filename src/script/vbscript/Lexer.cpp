@@ -329,6 +329,12 @@ private:
             return;
         }
         case u'=':
+            // => and =< are other spellings of >= and <=.
+            if (next == u'>' || next == u'<') {
+                ++m_pos;
+                Push(next == u'>' ? ETok::GreaterEqual : ETok::LessEqual);
+                return;
+            }
             Push(ETok::Equal);
             return;
         case u'<':
@@ -346,6 +352,9 @@ private:
             if (next == u'=') {
                 ++m_pos;
                 Push(ETok::GreaterEqual);
+            } else if (next == u'<') {
+                ++m_pos;
+                Push(ETok::NotEqual);
             } else {
                 Push(ETok::Greater);
             }
@@ -389,5 +398,18 @@ private:
 } // namespace
 
 std::vector<TToken> Tokenize(std::u16string_view text, int firstLine) {
-    return CLexer(text, firstLine).Run();
+    std::vector<TToken> tokens = CLexer(text, firstLine).Run();
+    // Property is a keyword only where it declares, ends or leaves a property; elsewhere it is a name.
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != ETok::Property)
+            continue;
+        const bool after = i > 0 && (tokens[i - 1].kind == ETok::EndKw || tokens[i - 1].kind == ETok::Exit);
+        const TToken* next = i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
+        const bool before = next && (next->kind == ETok::Set || (next->kind == ETok::Ident &&
+                                                                  (NamesEqual(next->text, u"get") ||
+                                                                   NamesEqual(next->text, u"let"))));
+        if (!after && !before)
+            tokens[i].kind = ETok::Ident;
+    }
+    return tokens;
 }

@@ -466,6 +466,8 @@ void CIndexExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
 }
 
 CVariant CMe::Eval(TFrame& frame) const {
+    if (!frame.me)
+        return CVariant(frame.rt.GlobalScope());
     return CVariant(frame.me->shared_from_this());
 }
 

@@ -112,11 +112,16 @@ public:
     std::vector<PExpr> args;
 };
 
-/// The object of the enclosing With, kept in a slot of the frame.
+/// The object of the enclosing With, kept in a slot of the frame; without a With (slot -1) the reference
+/// fails when it runs.
 class CWithObject final : public CExpr {
 public:
     explicit CWithObject(int slot) : m_slot(slot) {}
-    CVariant Eval(TFrame& frame) const override { return *frame.cells[m_slot]; }
+    CVariant Eval(TFrame& frame) const override {
+        if (m_slot < 0)
+            ThrowError(505);
+        return *frame.cells[m_slot];
+    }
 
 private:
     int m_slot;

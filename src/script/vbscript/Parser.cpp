@@ -265,7 +265,9 @@ private:
                 break;
             if (PStmt statement = ParseStatement(context))
                 block.statements.push_back(std::move(statement));
-            if (!AtEndOfStatement())
+            // The End of a block may follow the last statement on its line: `x = 1 End Sub`.
+            if (!AtEndOfStatement() &&
+                !(Peek().kind == ETok::EndKw && std::find(ends.begin(), ends.end(), ETok::EndKw) != ends.end()))
                 Fail(1025);
         }
         return block;
@@ -303,14 +305,15 @@ private:
             return nullptr;
         case ETok::Sub:
         case ETok::Function:
-            if (InProcedure() || !m_withSlots.empty() || m_nesting > 1)
+            // Procedures and classes inside the blocks of global code are declared as if they stood outside.
+            if (InProcedure() || context == EContext::Class)
                 Fail(1024);
             ParseProcedure(nullptr, true, false);
             return nullptr;
         case ETok::Property:
             Fail(1048);
         case ETok::Class:
-            if (InProcedure() || m_nesting > 1)
+            if (InProcedure())
                 Fail(1024);
             ParseClass();
             return nullptr;
@@ -358,6 +361,11 @@ private:
             statement.reset(ParseCallKeyword());
             break;
         case ETok::Ident:
+            // Stop breaks into a debugger where there is one; here there is none.
+            if (IsWord(u"stop") && (Peek(1).kind == ETok::Newline || Peek(1).kind == ETok::End)) {
+                Next();
+                return nullptr;
+            }
             if (IsWord(u"let") && Peek(1).kind == ETok::Ident) {
                 Next();
                 statement.reset(ParseAssignment(false));
@@ -506,8 +514,10 @@ private:
             Fail(1054);
         const std::vector<int> savedWith = std::move(m_withSlots);
         m_withSlots.clear();
-        const int savedLoops = m_loops;
-        m_loops = 0;
+        const int savedLoops = m_loops, savedForLoops = m_forLoops;
+        const bool savedSingleLineIf = m_singleLineIf;
+        m_loops = m_forLoops = 0;
+        m_singleLineIf = false;
         m_procKind = proc->kind;
         proc->body = ParseBlock({ETok::EndKw}, EContext::Procedure);
         Expect(ETok::EndKw, endWord == ETok::Sub ? 1016 : endWord == ETok::Function ? 1015 : 1050);
@@ -515,6 +525,8 @@ private:
             Fail(endWord == ETok::Sub ? 1016 : endWord == ETok::Function ? 1015 : 1050);
         m_withSlots = savedWith;
         m_loops = savedLoops;
+        m_forLoops = savedForLoops;
+        m_singleLineIf = savedSingleLineIf;
         m_procKind.reset();
         m_scope = outer;
         proc->optionExplicit = m_optionExplicit;
@@ -522,11 +534,12 @@ private:
             AddClassProcedure(*cls, proc);
             return;
         }
+        // A procedure defined again replaces the one before: the last definition counts.
         const std::u16string key = FoldName(proc->name);
-        if (m_newProcs.count(key) || m_declaredGlobals.count(key) ||
+        if (m_declaredGlobals.count(key) ||
             std::any_of(m_consts.begin(), m_consts.end(), [&](const auto& c) { return FoldName(c.first) == key; }))
             Fail(1041);
-        m_newProcs.emplace(key, proc);
+        m_newProcs[key] = proc;
     }
 
     void AddClassProcedure(TClass& cls, const PProc& proc) {
@@ -653,7 +666,8 @@ private:
         std::unique_ptr<CIf> owner(node);
         node->conditions.push_back(ParseExpression());
         Expect(ETok::Then, 1017);
-        if (Peek().kind != ETok::Newline) {
+        // `If c Then : x = 1` is the one-line form; a colon alone after Then begins a block.
+        if (Peek().kind != ETok::Newline || (!Peek().text.empty() && !IsBlockIfAfterColon())) {
             ParseSingleLineIf(*node, context);
             return owner.release();
         }
@@ -668,6 +682,15 @@ private:
         Expect(ETok::EndKw, 1014);
         Expect(ETok::If, 1012);
         return owner.release();
+    }
+
+    // After `If c Then :`: whether only line breaks and colons follow up to a line that does not close the If
+    // on its own, so that the colon begins a block If.
+    bool IsBlockIfAfterColon() const {
+        size_t ahead = 0;
+        while (Peek(ahead).kind == ETok::Newline && !Peek(ahead).text.empty())
+            ++ahead;
+        return Peek(ahead).kind == ETok::Newline || Peek(ahead).kind == ETok::End;
     }
 
     void ParseSingleLineIf(CIf& node, EContext context) {
@@ -929,8 +952,10 @@ private:
     // call := Call target [ '(' args ')' ]
     CPerform* ParseCallKeyword() {
         Next();
+        // `Call (x)(y)` evaluates what it names and drops the value.
         PExpr target = ParsePostfix();
-        if (!dynamic_cast<CNameExpr*>(target.get()) && !dynamic_cast<CMemberExpr*>(target.get()))
+        if (!dynamic_cast<CNameExpr*>(target.get()) && !dynamic_cast<CMemberExpr*>(target.get()) &&
+            !dynamic_cast<CIndexExpr*>(target.get()) && !dynamic_cast<CParen*>(target.get()))
             Fail(1002);
         return new CPerform(std::move(target));
     }
@@ -1130,15 +1155,12 @@ private:
         }
         case ETok::WithDot: {
             Next();
-            if (m_withSlots.empty())
-                Fail(505);
-            PExpr object(At(new CWithObject(m_withSlots.back()), token));
+            // Outside With the reference is an error when it runs, which On Error can pass over.
+            PExpr object(At(new CWithObject(m_withSlots.empty() ? -1 : m_withSlots.back()), token));
             return ParseMember(std::move(object), token);
         }
         case ETok::Me:
             Next();
-            if (!m_scope->cls)
-                Fail(1037);
             return PExpr(At(new CMe, token));
         case ETok::New: {
             Next();

@@ -1,6 +1,8 @@
 #include "platform/StopSignal.h"
 #include "script/vbscript/Nodes.h"
 
+#include <algorithm>
+
 namespace {
 
 // What one frame keeps on the stack; bigger frames take the heap.
@@ -519,4 +521,67 @@ HResult CInstance::Invoke(TDispId id, uint32_t kind, std::span<CVariant> args, C
 
 std::shared_ptr<CEnumerator> CInstance::NewEnum() {
     return nullptr;
+}
+
+namespace {
+
+/// What Me is in global code: the script's own procedures and variables as members.
+class CGlobalScope final : public CDispatch {
+public:
+    explicit CGlobalScope(std::weak_ptr<CRuntime> runtime) : m_runtime(std::move(runtime)) {}
+
+    HResult GetIdOfName(std::u16string_view name, TDispId& id) override {
+        const auto runtime = m_runtime.lock();
+        TGlobal* global = runtime ? runtime->FindGlobal(name) : nullptr;
+        if (!global || (!global->declared && !global->proc)) {
+            id = kDispIdUnknown;
+            return hr::kUnknownName;
+        }
+        const auto found = std::find_if(runtime->globals.begin(), runtime->globals.end(),
+                                        [&](const TGlobal& g) { return &g == global; });
+        id = static_cast<TDispId>(found - runtime->globals.begin()) + 1;
+        return hr::kOk;
+    }
+
+    HResult Invoke(TDispId id, uint32_t kind, std::span<CVariant> args, CVariant& result, TExcepInfo& excep) override {
+        const auto runtime = m_runtime.lock();
+        if (!runtime || id < 1 || static_cast<size_t>(id) > runtime->globals.size())
+            return hr::kMemberNotFound;
+        TGlobal& global = runtime->globals[static_cast<size_t>(id) - 1];
+        try {
+            if (global.proc) {
+                CArgs callArgs(args.size());
+                for (size_t i = 0; i < args.size(); ++i)
+                    callArgs[i].ref = &args[i];
+                result = runtime->CallProc(*global.proc, nullptr, callArgs);
+            } else if (kind & (kInvokePut | kInvokePutRef)) {
+                if (args.size() != 1 || global.isConst)
+                    return hr::kBadParamCount;
+                global.value = (kind & kInvokePutRef) ? args[0] : ValueForLet(args[0]);
+            } else {
+                if (!args.empty())
+                    return hr::kBadParamCount;
+                result = global.value;
+            }
+        } catch (const CScriptError& error) {
+            excep.description = error.description;
+            excep.source = error.source;
+            excep.number = std::max(error.number, 0);
+            return error.code ? error.code : hr::kException;
+        }
+        return hr::kOk;
+    }
+
+    std::u16string TypeName() const override { return u"Object"; }
+
+private:
+    std::weak_ptr<CRuntime> m_runtime;
+};
+
+} // namespace
+
+std::shared_ptr<CDispatch> CRuntime::GlobalScope() {
+    if (!m_globalScope)
+        m_globalScope = std::make_shared<CGlobalScope>(weak_from_this());
+    return m_globalScope;
 }

@@ -457,6 +457,13 @@ int Order(double x, double y) {
 int CompareNumbers(const CVariant& a, const CVariant& b) {
     if (a.Type() == EVarType::Currency && b.Type() == EVarType::Currency)
         return a.CurrencyUnits() < b.CurrencyUnits() ? -1 : a.CurrencyUnits() > b.CurrencyUnits() ? 1 : 0;
+    // A Single meets a Double at the Single's precision, so that CSng(0.1) equals 0.1.
+    if ((a.Type() == EVarType::Single && b.Type() == EVarType::Double) ||
+        (a.Type() == EVarType::Double && b.Type() == EVarType::Single)) {
+        const double x = a.Type() == EVarType::Single ? a.SingleValue() : static_cast<float>(a.DoubleValue());
+        const double y = b.Type() == EVarType::Single ? b.SingleValue() : static_cast<float>(b.DoubleValue());
+        return Order(x, y);
+    }
     return Order(a.ToDouble(), b.ToDouble());
 }
 
@@ -486,8 +493,15 @@ int Compare(const CVariant& left, const CVariant& right, TCompareHints hints) {
         const bool textLiteral = stringLeft ? hints.leftLiteral : hints.rightLiteral;
         int r = 0;
         if (numberLiteral) {
-            const auto parsed = ParseNumber(text.StringValue());
-            r = parsed ? Order(*parsed, number.ToDouble()) : 1;
+            // The string takes the literal's type: a Boolean reads True and False, a number must be one.
+            if (number.Type() == EVarType::Boolean) {
+                r = Order(text.ToBool() ? -1 : 0, number.BoolValue() ? -1 : 0);
+            } else {
+                const auto parsed = ParseNumber(text.StringValue());
+                if (!parsed)
+                    Fail(13);
+                r = Order(*parsed, number.ToDouble());
+            }
         } else if (textLiteral) {
             r = CompareStrings(text.StringValue(), number.ToString(), hints.textCompare);
         } else {

@@ -1081,8 +1081,9 @@ private:
             left.reset(At(new CUnary(true, std::move(operand)), token));
             left->depth = depth;
         } else if (token.kind == ETok::Minus || token.kind == ETok::Plus) {
+            // The sign binds tighter than ^: -2 ^ 2 is 4.
             Next();
-            PExpr operand = ParseBinary(kPowerLevel);
+            PExpr operand = ParseBinary(kPowerLevel + 1);
             const int depth = operand->depth + 1;
             if (token.kind == ETok::Minus) {
                 if (auto* literal = dynamic_cast<CLiteral*>(operand.get());

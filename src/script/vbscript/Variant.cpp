@@ -266,9 +266,9 @@ bool CVariant::ToBool() const {
         Fail(94);
     case EVarType::String: {
         const std::u16string& text = StringValue();
-        if (NamesEqual(text, u"True"))
+        if (NamesEqual(text, u"True") || NamesEqual(text, u"#TRUE#"))
             return true;
-        if (NamesEqual(text, u"False"))
+        if (NamesEqual(text, u"False") || NamesEqual(text, u"#FALSE#"))
             return false;
         if (const auto number = ParseNumber(text))
             return *number != 0;

@@ -18,9 +18,9 @@ Else
 End If
 For Each v In Array(1, 5, "x", 9)
     Select Case v
-        Case 1, 2 : Echo "one or two"
         Case "x"
             Echo "ex"
+        Case 1, 2 : Echo "one or two"
         Case 5
             Echo "five"
         Case Else

@@ -45,12 +45,21 @@ inline int32_t Long(const CArgs& args, size_t i, int32_t fallback) {
 inline bool IsNull(const CArgs& args, size_t i) {
     return i < args.size() && args[i].Get().IsNull();
 }
-/// vbBinaryCompare (0) or vbTextCompare (1).
+/// vbBinaryCompare (0) or vbTextCompare (1); above them, the binary comparison.
 inline bool TextCompare(const CArgs& args, size_t i) {
     if (!Given(args, i))
         return false;
     const int32_t mode = args[i].Get().ToLong();
     if (mode < 0)
+        ThrowError(5);
+    return mode == 1;
+}
+/// The same where only vbBinaryCompare and vbTextCompare are allowed (InStr, InStrRev, Split, Replace).
+inline bool StrictTextCompare(const CArgs& args, size_t i) {
+    if (!Given(args, i))
+        return false;
+    const int32_t mode = args[i].Get().ToLong();
+    if (mode != 0 && mode != 1)
         ThrowError(5);
     return mode == 1;
 }

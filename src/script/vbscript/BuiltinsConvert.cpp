@@ -29,6 +29,9 @@ CVariant CBool(TFrame&, CArgs& args) {
 }
 
 CVariant CByte(TFrame&, CArgs& args) {
+    // True is all bits set: 255.
+    if (const CVariant given = NotNull(args); given.Type() == EVarType::Boolean)
+        return CVariant(static_cast<uint8_t>(given.BoolValue() ? 255 : 0));
     const int32_t value = NotNull(args).ToLong();
     if (value < 0 || value > 255)
         ThrowError(6);
@@ -149,12 +152,14 @@ CVariant Abs(TFrame&, CArgs& args) {
         return CVariant(2147483648.0);
     if (value.Type() == EVarType::Currency)
         return CVariant(TCurrency{std::llabs(value.CurrencyUnits())});
+    if (value.Type() == EVarType::Byte)
+        return value;
     return KeepType(value, std::fabs(value.ToDouble()));
 }
 
 CVariant Sgn(TFrame&, CArgs& args) {
     if (IsNull(args, 0))
-        return CVariant::Null();
+        ThrowError(94);
     const double value = Plain(args, 0).ToDouble();
     return CVariant(static_cast<int16_t>(value > 0 ? 1 : value < 0 ? -1 : 0));
 }
@@ -171,7 +176,8 @@ CVariant Round(TFrame&, CArgs& args) {
     case EVarType::Integer:
     case EVarType::Long:
     case EVarType::Boolean:
-        return value.Type() == EVarType::Boolean ? CVariant(static_cast<int16_t>(value.BoolValue() ? -1 : 0)) : value;
+        // Whole values come back as they are, a Boolean as a Boolean.
+        return value;
     default:
         break;
     }
@@ -248,8 +254,9 @@ CVariant Rnd(TFrame& frame, CArgs& args) {
     CRuntime& rt = frame.rt;
     if (Given(args, 0)) {
         const double x = Number(args);
+        // The number last made; before the first, the one the starting seed stands for.
         if (x == 0)
-            return CVariant(rt.lastRnd);
+            return CVariant(rt.rndMade ? rt.lastRnd : static_cast<float>(rt.rndSeed) / 16777216.0f);
         if (x < 0) {
             const float single = static_cast<float>(x);
             uint32_t bits = 0;
@@ -258,6 +265,7 @@ CVariant Rnd(TFrame& frame, CArgs& args) {
         }
     }
     rt.lastRnd = NextRnd(rt);
+    rt.rndMade = true;
     return CVariant(rt.lastRnd);
 }
 

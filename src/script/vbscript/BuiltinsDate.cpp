@@ -69,7 +69,7 @@ int WeekdayFrom(double date, int firstDay) {
 
 CVariant Weekday(TFrame&, CArgs& args) {
     if (IsNull(args, 0))
-        return CVariant::Null();
+        ThrowError(94);
     return CVariant(static_cast<int16_t>(WeekdayFrom(DateArg(args, 0), FirstDay(args, 1))));
 }
 
@@ -97,7 +97,7 @@ int64_t Whole(const CVariant& value) {
 }
 
 double Checked(double date) {
-    if (!(date >= kMinDate && date < kMaxDate + 1))
+    if (!(date >= kMinDate && date < std::floor(kMaxDate) + 1))
         ThrowError(5);
     return date;
 }
@@ -141,6 +141,9 @@ CVariant TimeValue(TFrame&, CArgs& args) {
 }
 
 CVariant IsDate(TFrame&, CArgs& args) {
+    // An object is no date, whatever its default value, and so is Nothing.
+    if (Arg(args, 0).IsObject())
+        return CVariant(false);
     const CVariant value = Plain(args, 0);
     if (value.Type() == EVarType::Date)
         return CVariant(true);
@@ -179,8 +182,10 @@ double AddMonths(double date, int64_t months) {
 
 CVariant DateAdd(TFrame&, CArgs& args) {
     const EInterval interval = IntervalOf(args, 0);
-    if (IsNull(args, 1) || IsNull(args, 2))
+    if (IsNull(args, 1))
         ThrowError(94);
+    if (IsNull(args, 2))
+        return CVariant::Null();
     const int64_t count = Whole(Plain(args, 1));
     const double date = DateArg(args, 2);
     double result = date;

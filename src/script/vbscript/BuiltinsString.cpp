@@ -88,6 +88,8 @@ CVariant Right(TFrame&, CArgs& args) {
 }
 
 CVariant Mid(TFrame&, CArgs& args) {
+    if (IsNull(args, 0))
+        ThrowError(94);
     const int32_t start = Arg(args, 1).ToLong();
     if (start < 1)
         ThrowError(5);
@@ -115,7 +117,7 @@ std::pair<int32_t, size_t> SearchStart(CArgs& args) {
 CVariant InStr(TFrame&, CArgs& args) {
     // InStr([start,] text, part [, compare])
     const auto [start, first] = SearchStart(args);
-    const bool textCompare = args.size() == 4 && TextCompare(args, 3);
+    const bool textCompare = args.size() == 4 && StrictTextCompare(args, 3);
     if (IsNull(args, first) || IsNull(args, first + 1))
         return CVariant::Null();
     const u16 text = Text(args, first), part = Text(args, first + 1);
@@ -129,30 +131,31 @@ CVariant InStr(TFrame&, CArgs& args) {
 
 CVariant InStrRev(TFrame&, CArgs& args) {
     if (IsNull(args, 0) || IsNull(args, 1))
-        return CVariant::Null();
+        ThrowError(94);
     const u16 text = Text(args, 0), part = Text(args, 1);
     const int32_t start = Long(args, 2, -1);
     if (start == 0 || start < -1)
         ThrowError(5);
-    const bool textCompare = TextCompare(args, 3);
+    const bool textCompare = StrictTextCompare(args, 3);
     const size_t before = start == -1 ? text.size() : std::min(text.size(), static_cast<size_t>(start));
-    if (part.empty())
-        return CVariant(start == -1 ? static_cast<int32_t>(text.size()) : start);
+    // A start beyond the text finds nothing, not even the empty string.
     if (static_cast<size_t>(start) > text.size() && start != -1)
         return CVariant(int32_t{0});
+    if (part.empty())
+        return CVariant(start == -1 ? static_cast<int32_t>(text.size()) : start);
     const size_t at = FindLast(text, part, before, textCompare);
     return CVariant(at == u16::npos ? 0 : static_cast<int32_t>(at) + 1);
 }
 
 CVariant Replace(TFrame&, CArgs& args) {
     if (IsNull(args, 0))
-        return CVariant::Null();
+        ThrowError(94);
     const u16 text = Text(args, 0), from = Text(args, 1), to = Text(args, 2);
     const int32_t start = Long(args, 3, 1);
     const int32_t count = Long(args, 4, -1);
     if (start < 1 || count < -1)
         ThrowError(5);
-    const bool textCompare = TextCompare(args, 5);
+    const bool textCompare = StrictTextCompare(args, 5);
     if (static_cast<size_t>(start) > text.size())
         return CVariant(u16());
     // The result begins at `start`.
@@ -185,7 +188,7 @@ CVariant Split(TFrame&, CArgs& args) {
     const int32_t limit = Long(args, 2, -1);
     if (limit < -1)
         ThrowError(5);
-    const bool textCompare = TextCompare(args, 3);
+    const bool textCompare = StrictTextCompare(args, 3);
     std::vector<CVariant> parts;
     if (!text.empty() && limit != 0) {
         if (delimiter.empty()) {
@@ -211,6 +214,8 @@ CVariant Split(TFrame&, CArgs& args) {
 }
 
 CVariant Join(TFrame&, CArgs& args) {
+    if (IsNull(args, 0))
+        ThrowError(94);
     const CVariant& list = Arg(args, 0);
     if (!list.IsArray() || list.ArrayValue()->Dimensions() > 1)
         ThrowError(13);

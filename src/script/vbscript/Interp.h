@@ -329,6 +329,7 @@ public:
     // Rnd keeps its sequence per engine.
     uint32_t rndSeed = 0x50000;
     float lastRnd = 0;
+    bool rndMade = false;
     double timerBase = 0;
 
 private:

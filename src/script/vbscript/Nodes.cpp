@@ -95,6 +95,12 @@ CInstance* AsInstance(CDispatch* object) {
     return dynamic_cast<CInstance*>(object);
 }
 
+bool IsConversion(const TBuiltin& builtin) {
+    static constexpr std::u16string_view kConversions[] = {u"cbool", u"cbyte", u"ccur", u"cdate", u"cdbl",
+                                                           u"cint",  u"clng",  u"csng", u"cstr"};
+    return std::find(std::begin(kConversions), std::end(kConversions), builtin.name) != std::end(kConversions);
+}
+
 bool IsVariable(ERef kind) {
     return kind == ERef::Local || kind == ERef::Field || kind == ERef::Global || kind == ERef::Late;
 }
@@ -259,6 +265,9 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
         const TBuiltin& builtin = *ref.builtin;
         if (static_cast<int>(args.size()) < builtin.minArgs || static_cast<int>(args.size()) > builtin.maxArgs)
             ThrowError(450);
+        // A conversion gives a value and does nothing else: as a statement it is refused.
+        if (asStatement && IsConversion(builtin))
+            ThrowError(458);
         CArgs values(args.size());
         EvalValues(args, frame, values);
         return builtin.call(frame, values);

@@ -146,7 +146,10 @@ public:
             case kReplace:
                 if (args.size() != 2)
                     return hr::kBadParamCount;
-                result = CVariant(Replace(args[0].ToString(), args[1].ToString()));
+                // The replacement is any value made text as an object's argument is: True is "-1".
+                result = CVariant(Replace(args[0].ToString(), args[1].Type() == EVarType::Boolean
+                                                                  ? u16(args[1].BoolValue() ? u"-1" : u"0")
+                                                                  : args[1].ToString()));
                 return hr::kOk;
             default:
                 return hr::kMemberNotFound;

@@ -61,16 +61,6 @@ void CRuntime::RunChunk(const TChunk& chunk, const TFrame* caller) {
     TChunkCells cells(chunk, caller);
     TFrame frame{*this, cells.cells.data(), caller ? caller->me : nullptr, &chunk.code, false};
     frame.owner = caller ? caller->owner : nullptr;
-    for (const TInit& init : chunk.code.prologue) {
-        CVariant* target =
-            init.target.kind == ERef::Local ? frame.cells[init.target.index] : &init.target.global->value;
-        std::vector<CSafeArray::TBound> bounds;
-        for (const int32_t upper : init.bounds)
-            bounds.push_back({0, upper + 1});
-        auto array = std::make_shared<CSafeArray>(std::move(bounds));
-        array->SetFixed(true);
-        *target = CVariant(std::move(array));
-    }
     ExecBlock(chunk.code.body, frame);
 }
 

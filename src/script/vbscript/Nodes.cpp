@@ -308,7 +308,8 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
             // A statement that names a value calls nothing: a misspelt Sub must not pass unseen.
             if (asStatement && !storage->IsObject())
                 ThrowError(13);
-            if (asStatement && storage->ObjectValue()) {
+            // `x()` on an object, like a statement `x`, gives what its default member gives.
+            if ((asStatement || hasParens) && storage->ObjectValue()) {
                 CArgs none(0);
                 return frame.rt.CallObject(*storage->ObjectValue(), kDispIdValue, kInvokeMethod | kInvokeGet, none);
             }
@@ -1021,6 +1022,25 @@ EFlow CReDim::Exec(TFrame& frame) const {
             continue;
         }
         *storage = CVariant(std::make_shared<CSafeArray>(std::move(bounds)));
+    }
+    return EFlow::Normal;
+}
+
+EFlow CDimArrays::Exec(TFrame& frame) const {
+    for (const TItem& item : items) {
+        CVariant* storage = item.target->Ref(frame);
+        // A Dim that runs again, in a loop, keeps the array it made.
+        if (!storage || storage->IsArray())
+            continue;
+        std::vector<CSafeArray::TBound> bounds;
+        for (const int32_t upper : item.bounds) {
+            if (upper < -1)
+                ThrowError(9);
+            bounds.push_back({0, upper + 1});
+        }
+        auto array = std::make_shared<CSafeArray>(std::move(bounds));
+        array->SetFixed(!item.bounds.empty());
+        *storage = CVariant(std::move(array));
     }
     return EFlow::Normal;
 }

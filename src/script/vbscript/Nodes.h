@@ -309,6 +309,18 @@ public:
     bool preserve = false;
 };
 
+/// The arrays of a Dim: fixed ones with their bounds, and dynamic ones without (`Dim a()`). They exist from
+/// the moment the Dim runs.
+class CDimArrays final : public CStmt {
+public:
+    EFlow Exec(TFrame& frame) const override;
+    struct TItem {
+        PExpr target;
+        std::vector<int32_t> bounds;
+    };
+    std::vector<TItem> items;
+};
+
 class CErase final : public CStmt {
 public:
     EFlow Exec(TFrame& frame) const override;

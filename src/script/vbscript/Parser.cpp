@@ -215,30 +215,23 @@ private:
 
     bool InProcedure() const { return !m_scope->global; }
 
-    void DeclareVariable(const std::u16string& name, std::vector<int32_t> bounds, bool hasBounds) {
+    void DeclareVariable(const std::u16string& name) {
         const std::u16string key = FoldName(name);
         if (InProcedure()) {
             if (m_scope->locals.count(key))
                 Fail(1041);
-            const int slot = NewSlot(name);
-            m_scope->locals.emplace(key, slot);
-            if (hasBounds)
-                m_scope->proc->prologue.push_back({TInit::Array, {ERef::Local, slot}, std::move(bounds), {}});
+            m_scope->locals.emplace(key, NewSlot(name));
             return;
         }
         if (DeclaresDynamic()) {
             if (m_scope->locals.count(key))
                 Fail(1041);
-            const int slot = DeclareDynamic(name);
-            if (hasBounds)
-                m_scope->proc->prologue.push_back({TInit::Array, {ERef::Local, slot}, std::move(bounds), {}});
+            DeclareDynamic(name);
             return;
         }
         if (m_declaredGlobals.count(key) && m_newProcs.count(key))
             Fail(1041);
         m_declaredGlobals.emplace(key, name);
-        if (hasBounds)
-            m_globalInits.push_back({name, {TInit::Array, {}, std::move(bounds), {}}});
     }
 
     // ---- blocks and statements
@@ -279,8 +272,10 @@ private:
         switch (token.kind) {
         case ETok::Dim:
             Next();
-            ParseDim();
-            return nullptr;
+            statement = ParseDim(token);
+            if (!statement)
+                return nullptr;
+            break;
         case ETok::Public:
         case ETok::Private:
             if (InProcedure())
@@ -297,8 +292,10 @@ private:
                 ParseConst();
                 return nullptr;
             }
-            ParseDim();
-            return nullptr;
+            statement = ParseDim(token);
+            if (!statement)
+                return nullptr;
+            break;
         case ETok::Const:
             Next();
             ParseConst();
@@ -385,12 +382,17 @@ private:
     }
 
     // dim := Dim name [ '(' [bounds] ')' ] { ',' ... }
-    void ParseDim() {
+    // Gives the statement that makes the arrays among the names when it runs, or null when there are none.
+    PStmt ParseDim(const TToken& at) {
+        std::unique_ptr<CDimArrays> arrays(At(new CDimArrays, at));
         do {
+            const TToken& nameToken = Peek();
             const std::u16string name = ExpectName();
+            bool hasParens = false;
             std::vector<int32_t> bounds;
             bool hasBounds = false;
             if (Accept(ETok::LParen)) {
+                hasParens = true;
                 if (!Accept(ETok::RParen)) {
                     hasBounds = true;
                     do {
@@ -403,8 +405,13 @@ private:
                 m_classFields->push_back({name, hasBounds, std::move(bounds)});
                 continue;
             }
-            DeclareVariable(name, std::move(bounds), hasBounds);
+            DeclareVariable(name);
+            if (hasParens)
+                arrays->items.push_back({NameNode(nameToken, {}, false), std::move(bounds)});
         } while (Accept(ETok::Comma));
+        if (arrays->items.empty())
+            return nullptr;
+        return arrays;
     }
 
     int32_t ParseIntegerConstant() {
@@ -624,7 +631,7 @@ private:
                 Accept(ETok::Dim);
                 std::vector<TFieldDecl> fields;
                 m_classFields = &fields;
-                ParseDim();
+                ParseDim(token);
                 m_classFields = nullptr;
                 for (TFieldDecl& field : fields)
                     AddField(*cls, field, isPublic);
@@ -1254,11 +1261,6 @@ private:
             g.proc = proc;
             g.declared = true;
         }
-        for (auto& [name, init] : m_globalInits) {
-            init.target.kind = ERef::Global;
-            init.target.global = m_rt.FindGlobal(name);
-            m_chunk->code.prologue.push_back(std::move(init));
-        }
         for (const auto& [key, cls] : m_newClasses)
             m_rt.classes[key] = cls;
         m_chunk->code.optionExplicit = m_optionExplicit;
@@ -1277,7 +1279,7 @@ private:
     void ResolveName(CNameExpr& node, TScope& scope) {
         const std::u16string key = FoldName(node.name);
         // Inside a function its name with arguments is a call of itself, without them its result.
-        const bool recursiveCall = !node.args.empty();
+        const bool recursiveCall = !node.args.empty() || node.hasParens;
         if (const auto local = scope.locals.find(key);
             local != scope.locals.end() && !(local->second == 0 && recursiveCall && scope.proc && !scope.global)) {
             node.ref = {ERef::Local, local->second};
@@ -1371,7 +1373,6 @@ private:
     std::vector<std::u16string> m_implicitLocals;
 
     std::unordered_map<std::u16string, std::u16string> m_declaredGlobals;
-    std::vector<std::pair<std::u16string, TInit>> m_globalInits;
     std::vector<std::pair<std::u16string, CVariant>> m_consts;
     std::unordered_map<std::u16string, PProc> m_newProcs;
     std::unordered_map<std::u16string, std::shared_ptr<TClass>> m_newClasses;

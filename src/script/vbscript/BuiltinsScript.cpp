@@ -55,7 +55,7 @@ public:
                 err = {};
                 return hr::kOk;
             case kRaise:
-                return Raise(args, excep);
+                return Raise(err, args, excep);
             default:
                 return hr::kMemberNotFound;
             }
@@ -77,19 +77,28 @@ private:
         return hr::kOk;
     }
 
-    // Raise number [, source [, description [, helpfile, helpcontext]]]
-    static HResult Raise(std::span<CVariant> args, TExcepInfo& excep) {
+    // Raise number [, source [, description [, helpfile, helpcontext]]]. What is left out keeps what Err
+    // holds, unless it was cleared.
+    static HResult Raise(const CRuntime::TErr& err, std::span<CVariant> args, TExcepInfo& excep) {
         if (args.empty())
-            return hr::kParamNotOptional;
+            return hr::kBadParamCount;
         const int32_t number = args[0].ToLong();
         if (number == 0)
             return hr::Script(5);
         auto given = [&](size_t i) { return i < args.size() && !args[i].IsMissing(); };
         const bool own = number > 0 && number <= 0xFFFF;
-        // A negative number is a result code of its own; a positive one above the language's stays the number.
-        excep.number = number > 0 ? number : 0;
-        excep.source = given(1) ? args[1].ToString() : std::u16string(u"VBScript runtime error");
-        excep.description = given(2) ? args[2].ToString() : own ? ScriptErrorText(number) : u"Unknown runtime error";
+        // A negative number is a result code of its own, and stays the number as a positive one above the
+        // language's does.
+        excep.number = number;
+        excep.source = given(1)             ? args[1].ToString()
+                       : !err.source.empty() ? err.source
+                                             : std::u16string(kRuntimeErrorSource);
+        excep.description = given(2)                  ? args[2].ToString()
+                            : !err.description.empty() ? err.description
+                            : own || number < 0        ? ScriptErrorText(number)
+                                                       : u"Unknown runtime error";
+        excep.helpFile = given(3) ? args[3].ToString() : err.helpFile;
+        excep.helpContext = given(4) ? args[4].ToLong() : err.helpContext;
         if (own)
             return hr::Script(number);
         return number > 0 ? hr::kException : number;

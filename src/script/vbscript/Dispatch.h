@@ -59,6 +59,8 @@ struct TExcepInfo {
     std::u16string description;
     /// The language's error number, when it is one (5, 9, 13 ...); 0 means: take it from the code.
     int number = 0;
+    std::u16string helpFile;
+    int32_t helpContext = 0;
 };
 
 class CEnumerator;

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::u16string_view kCompileSource = u"VBScript compilation error";
-constexpr std::u16string_view kRuntimeSource = u"VBScript runtime error";
+constexpr std::u16string_view kCompileSource = u"Microsoft VBScript compilation error";
+constexpr std::u16string_view kRuntimeSource = kRuntimeErrorSource;
 
 const char* ThreadStackLimit();
 

@@ -18,7 +18,7 @@ struct TScriptError {
     /// The 16-bit error number that Err.Number shows for the language's own errors (13, 1002 ...).
     int number = 0;
     std::u16string description;
-    /// "VBScript compilation error", "VBScript runtime error", or the source that an object or Err.Raise gave.
+    /// "Microsoft VBScript compilation error", "Microsoft VBScript runtime error", or the source that an object or Err.Raise gave.
     std::u16string source;
     /// Counted from 0 at the first line of the text, plus the first line that Parse was given.
     int line = 0;
@@ -107,3 +107,5 @@ constexpr HResult kScriptInterrupted = static_cast<HResult>(0x80004004);
 
 /// The language's text for its error `number`, or "Unknown runtime error".
 std::u16string ScriptErrorText(int number);
+/// The source of the errors that the language itself raises, as Err.Source gives it.
+constexpr std::u16string_view kRuntimeErrorSource = u"Microsoft VBScript runtime error";

@@ -136,7 +136,49 @@ constexpr TErrorText kTexts[] = {
 
 } // namespace
 
+namespace {
+
+// The result codes of the platform that the language reports as errors of its own, with the number whose
+// text they take.
+struct TResultNumber {
+    uint32_t code;
+    int number;
+};
+constexpr TResultNumber kResults[] = {
+    {0x8007000Eu, 7},   // E_OUTOFMEMORY
+    {0x80070057u, 5},   // E_INVALIDARG
+    {0x80070005u, 70},  // E_ACCESSDENIED
+    {0x80004001u, 445}, // E_NOTIMPL
+    {0x80004002u, 430}, // E_NOINTERFACE
+    {0x80020003u, 438}, // DISP_E_MEMBERNOTFOUND
+    {0x80020004u, 448}, // DISP_E_PARAMNOTFOUND
+    {0x80020005u, 13},  // DISP_E_TYPEMISMATCH
+    {0x80020006u, 438}, // DISP_E_UNKNOWNNAME
+    {0x80020007u, 446}, // DISP_E_NONAMEDARGS
+    {0x80020008u, 458}, // DISP_E_BADVARTYPE
+    {0x8002000Au, 6},   // DISP_E_OVERFLOW
+    {0x8002000Bu, 9},   // DISP_E_BADINDEX
+    {0x8002000Du, 10},  // DISP_E_ARRAYISLOCKED
+    {0x8002000Eu, 450}, // DISP_E_BADPARAMCOUNT
+    {0x8002000Fu, 449}, // DISP_E_PARAMNOTOPTIONAL
+    {0x80020012u, 11},  // DISP_E_DIVBYZERO
+    {0x8002802Bu, 32811}, // TYPE_E_ELEMENTNOTFOUND
+    {0x80030002u, 53},  // STG_E_FILENOTFOUND
+};
+
+} // namespace
+
 std::u16string ScriptErrorText(int number) {
+    // A result code of the platform has the text of the language's error it stands for.
+    if (number < 0) {
+        const uint32_t code = static_cast<uint32_t>(number);
+        if ((code & 0xFFFF0000u) == 0x800A0000u)
+            return ScriptErrorText(static_cast<int>(code & 0xFFFFu));
+        for (const TResultNumber& result : kResults)
+            if (result.code == code)
+                return ScriptErrorText(result.number);
+        return u"Unknown runtime error";
+    }
     const auto found =
         std::find_if(std::begin(kTexts), std::end(kTexts), [&](const TErrorText& t) { return t.number == number; });
     return std::u16string(found == std::end(kTexts) ? u"Unknown runtime error" : found->text);

@@ -63,6 +63,8 @@ std::u16string FoldName(std::u16string_view name) {
     if (!excep.description.empty())
         error.description = excep.description;
     error.source = excep.source;
+    error.helpFile = excep.helpFile;
+    error.helpContext = excep.helpContext;
     throw error;
 }
 
@@ -141,9 +143,9 @@ void CRuntime::SetErr(const CScriptError& error) {
     if (error.code != hr::Script(error.number) && error.code < 0 && error.number <= 0)
         err.number = error.code;
     err.description = error.description;
-    err.source = error.source.empty() ? u"VBScript runtime error" : error.source;
-    err.helpFile.clear();
-    err.helpContext = 0;
+    err.source = error.source.empty() ? std::u16string(kRuntimeErrorSource) : error.source;
+    err.helpFile = error.helpFile;
+    err.helpContext = error.helpContext;
 }
 
 namespace {
@@ -512,7 +514,7 @@ HResult CInstance::Invoke(TDispId id, uint32_t kind, std::span<CVariant> args, C
         result = runtime->CallMember(*this, index, kind, callArgs, nullptr);
     } catch (const CScriptError& error) {
         excep.description = error.description;
-        excep.source = error.source.empty() ? u"VBScript runtime error" : error.source;
+        excep.source = error.source.empty() ? std::u16string(kRuntimeErrorSource) : error.source;
         excep.number = std::max(error.number, 0);
         return error.code ? error.code : hr::kException;
     }

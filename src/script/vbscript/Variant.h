@@ -17,6 +17,8 @@ struct CScriptError {
     std::u16string description;
     std::u16string source;
     int32_t code = 0;
+    std::u16string helpFile;
+    int32_t helpContext = 0;
     /// Where it happened, counted from 0; -1 until the statement that raised it is known.
     int line = -1;
     int column = 0;

@@ -24,7 +24,7 @@ TEST(ScriptEngine, ReportsASyntaxErrorBeforeAnythingRuns) {
     EXPECT_EQ(error.code, static_cast<HResult>(0x800A0401));
     EXPECT_EQ(error.number, 1025);
     EXPECT_EQ(Utf8(error.description), "Expected end of statement");
-    EXPECT_EQ(Utf8(error.source), "VBScript compilation error");
+    EXPECT_EQ(Utf8(error.source), "Microsoft VBScript compilation error");
     EXPECT_EQ(error.line, 11);
     EXPECT_EQ(error.column, 6);
     EXPECT_EQ(Utf8(error.lineText), "x = 2 3");
@@ -35,7 +35,7 @@ TEST(ScriptEngine, ReportsARuntimeErrorWithItsPlace) {
     EXPECT_FALSE(engine.Execute("Dim a(1)\nx = 1\n  a(2) = x\nx = 3"));
     const TScriptError& error = engine.Error();
     EXPECT_EQ(error.code, hr::Script(9));
-    EXPECT_EQ(Utf8(error.source), "VBScript runtime error");
+    EXPECT_EQ(Utf8(error.source), "Microsoft VBScript runtime error");
     EXPECT_EQ(error.line, 2);
     EXPECT_EQ(error.column, 2);
     EXPECT_EQ(engine.GlobalValue(u"x").ToLong(), 1);

@@ -25,5 +25,6 @@ Sub Guarded()
     Echo "guarded", Err.Number, Err.Description
 End Sub
 Guarded
+' Raise without a text keeps the one Err holds: the procedure above left it there
 Err.Raise 9999
 Echo "not reached"

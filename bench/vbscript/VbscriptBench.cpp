@@ -7,6 +7,8 @@
 #include "script/vbscript/Engine.h"
 #include "support/Sandbox.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <unordered_map>
 
@@ -118,14 +120,15 @@ double RunPython(const std::string& text) {
     return std::stod(RunTool("python3", {"-c", program}));
 }
 
+// The best of the runs on each side: on a shared machine the other work only ever adds time.
 void Compare(benchmark::State& state, const TCase& work) {
-    double ours = 0, yardstick = 0;
+    double ours = INFINITY, yardstick = INFINITY;
     for (auto _ : state) {
-        ours += RunVbs(work.vbsDefinitions + InVbsProcedure(work.vbs));
-        yardstick += RunPython(work.pythonDefinitions + InPythonFunction(work.python));
+        ours = std::min(ours, RunVbs(work.vbsDefinitions + InVbsProcedure(work.vbs)));
+        yardstick = std::min(yardstick, RunPython(work.pythonDefinitions + InPythonFunction(work.python)));
     }
-    state.counters["vbs"] = ours / static_cast<double>(state.iterations());
-    state.counters["python"] = yardstick / static_cast<double>(state.iterations());
+    state.counters["vbs"] = ours;
+    state.counters["python"] = yardstick;
 }
 
 // Twice the pieces should take about twice the time.
@@ -141,13 +144,14 @@ void Linearity(benchmark::State& state) {
 // A string built by chained appends against one built by `s = s & x` alone: the chain costs its pieces, not
 // a copy of the string.
 void ChainedAppend(benchmark::State& state) {
-    double single = 0, chained = 0;
+    double single = INFINITY, chained = INFINITY;
     for (auto _ : state) {
-        single += RunVbs(InVbsProcedure("x = \"<td>\"\nFor i = 1 To 100000 : s = s & x : Next"));
-        chained += RunVbs(InVbsProcedure("For i = 1 To 100000 : s = s & \"<td>\" & i & \"</td>\" : Next"));
+        single = std::min(single, RunVbs(InVbsProcedure("x = \"<td>\"\nFor i = 1 To 100000 : s = s & x : Next")));
+        chained = std::min(
+            chained, RunVbs(InVbsProcedure("For i = 1 To 100000 : s = s & \"<td>\" & i & \"</td>\" : Next")));
     }
-    state.counters["single"] = single / static_cast<double>(state.iterations());
-    state.counters["chained"] = chained / static_cast<double>(state.iterations());
+    state.counters["single"] = single;
+    state.counters["chained"] = chained;
 }
 
 // A probe's check: a fresh engine with its named item, and one line.
@@ -161,13 +165,13 @@ void OneLineCheck(benchmark::State& state) {
     }
 }
 
-BENCHMARK_CAPTURE(Compare, Arithmetic, kCases[0])->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Compare, Calls, kCases[1])->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Compare, Concatenation, kCases[2])->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Compare, Sort, kCases[3])->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Compare, Lookup, kCases[4])->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Compare, TableRows, kCases[5])->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Compare, TableLookup, kCases[6])->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, Arithmetic, kCases[0])->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, Calls, kCases[1])->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, Concatenation, kCases[2])->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, Sort, kCases[3])->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, Lookup, kCases[4])->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, TableRows, kCases[5])->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, TableLookup, kCases[6])->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Linearity)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChainedAppend)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneLineCheck)->Unit(benchmark::kMicrosecond);

@@ -90,6 +90,8 @@ class CExpr {
 public:
     virtual ~CExpr() = default;
     virtual CVariant Eval(TFrame& frame) const = 0;
+    /// The value as the condition of If, Do and While: Null counts as False.
+    virtual bool Test(TFrame& frame) const;
     /// The storage of the variable that the expression names, for ByRef and in-place updates.
     virtual CVariant* Ref(TFrame&) const { return nullptr; }
     /// For an element of an array variable: fills `arg` with its value and its place, and says true.

@@ -497,7 +497,7 @@ bool IsSmallInteger(EVarType type) {
 
 // Integer or Long operands of an operator that has an integer form: the common cases of loops and counters,
 // without the general rules.
-CVariant IntegerResult(EBinary op, const CVariant& a, const CVariant& b) {
+[[gnu::always_inline]] inline CVariant IntegerResult(EBinary op, const CVariant& a, const CVariant& b) {
     const int64_t x = a.LongValue(), y = b.LongValue();
     const bool longs = a.Type() == EVarType::Long || b.Type() == EVarType::Long;
     auto integer = [&](int64_t r) {
@@ -574,11 +574,33 @@ CVariant CBinary::Eval(TFrame& frame) const {
     return EvalPeeked(frame);
 }
 
+const CVariant* CBinary::TOperand::ReadElement(const TFrame& frame, const CVariant& value) const {
+    CSafeArray* array = value.ArrayPtr();
+    if (!array || array->Dimensions() != 1)
+        return nullptr;
+    const CVariant* index = indexLiteral ? indexLiteral : frame.cells[indexSlot];
+    if (!index || !IsSmallInteger(index->Type()))
+        return nullptr;
+    const CSafeArray::TBound& bound = array->Bounds()[0];
+    const int64_t at = int64_t{index->LongValue()} - bound.lower;
+    if (at < 0 || at >= bound.count)
+        return nullptr;
+    return &array->Elements()[static_cast<size_t>(at)];
+}
+
 std::optional<CBinary::TOperand> CBinary::Direct(const CExpr& expr) {
     if (const auto* literal = dynamic_cast<const CLiteral*>(&expr))
         return TOperand{&literal->Value(), -1};
-    if (const auto* name = dynamic_cast<const CNameExpr*>(&expr); name && name->shape == CNameExpr::EShape::Local)
+    const auto* name = dynamic_cast<const CNameExpr*>(&expr);
+    if (!name)
+        return std::nullopt;
+    if (name->shape == CNameExpr::EShape::Local)
         return TOperand{nullptr, name->ref.index};
+    if (name->shape == CNameExpr::EShape::LocalElement) {
+        const auto index = Direct(*name->args[0]);
+        if (index && !index->indexLiteral && index->indexSlot < 0)
+            return TOperand{nullptr, name->ref.index, index->literal, index->slot};
+    }
     return std::nullopt;
 }
 
@@ -668,6 +690,20 @@ CVariant CUnary::Eval(TFrame& frame) const {
 }
 
 EFlow CAssign::Exec(TFrame& frame) const {
+    if (m_slot == -2) {
+        const auto* name = dynamic_cast<const CNameExpr*>(target.get());
+        m_slot = name && !isSet && name->shape == CNameExpr::EShape::Local ? name->ref.index : -1;
+    }
+    if (m_slot >= 0) {
+        CVariant result = value->Eval(frame);
+        // A plain value into a local that exists: the common statement, without the general rules.
+        if (CVariant* cell = frame.cells[m_slot]; cell && !result.IsObject()) {
+            *cell = std::move(result);
+            return EFlow::Normal;
+        }
+        target->Assign(frame, std::move(result), isSet);
+        return EFlow::Normal;
+    }
     target->Assign(frame, value->Eval(frame), isSet);
     return EFlow::Normal;
 }
@@ -797,6 +833,36 @@ bool Condition(const CVariant& value) {
 
 } // namespace
 
+bool CExpr::Test(TFrame& frame) const {
+    return Condition(Eval(frame));
+}
+
+// A comparison of two Integers or Longs read in place answers without making a value.
+bool CBinary::Test(TFrame& frame) const {
+    if (m_inPlace == EInPlace::Direct && m_integerForm && m_op >= EBinary::Equal && m_op <= EBinary::GreaterEqual) {
+        const CVariant* left = m_directLeft.Read(frame);
+        const CVariant* right = m_directRight.Read(frame);
+        if (left && right && IsSmallInteger(left->Type()) && IsSmallInteger(right->Type())) {
+            const int32_t x = left->LongValue(), y = right->LongValue();
+            switch (m_op) {
+            case EBinary::Equal:
+                return x == y;
+            case EBinary::NotEqual:
+                return x != y;
+            case EBinary::Less:
+                return x < y;
+            case EBinary::Greater:
+                return x > y;
+            case EBinary::LessEqual:
+                return x <= y;
+            default:
+                return x >= y;
+            }
+        }
+    }
+    return Condition(Eval(frame));
+}
+
 namespace {
 
 // Evaluates a statement's head. Under On Error Resume Next an error there is noted and the statement goes
@@ -823,7 +889,7 @@ bool Head(TFrame& frame, const CStmt& statement, F&& evaluate) {
 EFlow CIf::Exec(TFrame& frame) const {
     for (size_t i = 0; i < conditions.size(); ++i) {
         bool holds = true;
-        Head(frame, *this, [&] { holds = Condition(conditions[i]->Eval(frame)); });
+        Head(frame, *this, [&] { holds = conditions[i]->Test(frame); });
         if (holds)
             return ExecBlock(blocks[i], frame);
     }
@@ -981,7 +1047,7 @@ EFlow CDo::Exec(TFrame& frame) const {
     // first, what follows the loop when it comes last.
     auto holds = [&] {
         bool value = !until;
-        if (!Head(frame, *this, [&] { value = Condition(condition->Eval(frame)); }))
+        if (!Head(frame, *this, [&] { value = condition->Test(frame); }))
             return !testAtEnd;
         return until ? !value : value;
     };

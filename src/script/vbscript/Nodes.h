@@ -175,6 +175,7 @@ public:
         m_hints.rightLiteral = m_right->IsLiteral();
     }
     CVariant Eval(TFrame& frame) const override;
+    bool Test(TFrame& frame) const override;
     EBinary Op() const { return m_op; }
     const CExpr& Left() const { return *m_left; }
     CExpr& Left() { return *m_left; }
@@ -184,12 +185,24 @@ public:
 private:
     CVariant Combine(const CVariant& a, const CVariant& b) const;
 
-    /// An operand that is read without a call: a literal, or a local by its slot (null while a Late name is
-    /// bound to nothing).
+    /// An operand that is read without a call: a literal, a local by its slot, or an element of a local
+    /// one-dimensional array at an index that is a literal or a local. Null where it cannot be read so: a
+    /// Late name bound to nothing, a variable that holds no such array, an index that is no Integer or Long
+    /// or lies outside the bounds (the general way then gives the error).
     struct TOperand {
         const CVariant* literal = nullptr;
         int slot = -1;
-        const CVariant* Read(const TFrame& frame) const { return literal ? literal : frame.cells[slot]; }
+        const CVariant* indexLiteral = nullptr;
+        int indexSlot = -1;
+        const CVariant* Read(const TFrame& frame) const {
+            if (literal)
+                return literal;
+            const CVariant* value = frame.cells[slot];
+            if (indexSlot < 0 && !indexLiteral)
+                return value;
+            return value ? ReadElement(frame, *value) : nullptr;
+        }
+        const CVariant* ReadElement(const TFrame& frame, const CVariant& value) const;
     };
     static std::optional<TOperand> Direct(const CExpr& expr);
     [[gnu::noinline]] CVariant EvalPeeked(TFrame& frame) const;
@@ -222,6 +235,10 @@ public:
     EFlow Exec(TFrame& frame) const override;
     PExpr target, value;
     bool isSet;
+
+private:
+    /// The slot of a plain local target, found at the first run once names are resolved; -1 for others.
+    mutable int m_slot = -2;
 };
 
 /// `s = s & x` and `s = s & a & b ...`: appends in place while the string is not shared, so that building a

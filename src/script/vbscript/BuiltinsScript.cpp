@@ -82,26 +82,24 @@ private:
     static HResult Raise(const CRuntime::TErr& err, std::span<CVariant> args, TExcepInfo& excep) {
         if (args.empty())
             return hr::kBadParamCount;
-        const int32_t number = args[0].ToLong();
+        // A negative number is a result code of its own and stays the number; a positive one is an error of
+        // the language, whose numbers have 16 bits: above them only the low 16 count.
+        int32_t number = args[0].ToLong();
+        if (number > 0)
+            number &= 0xFFFF;
         if (number == 0)
             return hr::Script(5);
         auto given = [&](size_t i) { return i < args.size() && !args[i].IsMissing(); };
-        const bool own = number > 0 && number <= 0xFFFF;
-        // A negative number is a result code of its own, and stays the number as a positive one above the
-        // language's does.
         excep.number = number;
         excep.source = given(1)             ? args[1].ToString()
                        : !err.source.empty() ? err.source
                                              : std::u16string(kRuntimeErrorSource);
         excep.description = given(2)                  ? args[2].ToString()
                             : !err.description.empty() ? err.description
-                            : own || number < 0        ? ScriptErrorText(number)
-                                                       : u"Unknown runtime error";
+                                                       : ScriptErrorText(number);
         excep.helpFile = given(3) ? args[3].ToString() : err.helpFile;
         excep.helpContext = given(4) ? args[4].ToLong() : err.helpContext;
-        if (own)
-            return hr::Script(number);
-        return number > 0 ? hr::kException : number;
+        return number > 0 ? hr::Script(number) : number;
     }
 
     std::weak_ptr<CRuntime> m_runtime;

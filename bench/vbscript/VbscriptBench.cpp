@@ -147,8 +147,8 @@ void ChainedAppend(benchmark::State& state) {
     double single = INFINITY, chained = INFINITY;
     for (auto _ : state) {
         single = std::min(single, RunVbs(InVbsProcedure("x = \"<td>\"\nFor i = 1 To 100000 : s = s & x : Next")));
-        chained = std::min(
-            chained, RunVbs(InVbsProcedure("For i = 1 To 100000 : s = s & \"<td>\" & i & \"</td>\" : Next")));
+        chained =
+            std::min(chained, RunVbs(InVbsProcedure("For i = 1 To 100000 : s = s & \"<td>\" & i & \"</td>\" : Next")));
     }
     state.counters["single"] = single;
     state.counters["chained"] = chained;

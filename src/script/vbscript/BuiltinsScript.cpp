@@ -91,10 +91,10 @@ private:
             return hr::Script(5);
         auto given = [&](size_t i) { return i < args.size() && !args[i].IsMissing(); };
         excep.number = number;
-        excep.source = given(1)             ? args[1].ToString()
+        excep.source = given(1)              ? args[1].ToString()
                        : !err.source.empty() ? err.source
                                              : std::u16string(kRuntimeErrorSource);
-        excep.description = given(2)                  ? args[2].ToString()
+        excep.description = given(2)                   ? args[2].ToString()
                             : !err.description.empty() ? err.description
                                                        : ScriptErrorText(number);
         excep.helpFile = given(3) ? args[3].ToString() : err.helpFile;

@@ -18,7 +18,8 @@ struct TScriptError {
     /// The 16-bit error number that Err.Number shows for the language's own errors (13, 1002 ...).
     int number = 0;
     std::u16string description;
-    /// "Microsoft VBScript compilation error", "Microsoft VBScript runtime error", or the source that an object or Err.Raise gave.
+    /// "Microsoft VBScript compilation error", "Microsoft VBScript runtime error", or the source that an object or
+    /// Err.Raise gave.
     std::u16string source;
     /// Counted from 0 at the first line of the text, plus the first line that Parse was given.
     int line = 0;

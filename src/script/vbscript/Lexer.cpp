@@ -405,9 +405,9 @@ std::vector<TToken> Tokenize(std::u16string_view text, int firstLine) {
             continue;
         const bool after = i > 0 && (tokens[i - 1].kind == ETok::EndKw || tokens[i - 1].kind == ETok::Exit);
         const TToken* next = i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
-        const bool before = next && (next->kind == ETok::Set || (next->kind == ETok::Ident &&
-                                                                  (NamesEqual(next->text, u"get") ||
-                                                                   NamesEqual(next->text, u"let"))));
+        const bool before =
+            next && (next->kind == ETok::Set ||
+                     (next->kind == ETok::Ident && (NamesEqual(next->text, u"get") || NamesEqual(next->text, u"let"))));
         if (!after && !before)
             tokens[i].kind = ETok::Ident;
     }

@@ -21,6 +21,13 @@ Echo "spellings", 2 => 1, 1 =< 2, 1 >< 2, 1 => 2
 If True Then : Echo "colon then"
 If False Then : Echo "not shown"
 Echo "after colon then"
+If True Then :
+    Echo "colon begins a block"
+End If
+For k = 1 To 1
+    Sub InLoop() : Echo "sub in a loop" : End Sub
+Next
+InLoop
 Property = 5
 Echo "property as a name", Property
 Sub Show(a, b) : Echo "call", a, b : End Sub

@@ -41,6 +41,15 @@ Case Else
     Echo "case else"
 End Select
 Err.Clear
+Select Case 2
+Case 1
+    Echo "not this case"
+Case CLng("x")
+    Echo "failing case", Err.Number
+Case 2
+    Echo "matching case"
+End Select
+Err.Clear
 For i = 1 To 1 / 0
     Echo "for body", Err.Number
 Next

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <ctime>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,9 @@ double ThreadSeconds() {
 class CTable final : public CDispatch {
 public:
     enum : TDispId { kItem = 0, kExists = 1 };
+
+    // Room for the rows of the benchmark from the start, so that growing the table is not what is measured.
+    CTable() { m_items.reserve(1 << 18); }
 
     HResult GetIdOfName(std::u16string_view name, TDispId& id) override {
         static constexpr TMemberName kMembers[] = {{u"Item", kItem}, {u"Exists", kExists}};
@@ -120,15 +124,27 @@ double RunPython(const std::string& text) {
     return std::stod(RunTool("python3", {"-c", program}));
 }
 
-// The best of the runs on each side: on a shared machine the other work only ever adds time.
+// The sides run in turns, and each pair of runs gives a ratio; the median of the ratios is judged, since on
+// a shared machine the other work weighs on the runs of a pair alike. The counters show the best run of each.
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 void Compare(benchmark::State& state, const TCase& work) {
     double ours = INFINITY, yardstick = INFINITY;
+    std::vector<double> ratios;
     for (auto _ : state) {
-        ours = std::min(ours, RunVbs(work.vbsDefinitions + InVbsProcedure(work.vbs)));
-        yardstick = std::min(yardstick, RunPython(work.pythonDefinitions + InPythonFunction(work.python)));
+        const double vbs = RunVbs(work.vbsDefinitions + InVbsProcedure(work.vbs));
+        const double python = RunPython(work.pythonDefinitions + InPythonFunction(work.python));
+        ours = std::min(ours, vbs);
+        yardstick = std::min(yardstick, python);
+        ratios.push_back(vbs / python);
     }
     state.counters["vbs"] = ours;
     state.counters["python"] = yardstick;
+    state.counters["ratio"] = Median(std::move(ratios));
 }
 
 // Twice the pieces should take about twice the time.
@@ -141,17 +157,21 @@ void Linearity(benchmark::State& state) {
     state.counters["ratio"] = large / small;
 }
 
-// A string built by chained appends against one built by `s = s & x` alone: the chain costs its pieces, not
-// a copy of the string.
+// A string built by chained appends against one built by `s = s & x` alone, x holding as much text as the
+// pieces of one round: the chain costs its pieces, not a copy of the string.
 void ChainedAppend(benchmark::State& state) {
     double single = INFINITY, chained = INFINITY;
+    std::vector<double> ratios;
     for (auto _ : state) {
-        single = std::min(single, RunVbs(InVbsProcedure("x = \"<td>\"\nFor i = 1 To 100000 : s = s & x : Next")));
-        chained =
-            std::min(chained, RunVbs(InVbsProcedure("For i = 1 To 100000 : s = s & \"<td>\" & i & \"</td>\" : Next")));
+        const double one = RunVbs(InVbsProcedure("x = \"<td>100000</td>\"\nFor i = 1 To 100000 : s = s & x : Next"));
+        const double chain = RunVbs(InVbsProcedure("For i = 1 To 100000 : s = s & \"<td>\" & i & \"</td>\" : Next"));
+        single = std::min(single, one);
+        chained = std::min(chained, chain);
+        ratios.push_back(chain / one);
     }
     state.counters["single"] = single;
     state.counters["chained"] = chained;
+    state.counters["ratio"] = Median(std::move(ratios));
 }
 
 // A probe's check: a fresh engine with its named item, and one line.
@@ -181,10 +201,10 @@ BENCHMARK(OneLineCheck)->Unit(benchmark::kMicrosecond);
 void JudgeFigures() {
     for (const TCase& work : kCases) {
         const std::string name = std::string("Compare/") + work.name;
-        ExpectAtMost(work.name, Counter(name, "vbs") / Counter(name, "python"), 1.5, "times python3's time");
+        ExpectAtMost(work.name, Counter(name, "ratio"), 1.5, "times python3's time");
     }
     ExpectAtMost("building a string", Counter("Linearity", "ratio"), 5, "times the time for a quarter");
-    ExpectAtMost("100,000 chained appends", Counter("ChainedAppend", "chained") / Counter("ChainedAppend", "single"), 2,
+    ExpectAtMost("100,000 chained appends", Counter("ChainedAppend", "ratio"), 2,
                  "times the time of as many `s = s & x`");
     ExpectAtMost("a one-line check", Seconds("OneLineCheck") * 1e6, 100, "microseconds");
 }

@@ -218,6 +218,24 @@ void CNameExpr::Resolved() {
         shape = EShape::LocalElement;
 }
 
+const CVariant* CNameExpr::DirectIndex(const TFrame& frame) const {
+    if (m_index == EIndex::Unknown) {
+        m_index = EIndex::Other;
+        if (const auto* literal = dynamic_cast<const CLiteral*>(args[0].get())) {
+            m_index = EIndex::Literal;
+            m_indexLiteral = &literal->Value();
+        } else if (const auto* local = dynamic_cast<const CNameExpr*>(args[0].get());
+                   local && local->shape == EShape::Local) {
+            m_index = EIndex::Local;
+            m_indexSlot = local->ref.index;
+        }
+    }
+    const CVariant* index = m_index == EIndex::Literal ? m_indexLiteral
+                            : m_index == EIndex::Local ? frame.cells[m_indexSlot]
+                                                       : nullptr;
+    return index && (index->Type() == EVarType::Integer || index->Type() == EVarType::Long) ? index : nullptr;
+}
+
 // The hot paths stay small; what needs argument lists lives out of line.
 CVariant CNameExpr::Eval(TFrame& frame) const {
     if (shape == EShape::Local && frame.cells[ref.index])
@@ -225,6 +243,8 @@ CVariant CNameExpr::Eval(TFrame& frame) const {
     if (shape == EShape::LocalElement && frame.cells[ref.index]) {
         const CVariant* storage = frame.cells[ref.index];
         if (CSafeArray* array = storage->ArrayPtr(); array && array->Dimensions() == 1) {
+            if (const CVariant* direct = DirectIndex(frame))
+                return *Element(*array, *direct);
             CVariant index = args[0]->Eval(frame);
             if ((array = storage->ArrayPtr()) && array->Dimensions() == 1)
                 return *Element(*array, index);
@@ -330,6 +350,10 @@ void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
     if (shape == EShape::LocalElement && !value.IsObject() && !isSet && frame.cells[ref.index]) {
         CVariant* storage = frame.cells[ref.index];
         if (storage->IsArray()) {
+            if (const CVariant* direct = DirectIndex(frame); direct && storage->ArrayPtr()->Dimensions() == 1) {
+                *Element(storage->MutableArray(), *direct) = std::move(value);
+                return;
+            }
             CVariant index = args[0]->Eval(frame);
             if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1) {
                 *Element(storage->MutableArray(), index) = std::move(value);
@@ -500,7 +524,7 @@ bool IsSmallInteger(EVarType type) {
 [[gnu::always_inline]] inline CVariant IntegerResult(EBinary op, const CVariant& a, const CVariant& b) {
     const int64_t x = a.LongValue(), y = b.LongValue();
     const bool longs = a.Type() == EVarType::Long || b.Type() == EVarType::Long;
-    auto integer = [&](int64_t r) {
+    auto integer = [&](int64_t r) __attribute__((always_inline)) {
         if (!longs && r >= -32768 && r <= 32767)
             return CVariant(static_cast<int16_t>(r));
         if (r >= INT32_MIN && r <= INT32_MAX)

@@ -66,6 +66,14 @@ public:
     void Resolved();
 
 private:
+    /// For LocalElement: the index when it is a literal or a plain local, read without a call; null when it
+    /// is not, or cannot be read so now (the index is evaluated then).
+    const CVariant* DirectIndex(const TFrame& frame) const;
+    enum class EIndex : uint8_t { Unknown, Literal, Local, Other };
+    mutable EIndex m_index = EIndex::Unknown;
+    mutable int m_indexSlot = -1;
+    mutable const CVariant* m_indexLiteral = nullptr;
+
     CVariant* Storage(TFrame& frame) const;
     /// The same for reading: a Late name that is bound to nothing yet reads as Empty and stays unbound.
     const CVariant* ReadStorage(TFrame& frame) const;

@@ -316,6 +316,18 @@ CVariant Concat(const CVariant& left, const CVariant& right) {
             Fail(14);
         return CVariant::FromBytes(first.StringBytes() + second.StringBytes());
     }
+    // Two strings, or a string and a number, the pieces of keys and of pages: one allocation.
+    if (a.IsString() && (b.IsString() || b.Type() == EVarType::Integer || b.Type() == EVarType::Long)) {
+        const std::u16string& first = a.StringValue();
+        std::u16string digits;
+        const std::u16string& second = b.IsString() ? b.StringValue() : (digits = b.ToString());
+        if (first.size() + second.size() > kMaxStringLength)
+            Fail(14);
+        std::u16string joined;
+        joined.reserve(first.size() + second.size());
+        joined.append(first).append(second);
+        return CVariant(std::move(joined));
+    }
     std::u16string text = a.IsNull() ? std::u16string() : a.ToString();
     if (text.size() + (b.IsString() ? b.StringValue().size() : 0) > kMaxStringLength)
         Fail(14);

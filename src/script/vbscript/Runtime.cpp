@@ -303,14 +303,15 @@ TDispId CRuntime::IdOfName(CDispatch& object, std::u16string_view name) {
 
 namespace {
 
-// The argument values that an object receives; the first few live on the stack.
+// The argument values that an object receives; the first few live on the stack. Values that are no
+// variable's are taken over: the call is their last use.
 class CValues {
 public:
-    explicit CValues(const CArgs& args) : m_count(args.size()) {
+    explicit CValues(CArgs& args) : m_count(args.size()) {
         m_items = m_count > kInline ? static_cast<CVariant*>(::operator new(m_count * sizeof(CVariant)))
                                     : reinterpret_cast<CVariant*>(m_inline);
         for (size_t i = 0; i < m_count; ++i)
-            new (&m_items[i]) CVariant(args[i].Get());
+            new (&m_items[i]) CVariant(args[i].ref ? *args[i].ref : std::move(args[i].value));
     }
     ~CValues() {
         for (size_t i = 0; i < m_count; ++i)

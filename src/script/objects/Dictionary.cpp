@@ -130,6 +130,10 @@ size_t CDictionary::Insert(const CVariant& key, CVariant item) {
     TLookup lookup = Lookup(key);
     if (FindSlot(lookup) != kNotFound)
         RaiseScriptError(vb::kKeyExists);
+    return InsertNew(lookup, key, std::move(item));
+}
+
+size_t CDictionary::InsertNew(TLookup& lookup, const CVariant& key, CVariant item) {
     if ((m_used + 1) * 2 > m_slots.size())
         Rebuild(m_count + 1);
     if (m_entries.size() >= kRemoved)
@@ -169,9 +173,9 @@ CVariant CDictionary::Call(TDispId id, uint32_t kind, std::span<CVariant> args) 
     case kItem: {
         NeedArgs(args, 1);
         // Reading a key that is not there adds it, empty.
-        size_t entry = Find(args[0]);
-        if (entry == kNotFound)
-            entry = Insert(args[0], {});
+        TLookup lookup = Lookup(args[0]);
+        const size_t slot = FindSlot(lookup);
+        const size_t entry = slot != kNotFound ? m_slots[slot].entry : InsertNew(lookup, args[0], {});
         if (IsPut(kind))
             m_entries[entry].item = PutValue(args);
         return m_entries[entry].item;

@@ -46,6 +46,8 @@ private:
     /// The index of the entry of the key, or kNotFound.
     size_t Find(const CVariant& key) const;
     size_t Insert(const CVariant& key, CVariant item);
+    /// The same for a key already looked up and known to be absent.
+    size_t InsertNew(TLookup& lookup, const CVariant& key, CVariant item);
     void Place(uint32_t entry);
     void Rebuild(size_t capacity);
     void Unlink(size_t slot);

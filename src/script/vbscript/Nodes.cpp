@@ -1,6 +1,7 @@
 #include "script/vbscript/Nodes.h"
 
 #include "script/vbscript/Builtins.h"
+#include "script/vbscript/Numbers.h"
 
 #include <cmath>
 
@@ -752,18 +753,8 @@ void AppendText(std::u16string& text, const CVariant& piece) {
     case EVarType::Byte:
     case EVarType::Integer:
     case EVarType::Long: {
-        char16_t digits[12];
-        char16_t* end = digits + std::size(digits);
-        char16_t* at = end;
-        const int64_t value = piece.LongValue();
-        uint64_t rest = value < 0 ? static_cast<uint64_t>(-value) : static_cast<uint64_t>(value);
-        do {
-            *--at = static_cast<char16_t>(u'0' + rest % 10);
-            rest /= 10;
-        } while (rest);
-        if (value < 0)
-            *--at = u'-';
-        text.append(at, end);
+        char16_t buffer[24];
+        text.append(IntegerDigits(piece.LongValue(), buffer));
         return;
     }
     default:

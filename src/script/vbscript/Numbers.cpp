@@ -47,9 +47,10 @@ std::u16string FormatSingle(float value) {
     return FormatSignificant(value, 7);
 }
 
-std::u16string FormatInteger(int64_t value) {
-    char16_t buffer[24];
-    char16_t* end = buffer + 24;
+namespace {
+
+// Writes the digits backwards from `end`; gives where they begin.
+char16_t* WriteInteger(char16_t* end, int64_t value) {
     char16_t* at = end;
     uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     do {
@@ -58,7 +59,21 @@ std::u16string FormatInteger(int64_t value) {
     } while (magnitude);
     if (value < 0)
         *--at = u'-';
-    return std::u16string(at, end);
+    return at;
+}
+
+} // namespace
+
+std::u16string FormatInteger(int64_t value) {
+    char16_t buffer[24];
+    char16_t* end = buffer + 24;
+    return std::u16string(WriteInteger(end, value), end);
+}
+
+std::u16string_view IntegerDigits(int64_t value, char16_t (&buffer)[24]) {
+    char16_t* end = buffer + 24;
+    const char16_t* at = WriteInteger(end, value);
+    return {at, static_cast<size_t>(end - at)};
 }
 
 std::u16string FormatCurrencyUnits(int64_t units) {

@@ -11,6 +11,8 @@ std::u16string FormatDouble(double value);
 std::u16string FormatSingle(float value);
 std::u16string FormatCurrencyUnits(int64_t units);
 std::u16string FormatInteger(int64_t value);
+/// The digits of FormatInteger, written into a buffer of the caller's, without a string of their own.
+std::u16string_view IntegerDigits(int64_t value, char16_t (&buffer)[24]);
 
 /// Reads a number as CDbl does: blanks around it, a sign, digits with "," between groups, a point, an
 /// exponent, or &H and &O forms. Nothing when the text is not a number.

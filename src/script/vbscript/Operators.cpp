@@ -319,8 +319,9 @@ CVariant Concat(const CVariant& left, const CVariant& right) {
     // Two strings, or a string and a number, the pieces of keys and of pages: one allocation.
     if (a.IsString() && (b.IsString() || b.Type() == EVarType::Integer || b.Type() == EVarType::Long)) {
         const std::u16string& first = a.StringValue();
-        std::u16string digits;
-        const std::u16string& second = b.IsString() ? b.StringValue() : (digits = b.ToString());
+        char16_t buffer[24];
+        const std::u16string_view second =
+            b.IsString() ? std::u16string_view(b.StringValue()) : IntegerDigits(b.LongValue(), buffer);
         if (first.size() + second.size() > kMaxStringLength)
             Fail(14);
         std::u16string joined;

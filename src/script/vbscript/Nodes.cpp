@@ -164,6 +164,9 @@ bool CNameExpr::ElementArg(TFrame& frame, TArg& arg) const {
 }
 
 CVariant* CNameExpr::Ref(TFrame& frame) const {
+    // A constant is no variable: it passes by value, and nothing writes into it in place.
+    if ((ref.kind == ERef::Global || ref.kind == ERef::Late) && ref.global->isConst)
+        return nullptr;
     if (shape == EShape::Local && frame.cells[ref.index])
         return frame.cells[ref.index];
     if (hasParens || !args.empty())

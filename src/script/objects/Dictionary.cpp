@@ -37,7 +37,9 @@ void SetBits(std::u16string& text, const void* bytes, size_t size) {
 
 } // namespace
 
-CDictionary::CDictionary() : CScriptObject(u"Dictionary", kMembers) {}
+CDictionary::CDictionary() : CScriptObject(u"Dictionary", kMembers) {
+    SetRuntimeErrorSource();
+}
 
 CDictionary::TLookup CDictionary::Lookup(const CVariant& key) const {
     TLookup lookup;

@@ -113,7 +113,9 @@ std::optional<TMount> MountOf(const fs::path& path) {
     return best;
 }
 
-CDrive::CDrive(TMount mount) : CScriptObject(u"IDrive", kDriveMembers), m_mount(std::move(mount)) {}
+CDrive::CDrive(TMount mount) : CScriptObject(u"IDrive", kDriveMembers), m_mount(std::move(mount)) {
+    SetRuntimeErrorSource();
+}
 
 CVariant CDrive::Call(TDispId id, uint32_t kind, std::span<CVariant> /*args*/) {
     NoPut(kind);
@@ -156,6 +158,7 @@ CVariant CDrive::Call(TDispId id, uint32_t kind, std::span<CVariant> /*args*/) {
 }
 
 CDriveCollection::CDriveCollection() : CScriptObject(u"IDriveCollection", kCollectionMembers) {
+    SetRuntimeErrorSource();
     for (TMount& mount : Mounts()) {
         if (mount.path != "/" && !mount.device.starts_with("/dev/"))
             continue;

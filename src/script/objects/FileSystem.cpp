@@ -309,7 +309,9 @@ uint64_t SizeOf(const fs::path& path) {
 
 } // namespace
 
-CFileSystem::CFileSystem() : CScriptObject(u"FileSystemObject", kMembers) {}
+CFileSystem::CFileSystem() : CScriptObject(u"FileSystemObject", kMembers) {
+    SetRuntimeErrorSource();
+}
 
 CVariant CFileSystem::Call(TDispId id, uint32_t kind, std::span<CVariant> args) {
     NoPut(kind);
@@ -431,6 +433,7 @@ CFileItem::CFileItem(fs::path path, Kind kind)
     : CScriptObject(kind == Kind::File ? u"File" : u"Folder", kItemMembers, {kFiles, kSubFolders}),
       m_path(std::move(path)),
       m_kind(kind) {
+    SetRuntimeErrorSource();
     std::error_code error;
     m_path = fs::absolute(m_path, error).lexically_normal();
     if (m_path.string().size() > 1 && m_path.string().ends_with('/'))
@@ -541,6 +544,7 @@ CFileCollection::CFileCollection(const fs::path& folder, CFileItem::Kind kind)
     : CScriptObject(kind == CFileItem::Kind::File ? u"Files" : u"Folders", kCollectionMembers),
       m_folder(folder),
       m_kind(kind) {
+    SetRuntimeErrorSource();
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error))
         if (entry.is_directory(error) == (kind == CFileItem::Kind::Folder))

@@ -49,6 +49,10 @@ HResult CScriptObject::Invoke(TDispId id, uint32_t kind, std::span<CVariant> arg
     }
 }
 
+void CScriptObject::SetRuntimeErrorSource() {
+    m_source = std::u16string(kRuntimeErrorSource);
+}
+
 const CVariant& Arg(std::span<CVariant> args, size_t index) {
     static const CVariant missing = CVariant::Missing();
     return index < args.size() ? args[index] : missing;

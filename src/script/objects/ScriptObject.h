@@ -55,6 +55,9 @@ protected:
 
     /// What Err.Source shows for this object's errors; by default its type name.
     void SetErrorSource(std::u16string source) { m_source = std::move(source); }
+    /// The objects of the scripting runtime (Dictionary, the file system) raise their errors as the language's
+    /// own: Err.Source shows "Microsoft VBScript runtime error".
+    void SetRuntimeErrorSource();
 
     /// One member. For a put, the value is the last argument.
     virtual CVariant Call(TDispId id, uint32_t kind, std::span<CVariant> args) = 0;

@@ -108,6 +108,7 @@ CTextStream::CTextStream(const std::filesystem::path& path, IoMode mode, bool cr
     : CScriptObject(u"TextStream", kMembers),
       m_reading(mode == IoMode::Reading),
       m_unicode(format == TextFormat::Unicode) {
+    SetRuntimeErrorSource();
     int flags = O_CLOEXEC;
     switch (mode) {
     case IoMode::Reading:
@@ -137,10 +138,14 @@ CTextStream::CTextStream(const std::filesystem::path& path, IoMode mode, bool cr
 }
 
 CTextStream::CTextStream(std::function<std::string()> load)
-    : CScriptObject(u"TextStream", kMembers), m_load(std::move(load)), m_reading(true) {}
+    : CScriptObject(u"TextStream", kMembers), m_load(std::move(load)), m_reading(true) {
+    SetRuntimeErrorSource();
+}
 
 CTextStream::CTextStream(CDescriptor output)
-    : CScriptObject(u"TextStream", kMembers), m_file(std::move(output)), m_reading(false) {}
+    : CScriptObject(u"TextStream", kMembers), m_file(std::move(output)), m_reading(false) {
+    SetRuntimeErrorSource();
+}
 
 CTextStream::~CTextStream() = default;
 

@@ -55,10 +55,10 @@ WScript.Echo d.Count, n, s, k(0), k(1), k(500), d(2.5), d.Exists("k3"), d.Exists
          "501 500 1250498 2.5 k4 k1 2 False False\n"},
         {"errors", R"(On Error Resume Next
 Set d = CreateObject("Scripting.Dictionary")
-d.Add "a", 1 : d.Add "a", 2 : WScript.Echo Err.Number : Err.Clear
+d.Add "a", 1 : d.Add "a", 2 : WScript.Echo Err.Number, Err.Source : Err.Clear
 d.Remove "z" : WScript.Echo Err.Number : Err.Clear
 d.CompareMode = 1 : WScript.Echo Err.Number)",
-         "457\n32811\n5\n"},
+         "457 Microsoft VBScript runtime error\n32811\n5\n"},
     };
     ExpectOutputs(cases);
 }
@@ -110,14 +110,14 @@ WScript.Echo fso.FolderExists(root & "/sub"), fso.FileExists(root & "/y.log"), f
          "check.vbs\ny.log\nsub 1\nFalse True 0\n"},
         {"errors", R"(On Error Resume Next
 Set fso = CreateObject("Scripting.FileSystemObject")
-fso.OpenTextFile WScript.Arguments(0) & "/none.txt" : WScript.Echo Err.Number : Err.Clear
+fso.OpenTextFile WScript.Arguments(0) & "/none.txt" : WScript.Echo Err.Number, Err.Source : Err.Clear
 fso.GetFolder "/no/such/folder" : WScript.Echo Err.Number : Err.Clear
 fso.CreateFolder WScript.Arguments(0) : WScript.Echo Err.Number : Err.Clear
 Set t = fso.CreateTextFile(WScript.Arguments(0) & "/e.txt")
 x = t.ReadLine : WScript.Echo Err.Number : Err.Clear
 t.Close : Set t = fso.OpenTextFile(WScript.Arguments(0) & "/e.txt")
 x = t.ReadLine : WScript.Echo Err.Number)",
-         "53\n76\n58\n54\n62\n"},
+         "53 Microsoft VBScript runtime error\n76\n58\n54\n62\n"},
     };
     ExpectOutputs(cases);
 }

@@ -82,7 +82,14 @@ void StoreIndexed(TFrame& frame, CVariant& target, CArgs& args, const CVariant& 
     ThrowError(13);
 }
 
+// A variable that holds a fixed array (Dim a(3)) keeps it: nothing is assigned over it.
+bool HoldsFixedArray(const CVariant& target) {
+    return target.IsArray() && target.ArrayPtr()->IsFixed();
+}
+
 void Store(CVariant& target, CVariant value, bool isSet) {
+    if (HoldsFixedArray(target))
+        ThrowError(10);
     if (isSet) {
         if (!value.IsObject())
             ThrowError(424);
@@ -347,7 +354,8 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
 }
 
 void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
-    if (shape == EShape::Local && !value.IsObject() && !isSet && frame.cells[ref.index]) {
+    if (shape == EShape::Local && !value.IsObject() && !isSet && frame.cells[ref.index] &&
+        !HoldsFixedArray(*frame.cells[ref.index])) {
         *frame.cells[ref.index] = std::move(value);
         return;
     }
@@ -725,7 +733,7 @@ EFlow CAssign::Exec(TFrame& frame) const {
     if (m_slot >= 0) {
         CVariant result = value->Eval(frame);
         // A plain value into a local that exists: the common statement, without the general rules.
-        if (CVariant* cell = frame.cells[m_slot]; cell && !result.IsObject()) {
+        if (CVariant* cell = frame.cells[m_slot]; cell && !result.IsObject() && !HoldsFixedArray(*cell)) {
             *cell = std::move(result);
             return EFlow::Normal;
         }

@@ -32,3 +32,8 @@ For Each v In Array(1, 2, 3)
     If v = 2 Then Exit For
 Next
 Echo "after exit for", v
+' A fixed array stays: assigning over it fails, its elements take values
+Dim fixed(2)
+fixed = Array(1) : Echo "assign over fixed", Err.Number, UBound(fixed) : Err.Clear
+fixed(0) = "kept" : Echo fixed(0)
+Dim dynamic() : dynamic = Array(1) : Echo "assign over dynamic", Err.Number, UBound(dynamic)

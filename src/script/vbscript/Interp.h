@@ -344,3 +344,16 @@ private:
 
 /// The default value of an object for an assignment without Set.
 CVariant ValueForLet(CVariant value);
+
+/// The value as a variable takes it: a fixed array is fixed only in the variable that its Dim declared, so
+/// another variable takes a dynamic copy of it.
+inline CVariant Assignable(CVariant value) {
+    if (const CSafeArray* array = value.ArrayPtr(); array && array->IsFixed())
+        return CVariant(std::make_shared<CSafeArray>(array->Unfixed()));
+    return value;
+}
+/// Whether a variable holds the fixed array of its Dim, which nothing is assigned over (error 10).
+inline bool HoldsFixedArray(const CVariant& target) {
+    const CSafeArray* array = target.ArrayPtr();
+    return array && array->IsFixed();
+}

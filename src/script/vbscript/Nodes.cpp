@@ -70,7 +70,7 @@ void StoreIndexed(TFrame& frame, CVariant& target, CArgs& args, const CVariant& 
             ThrowError(9);
         if (isSet && !value.IsObject())
             ThrowError(424);
-        *element = isSet ? value : ValueForLet(value);
+        *element = isSet ? value : Assignable(ValueForLet(value));
         return;
     }
     if (target.IsObject()) {
@@ -82,11 +82,6 @@ void StoreIndexed(TFrame& frame, CVariant& target, CArgs& args, const CVariant& 
     ThrowError(13);
 }
 
-// A variable that holds a fixed array (Dim a(3)) keeps it: nothing is assigned over it.
-bool HoldsFixedArray(const CVariant& target) {
-    return target.IsArray() && target.ArrayPtr()->IsFixed();
-}
-
 void Store(CVariant& target, CVariant value, bool isSet) {
     if (HoldsFixedArray(target))
         ThrowError(10);
@@ -95,7 +90,7 @@ void Store(CVariant& target, CVariant value, bool isSet) {
             ThrowError(424);
         target = std::move(value);
     } else {
-        target = ValueForLet(std::move(value));
+        target = Assignable(ValueForLet(std::move(value)));
     }
 }
 
@@ -354,12 +349,13 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
 }
 
 void CNameExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
-    if (shape == EShape::Local && !value.IsObject() && !isSet && frame.cells[ref.index] &&
+    // Plain values take the short ways; objects and arrays the general rules.
+    if (shape == EShape::Local && !value.IsObject() && !value.IsArray() && !isSet && frame.cells[ref.index] &&
         !HoldsFixedArray(*frame.cells[ref.index])) {
         *frame.cells[ref.index] = std::move(value);
         return;
     }
-    if (shape == EShape::LocalElement && !value.IsObject() && !isSet && frame.cells[ref.index]) {
+    if (shape == EShape::LocalElement && !value.IsObject() && !value.IsArray() && !isSet && frame.cells[ref.index]) {
         CVariant* storage = frame.cells[ref.index];
         if (storage->IsArray()) {
             if (const CVariant* direct = DirectIndex(frame); direct && storage->ArrayPtr()->Dimensions() == 1) {
@@ -386,7 +382,7 @@ void CNameExpr::StoreAgain(TFrame& frame, CVariant& storage, CVariant index, CVa
 }
 
 void CNameExpr::AssignGeneral(TFrame& frame, CVariant value, bool isSet) const {
-    if (args.size() == 1 && !isSet && !value.IsObject() && IsVariable(ref.kind) &&
+    if (args.size() == 1 && !isSet && !value.IsObject() && !value.IsArray() && IsVariable(ref.kind) &&
         !((ref.kind == ERef::Global || ref.kind == ERef::Late) && (ref.global->proc || ref.global->isConst))) {
         CVariant* storage = Storage(frame);
         if (storage->IsArray() && storage->ArrayPtr()->Dimensions() == 1 && !args[0]->IsMissing()) {
@@ -733,7 +729,8 @@ EFlow CAssign::Exec(TFrame& frame) const {
     if (m_slot >= 0) {
         CVariant result = value->Eval(frame);
         // A plain value into a local that exists: the common statement, without the general rules.
-        if (CVariant* cell = frame.cells[m_slot]; cell && !result.IsObject() && !HoldsFixedArray(*cell)) {
+        if (CVariant* cell = frame.cells[m_slot];
+            cell && !result.IsObject() && !result.IsArray() && !HoldsFixedArray(*cell)) {
             *cell = std::move(result);
             return EFlow::Normal;
         }

@@ -238,7 +238,7 @@ CVariant CRuntime::CallProc(const TProc& proc, CInstance* me, CArgs& args) {
         if (arg.ref && !proc.params[i].byVal)
             cells.Pointers()[i + 1] = arg.ref;
         else
-            cells.Value(i + 1) = arg.ref ? *arg.ref : std::move(arg.value);
+            cells.Value(i + 1) = Assignable(arg.ref ? *arg.ref : std::move(arg.value));
     }
     for (const int slot : proc.lateSlots)
         cells.Pointers()[slot] = nullptr;
@@ -417,7 +417,9 @@ CVariant CRuntime::CallMember(CInstance& object, int index, uint32_t kind, CArgs
                         ThrowError(424);
                     field = value;
                 } else {
-                    field = ValueForLet(value);
+                    if (HoldsFixedArray(field))
+                        ThrowError(10);
+                    field = Assignable(ValueForLet(value));
                 }
                 return {};
             }
@@ -560,7 +562,9 @@ public:
             } else if (kind & (kInvokePut | kInvokePutRef)) {
                 if (args.size() != 1 || global.isConst)
                     return hr::kBadParamCount;
-                global.value = (kind & kInvokePutRef) ? args[0] : ValueForLet(args[0]);
+                if (HoldsFixedArray(global.value))
+                    ThrowError(10);
+                global.value = (kind & kInvokePutRef) ? args[0] : Assignable(ValueForLet(args[0]));
             } else {
                 if (!args.empty())
                     return hr::kBadParamCount;

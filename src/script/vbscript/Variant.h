@@ -203,6 +203,13 @@ public:
     /// Fixed arrays (Dim a(3)) cannot be resized; ReDim makes dynamic ones.
     bool IsFixed() const { return m_fixed; }
     void SetFixed(bool fixed) { m_fixed = fixed; }
+    /// A dynamic copy, unlocked.
+    CSafeArray Unfixed() const {
+        CSafeArray copy;
+        copy.m_bounds = m_bounds;
+        copy.m_elements = m_elements;
+        return copy;
+    }
     /// Locked while For Each walks it or while an element is passed by reference.
     int Locks() const { return m_locks; }
     void Lock() { ++m_locks; }

@@ -37,3 +37,9 @@ Dim fixed(2)
 fixed = Array(1) : Echo "assign over fixed", Err.Number, UBound(fixed) : Err.Clear
 fixed(0) = "kept" : Echo fixed(0)
 Dim dynamic() : dynamic = Array(1) : Echo "assign over dynamic", Err.Number, UBound(dynamic)
+' Only the variable of the Dim holds it fixed: a copy, a function's result or a ByVal parameter is dynamic
+copy = fixed : ReDim copy(4) : Echo "redim copy", Err.Number, UBound(copy), UBound(fixed) : Err.Clear
+Function Made() : Dim inner(1) : inner(0) = "made" : Made = inner : End Function
+got = Made() : got = Made() : Echo "result twice", Err.Number, got(0)
+Sub Takes(ByVal arr) : arr = "other" : Echo "byval", arr : End Sub
+Takes fixed : Echo "after byval", Err.Number, UBound(fixed)

@@ -691,8 +691,8 @@ private:
         return owner.release();
     }
 
-    // After `If c Then :`: whether only line breaks and colons follow up to a line that does not close the If
-    // on its own, so that the colon begins a block If.
+    // After `If c Then :`: whether nothing but colons stands after Then on its line, so that the colon begins a
+    // block If.
     bool IsBlockIfAfterColon() const {
         size_t ahead = 0;
         while (Peek(ahead).kind == ETok::Newline && !Peek(ahead).text.empty())

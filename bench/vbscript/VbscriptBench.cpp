@@ -185,13 +185,13 @@ void OneLineCheck(benchmark::State& state) {
     }
 }
 
-BENCHMARK_CAPTURE(Compare, Arithmetic, kCases[0])->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Compare, Calls, kCases[1])->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Compare, Concatenation, kCases[2])->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Compare, Sort, kCases[3])->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Compare, Lookup, kCases[4])->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Compare, TableRows, kCases[5])->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Compare, TableLookup, kCases[6])->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, Arithmetic, kCases[0])->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, Calls, kCases[1])->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, Concatenation, kCases[2])->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, Sort, kCases[3])->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, Lookup, kCases[4])->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, TableRows, kCases[5])->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compare, TableLookup, kCases[6])->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(Linearity)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChainedAppend)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneLineCheck)->Unit(benchmark::kMicrosecond);

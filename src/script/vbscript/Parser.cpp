@@ -541,12 +541,16 @@ private:
             AddClassProcedure(*cls, proc);
             return;
         }
-        // A procedure defined again replaces the one before: the last definition counts.
+        // A procedure defined again replaces the one before: the last definition counts. The one replaced
+        // stays until its names are resolved with the rest.
         const std::u16string key = FoldName(proc->name);
         if (m_declaredGlobals.count(key) ||
             std::any_of(m_consts.begin(), m_consts.end(), [&](const auto& c) { return FoldName(c.first) == key; }))
             Fail(1041);
-        m_newProcs[key] = proc;
+        PProc& place = m_newProcs[key];
+        if (place)
+            m_replacedProcs.push_back(std::move(place));
+        place = proc;
     }
 
     void AddClassProcedure(TClass& cls, const PProc& proc) {
@@ -1375,6 +1379,7 @@ private:
     std::unordered_map<std::u16string, std::u16string> m_declaredGlobals;
     std::vector<std::pair<std::u16string, CVariant>> m_consts;
     std::unordered_map<std::u16string, PProc> m_newProcs;
+    std::vector<PProc> m_replacedProcs;
     std::unordered_map<std::u16string, std::shared_ptr<TClass>> m_newClasses;
 };
 

@@ -113,6 +113,33 @@ def topic_faults(origin, topic, languages):
             yield f"{origin}: no help topic {topic} in help/{language}"
 
 
+# The names that Qt's own Korean gives the buttons of a wizard, which a text that names one must use.
+WIZARD_BUTTONS_KO = {"Back": "뒤로", "Next": "다음", "Finish": "완료", "Cancel": "취소"}
+
+
+def wording_faults():
+    """One English text reads the same in every window, a label "X :" as the text X does, and a text that
+    names a wizard's button by the name that the button shows."""
+    for language in sorted(path.name for path in (ROOT / "resources/translations").iterdir()):
+        seen = {}
+        for file in sorted((ROOT / "resources/translations" / language).glob("*.ts")):
+            for message in ElementTree.parse(file).iter("message"):
+                key = (message.findtext("source"), message.findtext("comment"))
+                seen.setdefault(key, {}).setdefault(message.findtext("translation"), file.name)
+        for (source, comment), translations in seen.items():
+            where = ", ".join(f"{text!r} in {name}" for text, name in translations.items())
+            if len(translations) > 1:
+                yield f"translations/{language}: {source!r} reads {where}"
+            bare = seen.get((source[:-2], comment), {}) if source.endswith(" :") else {}
+            if any(text[:-2] not in bare for text in translations) and bare:
+                yield f"translations/{language}: {source!r} reads {where}, but {source[:-2]!r} {' or '.join(bare)}"
+            if language != "ko":
+                continue
+            for button in re.findall(r"\b(Back|Next|Finish|Cancel) button", source):
+                if not all(f"{WIZARD_BUTTONS_KO[button]} 단추" in text for text in translations):
+                    yield f"translations/{language}: {source!r} names the button {button} otherwise: {where}"
+
+
 def faults():
     yield from link_faults()
     for file in sorted((ROOT / "src").rglob("*")):
@@ -134,6 +161,7 @@ def faults():
             if not (file.parent / picture).is_file():
                 yield f"{origin}: no picture {picture} in help/{file.parent.name}"
 
+    yield from wording_faults()
     for file in sorted((ROOT / "resources/translations").glob("*/*.ts")):
         for message in ElementTree.parse(file).iter("message"):
             source, translation = message.findtext("source"), message.find("translation")

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Access is denied.</source>
-        <translation>접근이 거부되었습니다.</translation>
+        <translation>액세스가 거부되었습니다.</translation>
     </message>
     <message>
         <source>The handle is invalid.</source>

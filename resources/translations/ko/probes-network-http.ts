@@ -95,7 +95,7 @@ SHA-256 지문:
     </message>
     <message>
         <source>Cookies :</source>
-        <translation>쿠키 목록 :</translation>
+        <translation>쿠키 :</translation>
     </message>
     <message>
         <source>&amp;Delete</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>RTT(ms)</source>
-        <translation>RTT(ms)</translation>
+        <translation>응답 시간(ms)</translation>
     </message>
     <message>
         <source>Status</source>

@@ -5,39 +5,39 @@
     <name>CInfoPageRenderer</name>
     <message>
         <source>DOWN alert.</source>
-        <translation>DOWN 알림.</translation>
+        <translation>장애 경고.</translation>
     </message>
     <message>
         <source>DOWN alert after Service was down %1 of %2 times recently.</source>
-        <translation>최근 %2번 중 %1번 서비스가 다운되면 DOWN 알림.</translation>
+        <translation>최근 %2회 중 %1회 장애 시 장애 경고.</translation>
     </message>
     <message>
         <source>DOWN alert after Service was down %1 times sequentially.</source>
-        <translation>서비스가 연속 %1번 다운되면 DOWN 알림.</translation>
+        <translation>연속 %1회 장애 시 장애 경고.</translation>
     </message>
     <message>
         <source>UP alert.</source>
-        <translation>UP 알림.</translation>
+        <translation>복구 경고.</translation>
     </message>
     <message>
         <source>Alert when detects DOWN</source>
-        <translation>DOWN을 감지할 때마다 알림</translation>
+        <translation>장애를 발견할 때마다 경고</translation>
     </message>
     <message>
         <source>Alert at 30 minutes interval</source>
-        <translation>30분 간격으로 알림</translation>
+        <translation>30분 간격으로 경고</translation>
     </message>
     <message>
         <source>Alert at an hour interval</source>
-        <translation>1시간 간격으로 알림</translation>
+        <translation>1시간 간격으로 경고</translation>
     </message>
     <message>
         <source>Alert at 6 hour interval</source>
-        <translation>6시간 간격으로 알림</translation>
+        <translation>6시간 간격으로 경고</translation>
     </message>
     <message>
         <source>Alert only once</source>
-        <translation>한 번만 알림</translation>
+        <translation>한 번만 경고</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -27,7 +27,7 @@ You can copy properties of [Monitoring] and [Alert] to the other Services.</sour
     </message>
     <message>
         <source>Scheduling</source>
-        <translation>스케줄</translation>
+        <translation>일정</translation>
     </message>
     <message>
         <source>Notifications</source>
@@ -35,11 +35,11 @@ You can copy properties of [Monitoring] and [Alert] to the other Services.</sour
     </message>
     <message>
         <source>Alert condition</source>
-        <translation>알림 조건</translation>
+        <translation>경고 조건</translation>
     </message>
     <message>
         <source>Alert interval</source>
-        <translation>알림 간격</translation>
+        <translation>경고 간격</translation>
     </message>
     <message>
         <source>Select one or more property items to copy.</source>
@@ -240,15 +240,15 @@ You can copy properties of [Monitoring] and [Alert] to the other Services.</sour
     <name>CEditOption2</name>
     <message>
         <source>Alert</source>
-        <translation>알림</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>DOWN alert (every failure)</source>
-        <translation>DOWN 알림 (실패할 때마다)</translation>
+        <translation>장애 경고 (장애마다)</translation>
     </message>
     <message>
         <source>DOWN alert after service was down N times out of recent M</source>
-        <translation>최근 M번 중 N번 서비스가 다운되면 DOWN 알림</translation>
+        <translation>최근 M회 중 N회 장애 시 장애 경고</translation>
     </message>
     <message>
         <source>N</source>
@@ -260,7 +260,7 @@ You can copy properties of [Monitoring] and [Alert] to the other Services.</sour
     </message>
     <message>
         <source>DOWN alert after service was down K times continuously</source>
-        <translation>서비스가 연속 K번 다운되면 DOWN 알림</translation>
+        <translation>연속 K회 장애 시 장애 경고</translation>
     </message>
     <message>
         <source>K</source>
@@ -268,7 +268,7 @@ You can copy properties of [Monitoring] and [Alert] to the other Services.</sour
     </message>
     <message>
         <source>UP alert (recovery)</source>
-        <translation>UP 알림 (복구)</translation>
+        <translation>복구 경고 (복구 시)</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -277,32 +277,32 @@ You can copy properties of [Monitoring] and [Alert] to the other Services.</sour
     <message>
         <source>You must not select [DOWN alert] with the others simultaneously.
 Condition [DOWN alert] contains the others.</source>
-        <translation>[DOWN 알림]은 다른 조건과 함께 선택할 수 없습니다.
-[DOWN 알림] 조건은 다른 조건을 포함합니다.</translation>
+        <translation>[장애 경고]는 다른 장애 조건과 함께 선택할 수 없습니다.
+[장애 경고] 조건이 다른 조건을 포함합니다.</translation>
     </message>
     <message>
         <source>You must select one or more out of Alert conditions.</source>
-        <translation>알림 조건을 하나 이상 선택해야 합니다.</translation>
+        <translation>경고 조건을 하나 이상 선택해야 합니다.</translation>
     </message>
     <message>
         <source>Alert when detects DOWN</source>
-        <translation>DOWN을 감지할 때마다 알림</translation>
+        <translation>장애를 발견할 때마다 경고</translation>
     </message>
     <message>
         <source>Alert at 30 minutes interval</source>
-        <translation>30분 간격으로 알림</translation>
+        <translation>30분 간격으로 경고</translation>
     </message>
     <message>
         <source>Alert at an hour interval</source>
-        <translation>1시간 간격으로 알림</translation>
+        <translation>1시간 간격으로 경고</translation>
     </message>
     <message>
         <source>Alert at 6 hour interval</source>
-        <translation>6시간 간격으로 알림</translation>
+        <translation>6시간 간격으로 경고</translation>
     </message>
     <message>
         <source>Alert only once</source>
-        <translation>한 번만 알림</translation>
+        <translation>한 번만 경고</translation>
     </message>
 </context>
 <context>
@@ -896,7 +896,7 @@ If you select all, this may take a few minutes.</source>
         <source>If you do not want to add, deselect it.
 Please enter the name and description. Click Finish button.</source>
         <translation>추가하지 않을 항목은 선택을 해제하십시오.
-이름과 설명을 입력하고 마침 단추를 누르십시오.</translation>
+이름과 설명을 입력하고 완료 단추를 누르십시오.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1322,23 +1322,23 @@ Specify the folder to save the report.</source>
     <name>TCommonTexts</name>
     <message>
         <source>Alert when detects DOWN</source>
-        <translation>DOWN을 감지할 때마다 알림</translation>
+        <translation>장애를 발견할 때마다 경고</translation>
     </message>
     <message>
         <source>Alert at 30 minutes interval</source>
-        <translation>30분 간격으로 알림</translation>
+        <translation>30분 간격으로 경고</translation>
     </message>
     <message>
         <source>Alert at an hour interval</source>
-        <translation>1시간 간격으로 알림</translation>
+        <translation>1시간 간격으로 경고</translation>
     </message>
     <message>
         <source>Alert at 6 hour interval</source>
-        <translation>6시간 간격으로 알림</translation>
+        <translation>6시간 간격으로 경고</translation>
     </message>
     <message>
         <source>Alert only once</source>
-        <translation>한 번만 알림</translation>
+        <translation>한 번만 경고</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -1358,19 +1358,19 @@ Specify the folder to save the report.</source>
     </message>
     <message>
         <source>DOWN alert</source>
-        <translation>DOWN 알림</translation>
+        <translation>장애 경고</translation>
     </message>
     <message>
         <source>DOWN alert after Service was down (%1 of %2) times recently</source>
-        <translation>최근 %2번 중 %1번 서비스가 다운되면 DOWN 알림</translation>
+        <translation>최근 %2회 중 %1회 장애 시 장애 경고</translation>
     </message>
     <message>
         <source>DOWN alert after Service was down %1 times sequentially</source>
-        <translation>서비스가 연속 %1번 다운되면 DOWN 알림</translation>
+        <translation>연속 %1회 장애 시 장애 경고</translation>
     </message>
     <message>
         <source>UP alert</source>
-        <translation>UP 알림</translation>
+        <translation>복구 경고</translation>
     </message>
     <message>
         <source>Copying properties...</source>

@@ -191,14 +191,6 @@
         <translation>모니터링(&amp;M)</translation>
     </message>
     <message>
-        <source>ON</source>
-        <translation>켜기</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>끄기</translation>
-    </message>
-    <message>
         <source>all ON</source>
         <translation>모두 켜기</translation>
     </message>
@@ -213,6 +205,16 @@
     <message>
         <source>None</source>
         <translation>없음</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <comment>switch</comment>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <comment>switch</comment>
+        <translation>끄기</translation>
     </message>
 </context>
 </TS>

@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Status :</source>
-        <translation>결과 :</translation>
+        <translation>상태 :</translation>
     </message>
     <message>
         <source>Reply code :</source>
@@ -109,7 +109,7 @@ Reply message : %8</source>
 서버 : %2
 서비스 : %3
 %4 %5
-결과 : %6
+상태 : %6
 응답 코드 : %7
 응답 메시지 : %8</translation>
     </message>
@@ -134,7 +134,7 @@ Reply message : %8</source>
     </message>
     <message>
         <source>RTT (ms)</source>
-        <translation>응답 시간 (ms)</translation>
+        <translation>응답 시간(ms)</translation>
     </message>
     <message>
         <source>Status</source>

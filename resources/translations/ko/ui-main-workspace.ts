@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>SMS Korea</source>
-        <translation>SMS(국내)</translation>
+        <translation>SMS 한국</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Execute Application</source>
-        <translation>프로그램 실행</translation>
+        <translation>응용 프로그램 실행</translation>
     </message>
     <message>
         <source>Execute VB Script</source>

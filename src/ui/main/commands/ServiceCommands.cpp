@@ -53,7 +53,9 @@ void CServiceCommands::AddMenus(QMenu& menu, const std::vector<int>& serviceIds,
 
     QMenu* monitoring = menu.addMenu(tr("&Monitoring"));
     for (const bool on : {true, false}) {
-        const QString text = only ? (on ? tr("ON") : tr("OFF")) : (on ? tr("all ON") : tr("all OFF"));
+        // A command to switch monitoring, where the same words elsewhere name a setting's state.
+        const QString text =
+            only ? (on ? tr("ON", "switch") : tr("OFF", "switch")) : (on ? tr("all ON") : tr("all OFF"));
         QAction* action = monitoring->addAction(text, [=, this] { report({}, SetMonitoring(serviceIds, on)); });
         action->setObjectName(on ? "monitoringOn" : "monitoringOff");
         Mark(action, only && only->IsEnabled() == on);

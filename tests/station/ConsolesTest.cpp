@@ -17,7 +17,9 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <cmath>
 #include <fstream>
+#include <map>
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -273,6 +275,61 @@ TEST_F(Consoles, TheGraphConsoleWrapsItsCellsAtTheWindowsWidth) {
         QTest::keyClick(&view, key.key(), key.keyboardModifiers());
         EXPECT_EQ(view.Selected(), selected) << key.key();
     }
+}
+
+/// How far the most distinct colour of the area stands out from its most common one, by relative luminance.
+double TextContrast(const QImage& image, const QRect& area) {
+    const auto luminance = [](QRgb rgb) {
+        const auto linear = [](int channel) {
+            const double value = channel / 255.0;
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+    };
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    const double background =
+        luminance(std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first);
+    double best = 1;
+    for (const auto& [rgb, count] : counts) {
+        const auto [darker, lighter] = std::minmax(background, luminance(rgb));
+        best = std::max(best, (lighter + 0.05) / (darker + 0.05));
+    }
+    return best;
+}
+
+TEST_F(Consoles, EveryCellsTitleCanBeReadOnItsBackground) {
+    SetTestPollScript([](TTestPoll& poll) {
+        return TPollOutcome{.status = poll.host == "10.0.0.2" ? EXT_STATUS_ERROR : EXT_STATUS_OK, .rtt = 20};
+    });
+    AddService("10.0.0.1");
+    AddService("10.0.0.2");
+    RunCycle();
+    const int defaultColour = Env().Options()->graph_titlecolor;
+    InBothLanguages([&] {
+        Frame().Windows().DestroyViews();
+        CConsoleFrame& console = Console(Command::ShowGraph, nullptr);
+        auto& view = dynamic_cast<CConsoleGraphView&>(console.View());
+        GiveWidth(*view.viewport(), 640);
+        for (const int titleColour : {defaultColour, 0x000080, 0xffffff, 0x000000}) {
+            TGraphOptions graph = *Env().Options();
+            graph.graph_titlecolor = titleColour;
+            ASSERT_TRUE(Env().SetGraphSettings(graph));
+            Doc().RefreshAllViews();
+            QCoreApplication::processEvents();
+            const QImage shot = view.viewport()->grab().toImage();
+            for (size_t index = 0; index < view.Cells().size(); ++index) {
+                // The title is the cell's bottom line, inside its border.
+                const QRect cell = view.Layout().CellRect(index);
+                const QRect title(cell.left() + 2, cell.bottom() - 14, cell.width() - 4, 13);
+                EXPECT_GE(TextContrast(shot, title), 4.5)
+                    << view.Cells()[index]->Device().Address() << " with the title colour " << std::hex << titleColour;
+            }
+            ExpectFits(*console.parentWidget(), fmt::format("graph-titles-{:06x}", titleColour));
+        }
+    });
 }
 
 TEST_F(Consoles, FiltersTitlesAndHistoryFollowTheChoices) {

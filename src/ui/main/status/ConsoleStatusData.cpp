@@ -5,6 +5,9 @@
 #include "core/model/ResultTexts.h"
 #include "ui/common/Colors.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kFailuresPerMark = 5;
@@ -21,6 +24,30 @@ void Fail(TConsoleStatusEntry& entry, int status, int errorCount) {
         entry.status = status;
     entry.state = NodeState::Error;
     entry.errorCount = std::max(entry.errorCount, errorCount);
+}
+
+/// The relative luminance of a colour, as the contrast of two colours is reckoned from it.
+double Luminance(const QColor& color) {
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) + 0.0722 * linear(color.blue());
+}
+
+double Contrast(const QColor& one, const QColor& other) {
+    const auto [darker, lighter] = std::minmax(Luminance(one), Luminance(other));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+/// The chosen title colour where it can be read on the cell's background, else black or white, whichever stands
+/// out more: a failing cell is red whatever colour the options give its title. The grey of a service that is not
+/// monitored is meant to recede, and stays.
+QColor ReadableOn(const QColor& text, const QColor& background) {
+    constexpr double kReadableContrast = 4.5;
+    if (Contrast(text, background) >= kReadableContrast)
+        return text;
+    return Contrast(Qt::black, background) >= Contrast(Qt::white, background) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 TGraphLook ColorsOf(const TGraphOptions& options, bool enabled) {
@@ -74,6 +101,8 @@ void CConsoleStatusData::DrawGraph(QPainter& painter, QPoint origin, CServiceNod
         return;
     const auto options = m_doc.Env().Options();
     TGraphLook look = ColorsOf(*options, service.IsEnabled());
+    if (service.IsEnabled())
+        look.titleText = ReadableOn(look.titleText, background);
     look.title = ToQString(GetGraphTitle(*options, service));
     look.unit = service.GetPlugin() ? GetValueLabels(&service).unit : QString();
     entry->series->Draw(painter, origin, look, background);

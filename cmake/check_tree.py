@@ -124,7 +124,8 @@ def wording_faults():
         seen = {}
         for file in sorted((ROOT / "resources/translations" / language).glob("*.ts")):
             for message in ElementTree.parse(file).iter("message"):
-                key = (message.findtext("source"), message.findtext("comment"))
+                # "Down alert" in a message and "DOWN alert" on a page are one word.
+                key = (message.findtext("source").lower(), message.findtext("comment"))
                 seen.setdefault(key, {}).setdefault(message.findtext("translation"), file.name)
         for (source, comment), translations in seen.items():
             where = ", ".join(f"{text!r} in {name}" for text, name in translations.items())

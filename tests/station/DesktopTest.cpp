@@ -85,8 +85,8 @@ const TLanguage kLanguages[] = {
      "Reply: 10061 The connection was refused.", "E-mail", "Success. Recipient:ops@mail.test Down alert",
      "<b>1</b>failing"},
     {"Korean", "ko_KR.UTF-8", "+ 응답", "정상", "네트워크 오류", "연결이 거부되었습니다.",
-     "[장애 알림] web HTTP: 네트워크 오류", "서버: web (10.20.30.5)\n서비스: HTTP\n상태: 네트워크 오류\n",
-     "응답: 10061 연결이 거부되었습니다.", "전자 메일", "Success. Recipient:ops@mail.test 장애 알림", "<b>1</b>장애"},
+     "[장애 경고] web HTTP: 네트워크 오류", "서버: web (10.20.30.5)\n서비스: HTTP\n상태: 네트워크 오류\n",
+     "응답: 10061 연결이 거부되었습니다.", "전자 메일", "Success. Recipient:ops@mail.test 장애 경고", "<b>1</b>장애"},
 };
 
 void PrintTo(const TLanguage& language, std::ostream* out) {

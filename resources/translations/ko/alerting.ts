@@ -12,11 +12,11 @@
     <name>CAlertSender</name>
     <message>
         <source>Down alert</source>
-        <translation>장애 알림</translation>
+        <translation>장애 경고</translation>
     </message>
     <message>
         <source>Up alert</source>
-        <translation>복구 알림</translation>
+        <translation>복구 경고</translation>
     </message>
     <message>
         <source>The notification log cannot be written, and the delivery is not recorded.

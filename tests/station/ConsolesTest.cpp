@@ -294,8 +294,8 @@ double TextContrast(const QImage& image, const QRect& area) {
         luminance(std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first);
     double best = 1;
     for (const auto& [rgb, count] : counts) {
-        const auto [darker, lighter] = std::minmax(background, luminance(rgb));
-        best = std::max(best, (lighter + 0.05) / (darker + 0.05));
+        const double other = luminance(rgb);
+        best = std::max(best, (std::max(background, other) + 0.05) / (std::min(background, other) + 0.05));
     }
     return best;
 }

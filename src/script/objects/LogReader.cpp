@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-void TLogDay::Note(const TLogTrouble& trouble) {
+void TSharedLogDay::Note(const TLogTrouble& trouble) {
     if (std::ranges::find(troubles, trouble) == troubles.end())
         troubles.push_back(trouble);
 }
 
-CLogSet::CLogSet(std::shared_ptr<TLogDay> day, int serviceId, bool withMessages) : m_day(std::move(day)) {
+CLogSet::CLogSet(std::shared_ptr<TSharedLogDay> day, int serviceId, bool withMessages) : m_day(std::move(day)) {
     m_position.withMessages = withMessages;
     Take(m_day->log.GetFirst(serviceId, m_record, m_position));
 }
@@ -41,7 +41,7 @@ void CLogSet::Take(bool found) {
 
 bool CLogReader::Open(const TDayFiles& files) {
     // A reader that is opened again reads the new day.
-    m_day = std::make_shared<TLogDay>();
+    m_day = std::make_shared<TSharedLogDay>();
     if (m_day->log.Open(files, CPollingLog::Mode::ReadOnly))
         return true;
     // Without a data file the day has no log, which is no trouble.

@@ -7,7 +7,7 @@
 #include <vector>
 
 /// The day that a reader and its sets share, with what could not be read of it.
-struct TLogDay {
+struct TSharedLogDay {
     CPollingLog log;
     std::vector<TLogTrouble> troubles;
 
@@ -22,7 +22,7 @@ public:
     static constexpr size_t kMaxMessageBytes = 2047;
 
     /// Without messages, the texts are neither read nor missed.
-    CLogSet(std::shared_ptr<TLogDay> day, int serviceId, bool withMessages = true);
+    CLogSet(std::shared_ptr<TSharedLogDay> day, int serviceId, bool withMessages = true);
 
     /// Whether there is no current record.
     bool AtEnd() const { return m_atEnd; }
@@ -40,7 +40,7 @@ public:
 private:
     void Take(bool found);
 
-    std::shared_ptr<TLogDay> m_day;
+    std::shared_ptr<TSharedLogDay> m_day;
     TPollingLog m_record;
     TLogPosition m_position;
     std::string m_message;
@@ -51,7 +51,7 @@ private:
 /// Reads the polling log of one day, never writing it; the station may write it at the same time.
 class CLogReader {
 public:
-    CLogReader() : m_day(std::make_shared<TLogDay>()) {}
+    CLogReader() : m_day(std::make_shared<TSharedLogDay>()) {}
 
     /// False when the day has no data file, or when it cannot be read: Troubles then says why.
     bool Open(const TDayFiles& files);
@@ -64,5 +64,5 @@ public:
     const std::vector<TLogTrouble>& Troubles() const { return m_day->troubles; }
 
 private:
-    std::shared_ptr<TLogDay> m_day;
+    std::shared_ptr<TSharedLogDay> m_day;
 };

@@ -343,8 +343,6 @@ private:
         m_stop->setEnabled(scanning);
         for (QWidget* widget : findChildren<QLineEdit*>())
             SetRowVisible(widget, !scanning);
-        if (wizard())
-            wizard()->button(QWizard::CancelButton)->setEnabled(true);
     }
 
     CStationDoc& m_doc;
@@ -372,6 +370,10 @@ public:
         setOption(NoBackButtonOnStartPage);
         for (QWizardPage* page : std::initializer_list<QWizardPage*>{m_range, m_types, m_scan})
             addPage(page);
+        // The wizard sets its buttons on each change of page or of the page's state; while the scan runs only
+        // Stop is to be pressed.
+        connect(this, &QWizard::currentIdChanged, this, &CNewDeviceWizard::HoldButtonsWhileScanning);
+        connect(m_scan, &QWizardPage::completeChanged, this, &CNewDeviceWizard::HoldButtonsWhileScanning);
     }
 
     const TNewServers& Result() const { return m_scan->Result(); }
@@ -383,6 +385,12 @@ public:
     }
 
 private:
+    void HoldButtonsWhileScanning() {
+        const bool scanning = currentPage() == m_scan && m_scan->IsScanning();
+        button(BackButton)->setEnabled(!scanning && button(BackButton)->isEnabled());
+        button(CancelButton)->setEnabled(!scanning);
+    }
+
     CRangePage* m_range;
     CTypesPage* m_types;
     CScanPage* m_scan;

@@ -193,9 +193,16 @@ TEST_F(Setup, AScanShowsItsRowsAndProgressAndStopKeepsTheRowsFound) {
             ASSERT_NE(progress, nullptr);
             EXPECT_FALSE(progress->text().isEmpty());
             EXPECT_FALSE(Child<QLineEdit>(wizard, "name").isVisible());
+            // Stop is the one button to press while the scan runs.
+            for (const QWizard::WizardButton which :
+                 {QWizard::BackButton, QWizard::FinishButton, QWizard::CancelButton})
+                EXPECT_FALSE(wizard.button(which)->isEnabled()) << which;
             ExpectFits(wizard, "new-server-scanning");
             Click(wizard, "stop");
             ASSERT_TRUE(WaitUntil([&] { return hosts->topLevelItemCount() == 1; }));
+            for (const QWizard::WizardButton which :
+                 {QWizard::BackButton, QWizard::FinishButton, QWizard::CancelButton})
+                EXPECT_TRUE(wizard.button(which)->isEnabled()) << which;
             EXPECT_THAT(HostRows(*hosts), ElementsAre(StartsWith("10.99.0.3 +")));
             // Its services were still to be asked for, so it waits to be chosen.
             auto* list = qobject_cast<QTreeWidget*>(Usable(wizard, "hosts"));

@@ -182,32 +182,65 @@ TEST_F(MainFrame, EveryKeyWorksWhereverTheFocusIs) {
     RunCycle();
     const auto activeTitle = [this] { return Frame().Windows().ActiveView()->windowTitle().toStdString(); };
     const bool resultsShown = Frame().Results().isVisible();
+    std::vector<std::string> dialogs;
+    User().OnAnyDialog([&](QDialog& dialog) { dialogs.push_back(dialog.objectName().toStdString()); });
+    const auto helpShown = [] {
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (dynamic_cast<const CHelpWindow*>(window) && window->isVisible())
+                return true;
+        }
+        return false;
+    };
+    const auto closeHelp = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (dynamic_cast<CHelpWindow*>(window))
+                window->close();
+        }
+    };
     struct TCase {
+        const char* name;
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         std::function<bool()> done;
     };
     const TCase cases[] = {
-        {Qt::Key_W, [&] { return !Frame().Workspace().isVisible(); }},
-        {Qt::Key_W, [&] { return Frame().Workspace().isVisible(); }},
-        {Qt::Key_R, [&] { return Frame().Results().isVisible() != resultsShown; }},
-        {Qt::Key_R, [&] { return Frame().Results().isVisible() == resultsShown; }},
-        {Qt::Key_N, [&] { return activeTitle().starts_with("Notification"); }},
-        {Qt::Key_S, [&] { return activeTitle().starts_with("Summary"); }},
-        {Qt::Key_I, [&] { return activeTitle().starts_with("Icon"); }},
-        {Qt::Key_G, [&] { return activeTitle().starts_with("Graph"); }},
-        {Qt::Key_O, [&] { return activeTitle().starts_with("LogGraph"); }},
-        {Qt::Key_N, [&] { return activeTitle().starts_with("Notification"); }},
-        {Qt::Key_L, [&] { return activeTitle().starts_with("Log"); }},
+        {"F7", Qt::Key_F7, {}, [&] { return Engine().IsRunning(); }},
+        {"F8", Qt::Key_F8, {}, [&] { return !Engine().IsRunning(); }},
+        {"F3", Qt::Key_F3, {}, [&] { return dialogs.size() == 1; }},
+        {"Ctrl+F", Qt::Key_F, Qt::ControlModifier, [&] { return dialogs.size() == 1; }},
+        {"Ctrl+P", Qt::Key_P, Qt::ControlModifier, [&] { return dialogs.size() == 1; }},
+        {"F1", Qt::Key_F1, {}, helpShown},
+        {"Shift+F1", Qt::Key_F1, Qt::ShiftModifier, helpShown},
+        {"Ctrl+W", Qt::Key_W, Qt::ControlModifier, [&] { return !Frame().Workspace().isVisible(); }},
+        {"Ctrl+W", Qt::Key_W, Qt::ControlModifier, [&] { return Frame().Workspace().isVisible(); }},
+        {"Ctrl+R", Qt::Key_R, Qt::ControlModifier, [&] { return Frame().Results().isVisible() != resultsShown; }},
+        {"Ctrl+R", Qt::Key_R, Qt::ControlModifier, [&] { return Frame().Results().isVisible() == resultsShown; }},
+        {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, [&] { return activeTitle().starts_with("Notification"); }},
+        {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, [&] { return activeTitle().starts_with("Summary"); }},
+        {"Ctrl+I", Qt::Key_I, Qt::ControlModifier, [&] { return activeTitle().starts_with("Icon"); }},
+        {"Ctrl+G", Qt::Key_G, Qt::ControlModifier, [&] { return activeTitle().starts_with("Graph"); }},
+        {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, [&] { return activeTitle().starts_with("LogGraph"); }},
+        {"Ctrl+L", Qt::Key_L, Qt::ControlModifier, [&] { return activeTitle().starts_with("Log -"); }},
+        {"F6", Qt::Key_F6, {}, [&] { return !Frame().Windows().isAncestorOf(QApplication::focusWidget()); }},
+        {"Shift+F6", Qt::Key_F6, Qt::ShiftModifier,
+         [&] { return !Frame().Windows().isAncestorOf(QApplication::focusWidget()); }},
     };
-    // The focus lies in a child window that has keys of its own.
-    for (const Command place : {Command::ShowLog, Command::ShowIcons}) {
-        for (const auto& [key, done] : cases) {
+    // The focus lies in a child window, most often in a list that has keys of its own.
+    for (const Command place : {Command::ShowLog, Command::ShowIcons, Command::ShowGraph, Command::ShowLogGraph,
+                                Command::ShowAlertLog, Command::ShowSummary}) {
+        for (const auto& [name, key, modifiers, done] : cases) {
             Select(&service);
             Trigger(place);
-            Frame().Windows().ActiveView()->findChild<QAbstractItemView*>()->setFocus();
-            Press(key, Qt::ControlModifier);
-            EXPECT_TRUE(done()) << "Ctrl+" << QKeySequence(key).toString().toStdString() << " in "
-                                << static_cast<int>(place) << ": " << activeTitle();
+            QWidget* view = Frame().Windows().ActiveView();
+            QWidget* focus = view->findChild<QAbstractItemView*>();
+            if (!focus)
+                focus = view->findChild<QTextBrowser*>();
+            (focus ? focus : view)->setFocus();
+            dialogs.clear();
+            const std::string where = view->windowTitle().toStdString();
+            Press(key, modifiers);
+            EXPECT_TRUE(done()) << name << " in " << where << ", now in " << activeTitle();
+            closeHelp();
         }
     }
     qInstallMessageHandler(previous);

@@ -265,6 +265,7 @@ TEST_F(MainFrame, TheStatusBarShowsTheLockKeysWhereTheDisplayTellsThem) {
     }));
     const std::vector<QString> seen{before, caps()};
     EXPECT_THAT(seen, testing::UnorderedElementsAre("", "CAP"));
+    ExpectFits(Frame(), "status-locks");
     RunTool("xdotool", {"key", "Caps_Lock"});
 }
 

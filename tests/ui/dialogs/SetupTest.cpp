@@ -47,6 +47,9 @@ protected:
                 whileScanning(wizard);
             EXPECT_TRUE(WaitUntil([&] { return wizard.button(QWizard::FinishButton)->isEnabled(); }, 30s));
             took = std::chrono::duration_cast<std::chrono::milliseconds>(watch.Elapsed());
+            EXPECT_TRUE(wizard.button(QWizard::BackButton)->isEnabled() &&
+                        wizard.button(QWizard::CancelButton)->isEnabled())
+                << "the scan has ended";
             ExpectFits(wizard, "new-server-found");
             Type(wizard, "name", "lab");
             Click(*wizard.button(QWizard::FinishButton));

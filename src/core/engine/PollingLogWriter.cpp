@@ -117,10 +117,11 @@ void CPollingLogWriter::Add(const CPollResult& result) {
         m_held.waiting.push_back(result);
 }
 
-// While the files take what they are given, a cycle holds as much as it likes: most of it is written already.
+// While the files take what they are given, a cycle holds as much as it likes: most of it is written already. Once
+// they have failed, what the open files keep waiting counts too, until a cycle has passed without trouble.
 bool CPollingLogWriter::Hold(const CPollResult& result) {
     const size_t bytes = FootprintOf(result);
-    const bool healthy = m_log.IsOpen() && !m_troubleInCycle;
+    const bool healthy = m_log.IsOpen() && !m_troubleInCycle && !m_troubleTold;
     if (!healthy && m_held.bytes + bytes > m_mostHeldBytes) {
         m_lost.Add(result.pollTime);
         return false;

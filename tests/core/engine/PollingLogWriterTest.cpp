@@ -174,6 +174,32 @@ TEST_F(LogWriter, WhatDoesNotFitIntoMemoryIsToldOnceWithItsTimes) {
                                        .Times(1));
 }
 
+TEST_F(LogWriter, WhatAnOpenLogCannotTakeIsBoundedAcrossCycles) {
+    CSmallDisk disk;
+    Env().SetLoggingSettings({30, disk.Path()});
+    CPollingLogWriter writer(Env(), Clock(), 3 * (sizeof(CPollResult) + 5010));
+    ASSERT_TRUE(writer.OpenToday());
+    writer.Add(PolledAt("2026-03-02T09:59:00", "09:59:00"));
+    writer.OnCycleEnded();
+    disk.Fill();
+    for (const char* time : {"10:00:00", "10:01:00", "10:02:00", "10:03:00", "10:04:00"}) {
+        // A new text each time, which the full message file cannot take.
+        CPollResult result = PolledAt((std::string("2026-03-02T") + time).c_str(), time);
+        result.message = std::string(5000, time[4]);
+        writer.Add(result);
+        writer.OnCycleEnded();
+    }
+    disk.Free();
+    writer.OnCycleEnded();
+    writer.Close();
+
+    EXPECT_THAT(Codes({2026, 3, 2}), ElementsAre("09:59:00", "10:00:00", "10:01:00", "10:02:00"));
+    EXPECT_THAT(m_notices.Texts(), Contains("2 results polled from 2026-03-02 10:03:00 to 2026-03-02 10:04:00 "
+                                            "could not be kept in the polling log, as it could not be written "
+                                            "for too long.")
+                                       .Times(1));
+}
+
 TEST_F(LogWriter, TextsThatCouldNotBeWrittenFollowTheirRecords) {
     CSmallDisk disk;
     Env().SetLoggingSettings({30, disk.Path()});

@@ -70,6 +70,15 @@ public:
         return service->Id();
     }
 
+    /// A service of the probe `type` with the settings `isp` below the server's address.
+    int AddDatabase(const std::string& type, const std::string& isp) {
+        CDeviceNode* device = m_doc.AddDevice({.groupName = "Databases", .address = "127.0.0.1"});
+        CServiceNode* service = device ? m_doc.CreateService(*device, type) : nullptr;
+        if (!service || !service->SaveConfig("<isp><server host=127.0.0.1></server>" + isp + "</isp>"))
+            throw std::runtime_error("no service could be added");
+        return service->Id();
+    }
+
     /// As many HTTP services of one server as asked, in one transaction; returns their ids.
     std::vector<int> AddHttpServices(size_t count, const std::string& url) {
         CServiceNode* first = m_doc.FindService(AddHttp("127.0.0.1", url));
@@ -243,6 +252,29 @@ TEST(Station, EndsSoonOnASignalDuringAPollAndKeepsTheResultsItHad) {
     EXPECT_EQ(station.Wait(CDeadline(10s)), 0) << station.ErrorOutput();
     EXPECT_LT(std::chrono::steady_clock::now() - signalled, 3s);
     EXPECT_THAT(LoggedStatuses(logFolder, healthy), ElementsAre(EXT_STATUS_OK));
+}
+
+TEST(Station, EndsSoonOnASignalWhileEveryDatabaseServerIsSilent) {
+    const CScriptedPeer silentMySql(CScriptedPeer::Silent(), 3306);
+    const CScriptedPeer silentSqlServer(CScriptedPeer::Silent(), 1433);
+    {
+        CPreparedHome home;
+        const std::string odbc = R"(<conn str="DRIVER={MariaDB Unicode};SERVER=127.0.0.1;PORT=3306;UID=ops"></conn>)";
+        for (const char* type : {"ORACLE", "Sybase", "Informix"})
+            home.AddDatabase(type, odbc);
+        home.AddDatabase("MySQL", "<mysql uid=ops></mysql>");
+        home.AddDatabase("MSSQL", "<mssql catalog=shop uid=ops></mssql>");
+        home.SetPollTimeout(120);
+    }
+    CProcess station = StartStation(Station());
+    ASSERT_TRUE(WaitUntil([&] { return silentMySql.ConnectionCount() == 4 && silentSqlServer.ConnectionCount() == 1; }))
+        << station.ErrorOutput();
+    std::this_thread::sleep_for(500ms);
+
+    const auto signalled = std::chrono::steady_clock::now();
+    station.Signal(SIGTERM);
+    EXPECT_EQ(station.Wait(CDeadline(20s)), 0) << station.ErrorOutput();
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 3s);
 }
 
 TEST(Station, KilledAtAnyMomentLosesNoMoreThanTheRunningCycle) {

@@ -81,6 +81,24 @@ TEST_F(WebServerHost, ReportsAHostThatCannotServe) {
     EXPECT_EQ(Start(missing), TWebHostStart::Failed);
 }
 
+TEST_F(WebServerHost, NamesWhatItCannotServeOn) {
+    const CScriptedPeer occupant(CScriptedPeer::Silent(), 8081);
+    const std::string folder = m_folder.Path().string();
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"none", "8081", folder}, "0.0.0.0:8081: "},
+        {{"127.0.0.1", "0", folder}, "127.0.0.1:0: "},
+        {{"none", "8080", ""}, "The web server has no root folder to publish."},
+    };
+    for (const auto& [arguments, named] : cases) {
+        TCommand command{ProgramFolder() / "webhost", {"-start"}};
+        command.arguments.insert(command.arguments.end(), arguments.begin(), arguments.end());
+        command.arguments.emplace_back("");
+        const TProcessResult result = RunProcess(command, CDeadline(60s));
+        EXPECT_EQ(result.exitCode, EXIT_FAILURE) << named;
+        EXPECT_THAT(result.errorOutput, StartsWith(named));
+    }
+}
+
 TEST_F(WebServerHost, GivesUpOnAHostThatDoesNotAnswer) {
     CWebServerHost mute(nullptr, "/bin/true", 200ms);
     EXPECT_EQ(Start(mute), TWebHostStart::NoVerdict);

@@ -13,5 +13,9 @@
         <translation>사용법: webhost -start IP|none 포트 루트폴더 기본문서
         webhost -stop</translation>
     </message>
+    <message>
+        <source>The web server has no root folder to publish.</source>
+        <translation>웹 서버가 게시할 루트 폴더가 지정되지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

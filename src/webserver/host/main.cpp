@@ -36,7 +36,12 @@ int Serve(const char* address, const char* port, const char* rootFolder, const c
     std::optional<CNamedLock> running = CNamedLock::TryAcquire(kWebHostLockName);
     if (!running)
         PostNotice(QCoreApplication::translate("WebHost", "The web server is already running."));
-    const int slot = running ? StartHttpServer(&info) : kNoHttpServer;
+    // An empty folder has no path that a failure could name.
+    const bool hasRoot = *rootFolder != '\0';
+    if (running && !hasRoot)
+        PostNotice(QCoreApplication::translate("WebHost", "The web server has no root folder to publish."),
+                   TNotice::Level::Error);
+    const int slot = running && hasRoot ? StartHttpServer(&info) : kNoHttpServer;
     if (slot == kNoHttpServer) {
         running.reset();
         status.Write(kStartFailed);

@@ -3,6 +3,8 @@
 #include "platform/Errors.h"
 #include "webserver/http/HttpResponder.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 std::string_view TextOf(const char* text) {
@@ -12,7 +14,9 @@ std::string_view TextOf(const char* text) {
 sockaddr_in ListenAddress(const THttpServerInfo& info) {
     const auto address = TextOf(info.Address).empty() ? TAddress{INADDR_ANY} : TAddress::Parse(info.Address);
     if (!address || info.Port == 0)
-        throw CSystemError(kErrorInvalidParameter, "bind");
+        throw CSystemError(
+            kErrorInvalidParameter, "bind",
+            fmt::format("{}:{}", TextOf(info.Address).empty() ? "0.0.0.0" : TextOf(info.Address), info.Port));
     return address->WithPort(info.Port);
 }
 

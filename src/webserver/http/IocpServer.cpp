@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <fmt/format.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 
@@ -18,19 +19,22 @@ constexpr auto kPauseAfterError = 50ms;
 constexpr int kMaxUnsentBytes = 64 << 10;
 
 CDescriptor OpenListener(const sockaddr_in& address) {
+    // A failure names the address and port, as the folder names a file.
+    const std::string where =
+        fmt::format("{}:{}", TAddress{ntohl(address.sin_addr.s_addr)}.ToString(), ntohs(address.sin_port));
     CDescriptor listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!listener)
-        ThrowErrno("socket");
+        ThrowErrno("socket", where);
     const int on = 1;
     setsockopt(listener.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     // Connections inherit these two. Corked, a small reply leaves together with its end.
     setsockopt(listener.Get(), IPPROTO_TCP, TCP_CORK, &on, sizeof on);
     setsockopt(listener.Get(), IPPROTO_TCP, TCP_NOTSENT_LOWAT, &kMaxUnsentBytes, sizeof kMaxUnsentBytes);
     if (bind(listener.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        ThrowErrno("bind");
+        ThrowErrno("bind", where);
     // The system cuts the backlog down to its largest.
     if (listen(listener.Get(), INT_MAX) != 0)
-        ThrowErrno("listen");
+        ThrowErrno("listen", where);
     return listener;
 }
 

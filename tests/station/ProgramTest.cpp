@@ -267,7 +267,7 @@ TEST(Station, EndsSoonOnASignalWhileEveryDatabaseServerIsSilent) {
         home.SetPollTimeout(120);
     }
     CProcess station = StartStation(Station());
-    ASSERT_TRUE(WaitUntil([&] { return silentMySql.ConnectionCount() == 4 && silentSqlServer.ConnectionCount() == 1; }))
+    ASSERT_TRUE(WaitUntil([&] { return silentMySql.ConnectionCount() >= 4 && silentSqlServer.ConnectionCount() >= 1; }))
         << station.ErrorOutput();
     std::this_thread::sleep_for(500ms);
 

@@ -409,6 +409,29 @@ TEST(WmiProbes, AnswerFromManyThreadsAtOnce) {
     EXPECT_EQ(passed, kThreads * kPollsEach);
 }
 
+TEST(WmiProbes, EndALogonThatWaitsForItsTurnAtTheDeadlineAndKeepNothingOfIt) {
+    const CWmiHost host(R"({"classes": {"Win32_LogicalDisk": [{"DeviceID": "C:", "FreeSpace": "1073741824"}]}})");
+    constexpr int kThreads = 12;
+    std::vector<std::unique_ptr<CLoadedProbe>> probes;
+    for (int i = 0; i < kThreads; ++i)
+        probes.push_back(std::make_unique<CLoadedProbe>("wmidiskprobe", "", Logon()));
+    std::atomic<int> answered = 0;
+    std::atomic<int> timedOut = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kThreads; ++i)
+            threads.emplace_back([&, i] {
+                // So short that most logons are still waiting for the one before them; the leak checker sees what
+                // such a logon would keep.
+                const TPollOutcome outcome = probes[i]->Poll({30ms, 60s});
+                answered += outcome.message == "Overall C: free space : 1024MB";
+                timedOut += outcome.status != EXT_STATUS_OK;
+            });
+    }
+    EXPECT_EQ(answered + timedOut, kThreads);
+    EXPECT_GT(timedOut, 0);
+}
+
 TEST(WmiProbes, SealThePasswordAndStandInTheDefaults) {
     const CLoadedProbe probe("wmicpuprobe", "", Logon());
     EXPECT_THAT(probe.Stored("isp/wmi", "password"), StartsWith("sealed1:"));

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QUuid>
 #include <QXmlStreamReader>
 
@@ -121,42 +122,15 @@ private:
 class CGssContext {
 public:
     CGssContext(const TWmiLogon& logon, const CDeadline& deadline) {
-        OM_uint32 minor = 0;
-        const std::string service = "HTTP@" + logon.host;
-        gss_buffer_desc serviceName = BufferOf(service);
-        if (gss_import_name(&minor, &serviceName, GSS_C_NT_HOSTBASED_SERVICE, &m_target) != GSS_S_COMPLETE)
-            throw TWmiFailure{kWmiInvalidParameter};
-        if (logon.account.empty()) {
-            m_mech = &kSpnegoMech;
-            return;
+        try {
+            Begin(logon, deadline);
+        } catch (...) {
+            Release(); // the destructor of an object that was never made does not run
+            throw;
         }
-        // The account logs on with NTLM, which takes "DOMAIN\user" as it stands.
-        m_ntlm = true;
-        m_mech = &kNtlmMech;
-        gss_name_t user = GSS_C_NO_NAME;
-        gss_buffer_desc userName = BufferOf(logon.account);
-        if (gss_import_name(&minor, &userName, GSS_C_NT_USER_NAME, &user) != GSS_S_COMPLETE)
-            throw TWmiFailure{kWmiInvalidParameter};
-        gss_OID_set_desc mechs{1, &kNtlmMech};
-        gss_buffer_desc password = BufferOf(logon.password);
-        CLogonStep step(deadline);
-        const OM_uint32 major = gss_acquire_cred_with_password(&minor, user, &password, GSS_C_INDEFINITE, &mechs,
-                                                               GSS_C_INITIATE, &m_credential, nullptr, nullptr);
-        step.Done();
-        gss_release_name(&minor, &user);
-        if (major != GSS_S_COMPLETE)
-            throw TWmiFailure{kWmiAccessDenied};
     }
 
-    ~CGssContext() {
-        OM_uint32 minor = 0;
-        if (m_context != GSS_C_NO_CONTEXT)
-            gss_delete_sec_context(&minor, &m_context, GSS_C_NO_BUFFER);
-        if (m_credential != GSS_C_NO_CREDENTIAL)
-            gss_release_cred(&minor, &m_credential);
-        if (m_target != GSS_C_NO_NAME)
-            gss_release_name(&minor, &m_target);
-    }
+    ~CGssContext() { Release(); }
 
     CGssContext(const CGssContext&) = delete;
     CGssContext& operator=(const CGssContext&) = delete;
@@ -239,6 +213,44 @@ public:
     }
 
 private:
+    void Begin(const TWmiLogon& logon, const CDeadline& deadline) {
+        OM_uint32 minor = 0;
+        const std::string service = "HTTP@" + logon.host;
+        gss_buffer_desc serviceName = BufferOf(service);
+        if (gss_import_name(&minor, &serviceName, GSS_C_NT_HOSTBASED_SERVICE, &m_target) != GSS_S_COMPLETE)
+            throw TWmiFailure{kWmiInvalidParameter};
+        if (logon.account.empty()) {
+            m_mech = &kSpnegoMech;
+            return;
+        }
+        // The account logs on with NTLM, which takes "DOMAIN\user" as it stands.
+        m_ntlm = true;
+        m_mech = &kNtlmMech;
+        gss_name_t user = GSS_C_NO_NAME;
+        gss_buffer_desc userName = BufferOf(logon.account);
+        if (gss_import_name(&minor, &userName, GSS_C_NT_USER_NAME, &user) != GSS_S_COMPLETE)
+            throw TWmiFailure{kWmiInvalidParameter};
+        const auto releaseUser = qScopeGuard([&] { gss_release_name(&minor, &user); });
+        gss_OID_set_desc mechs{1, &kNtlmMech};
+        gss_buffer_desc password = BufferOf(logon.password);
+        CLogonStep step(deadline);
+        const OM_uint32 major = gss_acquire_cred_with_password(&minor, user, &password, GSS_C_INDEFINITE, &mechs,
+                                                               GSS_C_INITIATE, &m_credential, nullptr, nullptr);
+        step.Done();
+        if (major != GSS_S_COMPLETE)
+            throw TWmiFailure{kWmiAccessDenied};
+    }
+
+    void Release() {
+        OM_uint32 minor = 0;
+        if (m_context != GSS_C_NO_CONTEXT)
+            gss_delete_sec_context(&minor, &m_context, GSS_C_NO_BUFFER);
+        if (m_credential != GSS_C_NO_CREDENTIAL)
+            gss_release_cred(&minor, &m_credential);
+        if (m_target != GSS_C_NO_NAME)
+            gss_release_name(&minor, &m_target);
+    }
+
     static constexpr size_t kNtlmSignature = 16;
 
     static std::string Framed(std::string_view signature, std::string_view text) {

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 
 #include <cstdio>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -93,6 +94,9 @@ bool CPollingLogWriter::OpenToday() {
 }
 
 void CPollingLogWriter::Close() {
+    // What waits is tried once more, as the folder may have room again since the files were last tried.
+    if (m_day && !m_log.IsOpen() && !m_held.waiting.empty())
+        OpenToday();
     bool kept = m_held.waiting.empty();
     if (m_log.IsOpen()) {
         WriteWaiting();
@@ -132,18 +136,43 @@ bool CPollingLogWriter::Hold(const CPollResult& result) {
 }
 
 void CPollingLogWriter::Write(const CPollResult& result) {
+    Check(WriteInto(m_log, result));
+}
+
+bool CPollingLogWriter::WriteInto(CPollingLog& log, const CPollResult& result) {
     TPollingLog record{.pollTime = result.pollTime,
                        .serviceId = result.serviceId,
                        .status = result.status,
                        .rtt = result.rtt,
                        .retMsg = result.message.c_str()};
     record.SetCode(result.code);
-    Check(m_log.Add(record));
+    return log.Add(record);
 }
 
+// What waited over midnight goes into the files of its own day, so that the days' logs and reports hold it. When
+// those files cannot be opened, the results land in today's, as a result that comes late does.
 void CPollingLogWriter::WriteWaiting() {
-    for (const CPollResult& result : std::exchange(m_held.waiting, {}))
-        Write(result);
+    std::map<QDate, std::vector<CPollResult>> earlier;
+    for (CPollResult& result : std::exchange(m_held.waiting, {})) {
+        const QDate day = DateToSystemTime(result.pollTime).date;
+        if (day < *m_day)
+            earlier[day].push_back(std::move(result));
+        else
+            Write(result);
+    }
+    for (const auto& [day, results] : earlier) {
+        CPollingLog log;
+        if (!log.Open(DayFilesOf(m_env.Options()->logging_savefolder, day), CPollingLog::Mode::Write)) {
+            for (const CPollResult& result : results)
+                Write(result);
+            continue;
+        }
+        bool written = true;
+        for (const CPollResult& result : results)
+            written = WriteInto(log, result) && written;
+        if (!log.Close() || !written)
+            TellTrouble(log.GetLastError(), log.GetLastErrorFile());
+    }
 }
 
 void CPollingLogWriter::Release(bool kept) {

@@ -67,6 +67,7 @@ private:
     bool IsDayChanged(const CPollResult& result) const;
     bool Hold(const CPollResult& result);
     void Write(const CPollResult& result);
+    static bool WriteInto(CPollingLog& log, const CPollResult& result);
     void WriteWaiting();
     /// Forgets what was held, once the day files have taken it or have lost it.
     void Release(bool kept);

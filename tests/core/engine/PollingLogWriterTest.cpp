@@ -155,6 +155,36 @@ TEST_F(LogWriter, DayFilesThatCannotBeMadeKeepTheirResultsUntilThereIsRoom) {
     Stop();
 }
 
+TEST_F(LogWriter, ResultsHeldOverMidnightGoIntoTheFilesOfTheirOwnDay) {
+    CSmallDisk disk;
+    Env().SetLoggingSettings({30, disk.Path()});
+    disk.Fill();
+    Clock().SetLocalTime("2026-03-02T23:59:00");
+    EXPECT_FALSE(Writer().OpenToday());
+    Writer().Add(PolledAt("2026-03-02T23:59:00", "evening"));
+    Writer().Add(PolledAt("2026-03-03T00:01:00", "night"));
+    disk.Free();
+    Writer().Add(PolledAt("2026-03-03T00:02:00", "morning"));
+    Writer().OnCycleEnded();
+    Writer().Close();
+
+    EXPECT_THAT(Codes({2026, 3, 2}), ElementsAre("evening"));
+    EXPECT_THAT(Codes({2026, 3, 3}), ElementsAre("night", "morning"));
+}
+
+TEST_F(LogWriter, AStopOnceThereIsRoomAgainKeepsWhatWaited) {
+    CSmallDisk disk;
+    Env().SetLoggingSettings({30, disk.Path()});
+    disk.Fill();
+    EXPECT_FALSE(Writer().OpenToday());
+    Writer().Add(PolledAt("2026-03-02T10:00:00", "held"));
+    disk.Free();
+    Writer().Close();
+
+    EXPECT_THAT(Codes({2026, 3, 2}), ElementsAre("held"));
+    EXPECT_THAT(m_notices.Texts(), Each(Not(HasSubstr("could not be kept"))));
+}
+
 TEST_F(LogWriter, WhatDoesNotFitIntoMemoryIsToldOnceWithItsTimes) {
     CSmallDisk disk;
     Env().SetLoggingSettings({30, disk.Path()});

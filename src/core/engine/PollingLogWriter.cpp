@@ -126,13 +126,23 @@ void CPollingLogWriter::Add(const CPollResult& result) {
 bool CPollingLogWriter::Hold(const CPollResult& result) {
     const size_t bytes = FootprintOf(result);
     const bool healthy = m_log.IsOpen() && !m_troubleInCycle && !m_troubleTold;
-    if (!healthy && m_held.bytes + bytes > m_mostHeldBytes) {
+    if (!healthy && m_held.bytes + bytes > m_mostHeldBytes && !MakeRoom()) {
         m_lost.Add(result.pollTime);
         return false;
     }
     m_held.bytes += bytes;
     m_held.span.Add(result.pollTime);
     return true;
+}
+
+// The files are tried once a cycle before results are given up, as room may have come back since the last cycle.
+bool CPollingLogWriter::MakeRoom() {
+    if (std::exchange(m_roomTried, true))
+        return false;
+    if (!m_log.IsOpen() && m_day)
+        OpenToday();
+    Flush();
+    return m_held.bytes == 0;
 }
 
 void CPollingLogWriter::Write(const CPollResult& result) {
@@ -219,6 +229,7 @@ void CPollingLogWriter::FlushService(int serviceId) {
 }
 
 void CPollingLogWriter::OnCycleEnded() {
+    m_roomTried = false;
     if (m_day && !m_log.IsOpen())
         OpenToday();
     Flush();

@@ -66,6 +66,8 @@ private:
 
     bool IsDayChanged(const CPollResult& result) const;
     bool Hold(const CPollResult& result);
+    /// True when the held results have all reached the files.
+    bool MakeRoom();
     void Write(const CPollResult& result);
     static bool WriteInto(CPollingLog& log, const CPollResult& result);
     void WriteWaiting();
@@ -87,6 +89,7 @@ private:
     std::filesystem::path m_dataFile;
     bool m_troubleTold = false;
     bool m_troubleInCycle = false;
+    bool m_roomTried = false;
 };
 
 inline CPollingLogWriter& GetPollingLogWriter() {

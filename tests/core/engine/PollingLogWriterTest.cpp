@@ -193,11 +193,13 @@ TEST_F(LogWriter, WhatDoesNotFitIntoMemoryIsToldOnceWithItsTimes) {
     EXPECT_FALSE(writer.OpenToday());
     for (const char* time : {"10:00:00", "10:01:00", "10:02:00", "10:03:00", "10:04:00"})
         writer.Add(PolledAt((std::string("2026-03-02T") + time).c_str(), time));
+    writer.OnCycleEnded();
     disk.Free();
+    writer.Add(PolledAt("2026-03-02T10:05:00", "10:05:00"));
     writer.OnCycleEnded();
     writer.Close();
 
-    EXPECT_THAT(Codes({2026, 3, 2}), ElementsAre("10:00:00", "10:01:00", "10:02:00"));
+    EXPECT_THAT(Codes({2026, 3, 2}), ElementsAre("10:00:00", "10:01:00", "10:02:00", "10:05:00"));
     EXPECT_THAT(m_notices.Texts(), Contains("2 results polled from 2026-03-02 10:03:00 to 2026-03-02 10:04:00 "
                                             "could not be kept in the polling log, as it could not be written "
                                             "for too long.")
@@ -219,11 +221,13 @@ TEST_F(LogWriter, WhatAnOpenLogCannotTakeIsBoundedAcrossCycles) {
         writer.Add(result);
         writer.OnCycleEnded();
     }
+    // Room comes back in mid-cycle: what follows is kept, though the memory's share is spent.
     disk.Free();
+    writer.Add(PolledAt("2026-03-02T10:05:00", "10:05:00"));
     writer.OnCycleEnded();
     writer.Close();
 
-    EXPECT_THAT(Codes({2026, 3, 2}), ElementsAre("09:59:00", "10:00:00", "10:01:00", "10:02:00"));
+    EXPECT_THAT(Codes({2026, 3, 2}), ElementsAre("09:59:00", "10:00:00", "10:01:00", "10:02:00", "10:05:00"));
     EXPECT_THAT(m_notices.Texts(), Contains("2 results polled from 2026-03-02 10:03:00 to 2026-03-02 10:04:00 "
                                             "could not be kept in the polling log, as it could not be written "
                                             "for too long.")

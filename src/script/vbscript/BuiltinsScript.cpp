@@ -82,11 +82,9 @@ private:
     static HResult Raise(const CRuntime::TErr& err, std::span<CVariant> args, TExcepInfo& excep) {
         if (args.empty())
             return hr::kBadParamCount;
-        // A negative number is a result code of its own and stays the number; a positive one is an error of
-        // the language, whose numbers have 16 bits: above them only the low 16 count.
-        int32_t number = args[0].ToLong();
-        if (number > 0)
-            number &= 0xFFFF;
+        // Up to 65535 the number is an error of the language; beyond, a result code, which counts as the
+        // language's error it stands for where there is one and stays the number where there is none.
+        const int32_t number = ScriptErrorNumber(args[0].ToLong());
         if (number == 0)
             return hr::Script(5);
         auto given = [&](size_t i) { return i < args.size() && !args[i].IsMissing(); };
@@ -99,7 +97,9 @@ private:
                                                        : ScriptErrorText(number);
         excep.helpFile = given(3) ? args[3].ToString() : err.helpFile;
         excep.helpContext = given(4) ? args[4].ToLong() : err.helpContext;
-        return number > 0 ? hr::Script(number) : number;
+        if (number > 0)
+            return number <= 0xFFFF ? hr::Script(number) : hr::kException;
+        return number;
     }
 
     std::weak_ptr<CRuntime> m_runtime;

@@ -108,5 +108,9 @@ constexpr HResult kScriptInterrupted = static_cast<HResult>(0x80004004);
 
 /// The language's text for its error `number`, or "Unknown runtime error".
 std::u16string ScriptErrorText(int number);
+/// The number that Err gives for a raised `code` beyond the language's 16 bits: an error of the language
+/// counts by its low 16 bits, a result code of the platform that stands for one of its errors by that
+/// error's number, and any other keeps its code.
+int ScriptErrorNumber(int32_t code);
 /// The source of the errors that the language itself raises, as Err.Source gives it.
 constexpr std::u16string_view kRuntimeErrorSource = u"Microsoft VBScript runtime error";

@@ -168,6 +168,18 @@ constexpr TResultNumber kResults[] = {
 
 } // namespace
 
+int ScriptErrorNumber(int32_t code) {
+    const uint32_t bits = static_cast<uint32_t>(code);
+    if (bits <= 0xFFFFu)
+        return code;
+    if (((bits >> 16) & 0x1FFFu) == 0x0Au)
+        return static_cast<int>(bits & 0xFFFFu);
+    for (const TResultNumber& result : kResults)
+        if (result.code == bits)
+            return result.number;
+    return code;
+}
+
 std::u16string ScriptErrorText(int number) {
     // A result code of the platform has the text of the language's error it stands for.
     if (number < 0) {

@@ -921,11 +921,12 @@ EFlow CIf::Exec(TFrame& frame) const {
     return EFlow::Normal;
 }
 
-// An error in the subject goes on with the first case; one in a case's value, with that case.
+// An error in the subject goes on after End Select, no case taken, Case Else included; one in a case's
+// value goes on with that case.
 EFlow CSelect::Exec(TFrame& frame) const {
     CVariant value;
     if (!Head(frame, *this, [&] { value = subject->Eval(frame); }))
-        return cases.empty() ? (otherwise ? ExecBlock(*otherwise, frame) : EFlow::Normal) : ExecBlock(blocks[0], frame);
+        return EFlow::Normal;
     for (size_t i = 0; i < cases.size(); ++i)
         for (const PExpr& candidate : cases[i]) {
             TCompareHints hints;

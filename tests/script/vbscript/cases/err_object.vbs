@@ -19,6 +19,19 @@ Err.Clear
 Err.Raise &H80004005
 Echo Err.Number, Err.Description
 Err.Clear
+' A code of the language's own facility counts by its low 16 bits, whatever its sign
+Err.Raise &H800A01A8
+Echo Err.Number, Err.Description
+Err.Clear
+Err.Raise &HA000D
+Echo Err.Number, Err.Description
+Err.Clear
+Err.Raise 0
+Echo "zero", Err.Number
+Err.Clear
+Err.Raise 65535
+Echo Err.Number, Err.Description
+Err.Clear
 Err.Raise
 Echo "no argument", Err.Number, Err.Description
 Err.Clear

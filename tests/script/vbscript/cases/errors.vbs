@@ -7,7 +7,7 @@ Echo Err.Number, Err.Description, Err.Source
 Err.Clear
 Echo Err.Number, "[" & Err.Description & "]"
 Err.Raise 32811 : Echo Err.Number, Err.Description : Err.Clear
-' A number above the language's own 16 bits counts by its low 16: 70000 is 4464
+' A number above the language's own 16 bits that stands for none of its errors keeps its number
 Sub RaiseBig() : Err.Raise 70000, "Mine", "Big" : End Sub
 RaiseBig : Echo Err.Number, Err.Description, Err.Source : Err.Clear
 ' A statement that names no procedure calls nothing, and says so

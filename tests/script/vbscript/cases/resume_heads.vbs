@@ -34,12 +34,16 @@ Do
 Loop While 1 / 0
 Echo "loop while ends", n, Err.Number
 Err.Clear
+x = "untouched"
 Select Case 1 / 0
 Case 5
-    Echo "first case", Err.Number
+    x = "first case"
+Case Empty
+    x = "empty case"
 Case Else
-    Echo "case else"
+    x = "case else"
 End Select
+Echo "select subject", x, Err.Number
 Err.Clear
 Select Case 2
 Case 1

@@ -316,11 +316,45 @@ TNumberFormat ReadFormat(CArgs& args, size_t first, bool parenthesesDefault) {
     return format;
 }
 
+// The digits of `magnitude` as the language writes a Double, to 15 significant digits, rounded half away
+// from zero to `decimals` places: 2.5 gives 3 and 1.005 gives 1.01, as the number reads.
+std::pair<std::string, std::string> RoundedDigits(double magnitude, int decimals) {
+    const std::string scientific = fmt::format("{:.14e}", magnitude);
+    const size_t mark = scientific.find('e');
+    std::string digits = scientific.substr(0, 1) + scientific.substr(2, mark - 2);
+    int point = std::stoi(scientific.substr(mark + 1)) + 1;
+    if (magnitude == 0)
+        point = 1;
+    if (point < 0) {
+        digits.insert(0, static_cast<size_t>(-point), '0');
+        point = 0;
+    }
+    const size_t keep = static_cast<size_t>(point + decimals);
+    if (digits.size() <= keep)
+        digits.append(keep + 1 - digits.size(), '0');
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    if (up) {
+        size_t i = keep;
+        while (i > 0 && digits[i - 1] == '9')
+            digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(0, 1, '1');
+            ++point;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    std::string whole = digits.substr(0, static_cast<size_t>(point));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.empty() ? 0 : whole.size() - 1));
+    if (whole.empty())
+        whole = "0";
+    return {whole, decimals > 0 ? "." + digits.substr(static_cast<size_t>(point)) : std::string()};
+}
+
 u16 FormatFixed(double value, const TNumberFormat& format, std::u16string_view prefix, std::u16string_view suffix) {
-    const bool negative = value < 0 && RoundHalfEven(std::fabs(value) * std::pow(10.0, format.digits)) != 0;
-    std::string digits = fmt::format("{:.{}f}", std::fabs(value), format.digits);
-    std::string whole = digits.substr(0, digits.find('.'));
-    const std::string fraction = digits.find('.') == std::string::npos ? "" : digits.substr(digits.find('.'));
+    auto [whole, fraction] = RoundedDigits(std::fabs(value), format.digits);
+    const bool negative = value < 0 && (whole + fraction).find_first_of("123456789") != std::string::npos;
     if (whole == "0" && !format.leadingZero && format.digits > 0)
         whole.clear();
     if (format.groups) {

@@ -128,11 +128,28 @@ std::optional<double> ParseNumber(std::u16string_view text) {
             return static_cast<double>(static_cast<int16_t>(value));
         return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(value)));
     }
+    // A number may stand in parentheses for a negative one, carry the currency sign before its digits and
+    // its own sign before them or after them, as "$1,000", "(5)" and "5-" read in US English.
+    bool parentheses = false;
+    if (text.size() > 2 && text.front() == u'(' && text.back() == u')') {
+        parentheses = true;
+        text = text.substr(1, text.size() - 2);
+    }
     std::string ascii;
     ascii.reserve(text.size());
     size_t i = 0;
-    if (text[i] == u'+' || text[i] == u'-')
+    auto sign = [](char16_t c) { return c == u'+' || c == u'-'; };
+    if (i < text.size() && sign(text[i]))
         ascii += static_cast<char>(text[i++]);
+    if (i < text.size() && text[i] == u'$') {
+        ++i;
+        if (ascii.empty() && i < text.size() && sign(text[i]))
+            ascii += static_cast<char>(text[i++]);
+    }
+    if (!ascii.empty() && parentheses)
+        return std::nullopt;
+    if (parentheses)
+        ascii += '-';
     bool digits = false, point = false;
     for (; i < text.size(); ++i) {
         const char16_t c = text[i];
@@ -162,6 +179,10 @@ std::optional<double> ParseNumber(std::u16string_view text) {
         }
         if (!exponentDigits)
             return std::nullopt;
+    }
+    if (i + 1 == text.size() && sign(text[i]) && ascii.find_first_of("+-") == std::string::npos) {
+        ascii.insert(ascii.begin(), static_cast<char>(text[i]));
+        ++i;
     }
     if (i != text.size())
         return std::nullopt;

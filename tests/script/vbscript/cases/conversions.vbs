@@ -100,3 +100,8 @@ Echo "cint empty", CInt(Empty)
 Echo "cint bool", CInt(True)
 Echo "cint overflow str", E("x = CInt(""40000"")")
 Echo "clng hex str ffffffff", CLng("&hFFFFFFFF")
+' A number in a string may carry the currency sign, stand in parentheses, or put its sign after it
+Echo "us forms", CDbl("$5"), CDbl("(5)"), CDbl("5-"), CDbl(" 5+ "), CDbl("-$5"), CDbl("($1,000.50)"), "$5" + 1, CLng("(3)")
+Echo "us forms numeric", IsNumeric("$5"), IsNumeric("(5)"), IsNumeric("5-")
+Echo "not numbers", IsNumeric("(-5)"), IsNumeric("$"), IsNumeric("()"), IsNumeric("5--"), IsNumeric("-5-"), IsNumeric("$$5"), IsNumeric("5$")
+Echo "not a number", E("x = CDbl(""(-5)"")")

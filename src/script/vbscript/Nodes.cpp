@@ -215,6 +215,40 @@ const CVariant* CNameExpr::Peek(TFrame& frame) const {
     return nullptr;
 }
 
+CVariant* CNameExpr::ElementRef(TFrame& frame) const {
+    if (shape != EShape::LocalElement || !frame.cells[ref.index] || !args[0]->CanPeek())
+        return nullptr;
+    CVariant* cell = frame.cells[ref.index];
+    if (!cell->IsArray() || cell->ArrayValue()->Dimensions() != 1)
+        return nullptr;
+    const CVariant* index = args[0]->Peek(frame);
+    if (!index || index->IsObject())
+        return nullptr;
+    return Element(cell->MutableArray(), *index);
+}
+
+CVariant* CNameExpr::ElementSlot(TFrame& frame) const {
+    if (args.empty() || !IsVariable(ref.kind) ||
+        ((ref.kind == ERef::Global || ref.kind == ERef::Late) && (ref.global->proc || ref.global->isConst)))
+        return nullptr;
+    if (!ReadStorage(frame)->IsArray())
+        return nullptr;
+    std::vector<int32_t> indexes;
+    for (const PExpr& index : args) {
+        const CVariant value = index->Eval(frame);
+        if (value.IsNull())
+            ThrowError(94);
+        indexes.push_back(value.ToLong());
+    }
+    CVariant* storage = Storage(frame);
+    if (!storage || !storage->IsArray())
+        return nullptr;
+    CVariant* element = storage->MutableArray().At(indexes);
+    if (!element)
+        ThrowError(9);
+    return element;
+}
+
 // A Late name takes the short ways once it is bound to a variable; until then its cell is null.
 void CNameExpr::Resolved() {
     const bool slot = ref.kind == ERef::Local || ref.kind == ERef::Late;
@@ -772,37 +806,73 @@ void AppendText(std::u16string& text, const CVariant& piece) {
 
 } // namespace
 
+// Appends pieces that are read where they stand (literals, plain locals: reading them runs nothing) to the
+// text in `storage` in place; false, with nothing done, where that does not hold.
+bool CAppend::AppendInPlace(TFrame& frame, CVariant& storage) const {
+    if (!storage.IsString() || storage.HasOddByte())
+        return false;
+    if (m_inPlace == EInPlace::Unknown)
+        m_inPlace = std::all_of(pieces.begin(), pieces.end(), [](const PExpr& p) { return p->CanPeek(); })
+                        ? EInPlace::Yes
+                        : EInPlace::No;
+    if (m_inPlace == EInPlace::No)
+        return false;
+    std::array<const CVariant*, 8> peeked{};
+    const size_t count = pieces.size();
+    if (count > peeked.size())
+        return false;
+    for (size_t i = 0; i < count; ++i) {
+        peeked[i] = pieces[i]->Peek(frame);
+        if (!peeked[i] || peeked[i] == &storage || !JoinsAsText(*peeked[i]))
+            return false;
+    }
+    size_t size = storage.StringValue().size();
+    for (size_t i = 0; i < count; ++i)
+        size += peeked[i]->IsString() ? peeked[i]->StringValue().size() : 0;
+    if (size > kMaxStringLength)
+        ThrowError(14);
+    std::u16string& text = storage.MutableString();
+    for (size_t i = 0; i < count; ++i)
+        AppendText(text, *peeked[i]);
+    if (text.size() > kMaxStringLength)
+        ThrowError(14);
+    return true;
+}
+
 // The variable is read before the pieces, as the language evaluates `s & a & b`; a piece that changes it
 // (a function that writes the global) leaves the joined text built from the value read first.
 EFlow CAppend::Exec(TFrame& frame) const {
-    CVariant* storage = target->Ref(frame);
-    if (storage && storage->IsString() && !storage->HasOddByte() && m_inPlace != EInPlace::No) {
-        // Pieces that are literals or plain locals are read where they stand: reading them runs nothing.
+    // An array element, `a(i) = a(i) & x`, is appended in place only when reading the pieces runs nothing;
+    // otherwise it is read, joined and stored as the assignment does.
+    const auto* element = static_cast<const CNameExpr*>(target.get());
+    if (!element->args.empty()) {
         if (m_inPlace == EInPlace::Unknown)
             m_inPlace = std::all_of(pieces.begin(), pieces.end(), [](const PExpr& p) { return p->CanPeek(); })
                             ? EInPlace::Yes
                             : EInPlace::No;
-        std::array<const CVariant*, 8> peeked{};
-        const size_t count = pieces.size();
-        bool asText = count <= peeked.size();
-        for (size_t i = 0; asText && i < count; ++i) {
-            peeked[i] = pieces[i]->Peek(frame);
-            asText = peeked[i] && peeked[i] != storage && JoinsAsText(*peeked[i]);
+        CVariant* storage = m_inPlace == EInPlace::Yes ? element->ElementRef(frame) : nullptr;
+        if (storage && AppendInPlace(frame, *storage))
+            return EFlow::Normal;
+        CArgs values(pieces.size());
+        CVariant left = target->Eval(frame);
+        bool asText = left.IsString() && !left.HasOddByte();
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            values[i].value = pieces[i]->Eval(frame);
+            asText = asText && JoinsAsText(values[i].value);
         }
-        if (asText) {
-            size_t size = storage->StringValue().size();
-            for (size_t i = 0; i < count; ++i)
-                size += peeked[i]->IsString() ? peeked[i]->StringValue().size() : 0;
-            if (size > kMaxStringLength)
-                ThrowError(14);
-            std::u16string& text = storage->MutableString();
-            for (size_t i = 0; i < count; ++i)
-                AppendText(text, *peeked[i]);
-            if (text.size() > kMaxStringLength)
-                ThrowError(14);
+        // The element is written in place while it still holds the text that was read.
+        CVariant* slot = asText ? element->ElementSlot(frame) : nullptr;
+        if (!slot || !slot->IsString() || &slot->StringValue() != &left.StringValue()) {
+            Join(frame, std::move(left), values);
             return EFlow::Normal;
         }
+        left = CVariant();
+        AppendValues(*slot, values);
+        return EFlow::Normal;
     }
+    CVariant* storage = target->Ref(frame);
+    if (storage && m_inPlace != EInPlace::No && AppendInPlace(frame, *storage))
+        return EFlow::Normal;
     CArgs values(pieces.size());
     if (!storage || !storage->IsString() || storage->HasOddByte()) {
         CVariant left = target->Eval(frame);
@@ -825,17 +895,21 @@ EFlow CAppend::Exec(TFrame& frame) const {
         return EFlow::Normal;
     }
     before = CVariant();
-    size_t size = storage->StringValue().size();
+    AppendValues(*storage, values);
+    return EFlow::Normal;
+}
+
+void CAppend::AppendValues(CVariant& storage, const CArgs& values) const {
+    size_t size = storage.StringValue().size();
     for (size_t i = 0; i < pieces.size(); ++i)
         size += values[i].value.IsString() ? values[i].value.StringValue().size() : 0;
     if (size > kMaxStringLength)
         ThrowError(14);
-    std::u16string& text = storage->MutableString();
+    std::u16string& text = storage.MutableString();
     for (size_t i = 0; i < pieces.size(); ++i)
         AppendText(text, values[i].value);
     if (text.size() > kMaxStringLength)
         ThrowError(14);
-    return EFlow::Normal;
 }
 
 void CAppend::Join(TFrame& frame, CVariant left, CArgs& values) const {

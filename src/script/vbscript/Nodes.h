@@ -47,6 +47,12 @@ public:
     const CVariant* Peek(TFrame& frame) const override;
     bool CanPeek() const override;
     CVariant* Ref(TFrame& frame) const override;
+    /// For LocalElement with an index read in place: the element of a one-dimensional array, made the
+    /// array's own to write; null otherwise.
+    CVariant* ElementRef(TFrame& frame) const;
+    /// The element that the name with its indexes evaluated names in an array variable, made the array's own
+    /// to write; null when the name is no array variable.
+    CVariant* ElementSlot(TFrame& frame) const;
     bool ElementArg(TFrame& frame, TArg& arg) const override;
     void Assign(TFrame& frame, CVariant value, bool isSet) const override;
     void Perform(TFrame& frame) const override;
@@ -260,6 +266,8 @@ public:
 
 private:
     [[gnu::noinline]] void Join(TFrame& frame, CVariant left, CArgs& values) const;
+    bool AppendInPlace(TFrame& frame, CVariant& storage) const;
+    void AppendValues(CVariant& storage, const CArgs& values) const;
     /// Whether every piece may be read in place; known at the first run, once names are resolved.
     enum class EInPlace : uint8_t { Unknown, Yes, No };
     mutable EInPlace m_inPlace = EInPlace::Unknown;

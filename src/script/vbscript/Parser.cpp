@@ -904,12 +904,15 @@ private:
         return m_scope->cls && m_scope->cls->Find(FoldName(name)) >= 0;
     }
 
-    // ReDim of an unknown name inside a procedure declares a local.
+    // ReDim of an unknown name inside a procedure declares a local, unless the name turns out to be a
+    // variable of the script, which it then resizes (see Resolve).
     void DeclareImplicitLocals() {
         for (const auto& name : m_implicitLocals) {
             const std::u16string key = FoldName(name);
-            if (!m_scope->locals.count(key))
+            if (!m_scope->locals.count(key)) {
                 m_scope->locals.emplace(key, NewSlot(name));
+                m_redimLocals.emplace_back(m_scope, key);
+            }
         }
         m_implicitLocals.clear();
     }
@@ -991,7 +994,7 @@ private:
             Fail(1002);
         if (!isSet) {
             auto* name = dynamic_cast<CNameExpr*>(target.get());
-            if (name && !name->hasParens && name->args.empty())
+            if (name && (name->args.empty() ? !name->hasParens : SimpleIndex(*name)))
                 if (std::vector<PExpr> pieces = AppendedPieces(*value, *name); !pieces.empty())
                     return new CAppend(std::move(target), std::move(pieces));
         }
@@ -1009,14 +1012,39 @@ private:
             left = &concat->Left();
         }
         auto* first = dynamic_cast<CNameExpr*>(left);
-        if (chain.empty() || !first || first->hasParens || !first->args.empty() || !NamesEqual(first->name, name.name))
+        if (chain.empty() || !first || first->hasParens != name.hasParens || !NamesEqual(first->name, name.name))
+            return {};
+        if (!name.args.empty() && (!SimpleIndex(*first) || !SameIndex(*first->args[0], *name.args[0])))
+            return {};
+        if (name.args.empty() && !first->args.empty())
             return {};
         // The left operand goes with the concatenation, so it must not be resolved later.
         std::erase(m_scope->names, first);
+        for (const PExpr& index : first->args)
+            std::erase(m_scope->names, index.get());
         std::vector<PExpr> pieces;
         for (auto it = chain.rbegin(); it != chain.rend(); ++it)
             pieces.push_back((*it)->TakeRight());
         return pieces;
+    }
+
+    // `a(i)` or `a(3)`: one index that is a bare name or a literal, which reading again gives again.
+    static bool SimpleIndex(const CNameExpr& name) {
+        if (name.args.size() != 1)
+            return false;
+        if (dynamic_cast<const CLiteral*>(name.args[0].get()))
+            return true;
+        const auto* index = dynamic_cast<const CNameExpr*>(name.args[0].get());
+        return index && index->args.empty() && !index->hasParens;
+    }
+
+    static bool SameIndex(const CExpr& a, const CExpr& b) {
+        const auto* x = dynamic_cast<const CLiteral*>(&a);
+        const auto* y = dynamic_cast<const CLiteral*>(&b);
+        if (x || y)
+            return x && y && x->Value().Type() == y->Value().Type() && x->Value().IsNumeric() &&
+                   x->Value().ToDouble() == y->Value().ToDouble();
+        return NamesEqual(static_cast<const CNameExpr&>(a).name, static_cast<const CNameExpr&>(b).name);
     }
 
     // A statement that begins with a name: an assignment, or a call with its arguments without parentheses.
@@ -1273,6 +1301,13 @@ private:
     }
 
     void Resolve() {
+        // A global variable declared anywhere in the text, or by text run before, is what a ReDim inside a
+        // procedure names.
+        for (const auto& [scope, key] : m_redimLocals) {
+            const TGlobal* global = m_rt.FindGlobal(key);
+            if (m_declaredGlobals.count(key) || (global && !global->proc && !global->isConst))
+                scope->locals.erase(key);
+        }
         for (const auto& scope : m_scopes)
             for (CNameExpr* name : scope->names) {
                 ResolveName(*name, *scope);
@@ -1375,6 +1410,7 @@ private:
     std::vector<TFieldDecl>* m_classFields = nullptr;
     TClass* m_classConstants = nullptr; // the class whose body declares the constants being parsed
     std::vector<std::u16string> m_implicitLocals;
+    std::vector<std::pair<TScope*, std::u16string>> m_redimLocals;
 
     std::unordered_map<std::u16string, std::u16string> m_declaredGlobals;
     std::vector<std::pair<std::u16string, CVariant>> m_consts;

@@ -27,3 +27,31 @@ For i = 1 To 3
 Next
 html = html & "</table>"
 Echo html
+' Appending onto an array element: the copy of the array keeps its text, a failing index stops the
+' statement, and a piece that changes the index or the array leaves the text read first
+Dim cells(2), copied
+cells(0) = "x" : cells(1) = 5
+cells(0) = cells(0) & "y" & cells(0)
+k = 1
+cells(k) = cells(k) & "z"
+copied = cells
+copied(0) = copied(0) & "!"
+Echo cells(0), cells(1), copied(0)
+Function NextIndex() : k = 2 : NextIndex = "n" : End Function
+k = 0
+cells(k) = cells(k) & NextIndex()
+Echo "index changed", cells(0), cells(2)
+Function Shrink() : ReDim parts(0) : Shrink = "s" : End Function
+ReDim parts(1) : parts(0) = "g"
+parts(0) = parts(0) & Shrink()
+Echo "array changed", parts(0), UBound(parts)
+cells(5) = cells(5) & "x"
+Echo "out of range", Err.Number
+Err.Clear
+Sub Rows()
+    Dim row(0), j
+    row(0) = ""
+    For j = 1 To 3 : row(0) = row(0) & "<td>" & j & "</td>" : Next
+    Echo row(0)
+End Sub
+Rows

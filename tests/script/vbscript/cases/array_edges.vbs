@@ -100,3 +100,26 @@ Function Square(n) : Square = n * n : End Function
 Set g = GetRef("Square")
 Echo "getref", g(4), TypeName(g)
 Echo "getref missing", E("Set g2 = GetRef(""NoSuchProcedure"")")
+' ReDim inside a procedure resizes the script's variable of that name, declared before or after the
+' procedure; with no such variable it makes a local one
+Sub ShrinkLater() : ReDim later(0) : End Sub
+ReDim later(3)
+ShrinkLater
+Echo "redim global later", UBound(later)
+Dim items()
+ReDim items(0)
+Sub AddItem(v)
+    ReDim Preserve items(UBound(items) + 1)
+    items(UBound(items)) = v
+End Sub
+AddItem "a" : AddItem "b"
+Echo "redim preserve global", UBound(items), items(2)
+Sub OwnArray() : ReDim own(1) : Echo "local", UBound(own) : End Sub
+OwnArray
+Echo "no global", IsEmpty(own)
+Class Holder
+    Private m_list
+    Sub Init() : ReDim m_list(2) : End Sub
+    Function Size() : Size = UBound(m_list) : End Function
+End Class
+Set h = New Holder : h.Init : Echo "field", h.Size

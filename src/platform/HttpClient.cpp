@@ -7,8 +7,11 @@
 #include <curl/curl.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
+#include <mutex>
 
 namespace {
 
@@ -29,13 +32,46 @@ constexpr std::pair<CURLcode, int> kCurlErrors[] = {
     {CURLE_RECV_ERROR, kErrorConnectionReset},
 };
 
-X509_STORE* Authorities() {
-    static X509_STORE* const store = [] {
-        X509_STORE* loaded = X509_STORE_new();
-        X509_STORE_set_default_paths(loaded);
-        return loaded;
-    }();
-    return store;
+/// What the trust store was read from, as it stood then: a change to the files or to where they are
+/// looked for makes it be read again.
+struct TAuthoritySources {
+    std::string file;
+    std::string folder;
+    std::vector<std::array<int64_t, 5>> stamps;
+
+    bool operator==(const TAuthoritySources&) const = default;
+
+    static TAuthoritySources Now() {
+        TAuthoritySources sources;
+        const char* file = getenv(X509_get_default_cert_file_env());
+        const char* folder = getenv(X509_get_default_cert_dir_env());
+        sources.file = file ? file : X509_get_default_cert_file();
+        sources.folder = folder ? folder : X509_get_default_cert_dir();
+        for (const std::string& path : {sources.file, sources.folder}) {
+            struct stat status {};
+            if (stat(path.c_str(), &status) != 0)
+                status = {};
+            sources.stamps.push_back({static_cast<int64_t>(status.st_ino), status.st_size, status.st_mtim.tv_sec,
+                                      status.st_mtim.tv_nsec, status.st_ctim.tv_nsec});
+        }
+        return sources;
+    }
+};
+
+/// Gives the context the authorities that the system trusts now; they are read again only when they have changed.
+void UseAuthorities(SSL_CTX* context) {
+    static std::mutex lock;
+    static TAuthoritySources read;
+    static std::unique_ptr<X509_STORE, void (*)(X509_STORE*)> store(nullptr, X509_STORE_free);
+    const std::scoped_lock locked(lock);
+    TAuthoritySources now = TAuthoritySources::Now();
+    if (!store || now != read) {
+        store.reset(X509_STORE_new());
+        X509_STORE_set_default_paths(store.get());
+        read = std::move(now);
+    }
+    // The context holds a reference of its own, so a store that is replaced lives on until its transfers end.
+    SSL_CTX_set1_verify_cert_store(context, store.get());
 }
 
 std::string Fingerprint(const X509* certificate) {
@@ -170,7 +206,7 @@ private:
         Set(CURLOPT_WRITEFUNCTION, &Receive<&CTransfer::TakeBody>);
         Set(CURLOPT_WRITEDATA, this);
 
-        // VerifyCertificate checks both the chain and the name, against authorities that are read only once.
+        // VerifyCertificate checks both the chain and the name.
         Set(CURLOPT_CAINFO, nullptr);
         Set(CURLOPT_CAPATH, nullptr);
         Set(CURLOPT_SSL_VERIFYHOST, 0L);
@@ -178,7 +214,7 @@ private:
         Set(CURLOPT_SSL_CTX_DATA, this);
         Set(
             CURLOPT_SSL_CTX_FUNCTION, +[](CURL*, void* context, void* transfer) {
-                SSL_CTX_set1_verify_cert_store(static_cast<SSL_CTX*>(context), Authorities());
+                UseAuthorities(static_cast<SSL_CTX*>(context));
                 SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX*>(context), &VerifyCertificate, transfer);
                 return CURLE_OK;
             });

@@ -62,7 +62,8 @@ private:
 };
 
 /// HTTP and HTTPS through libcurl. It keeps its connection from one request to the next. Certificates are
-/// verified against the system's authorities (or SSL_CERT_FILE), which are read once for the process.
+/// verified against the system's authorities (or SSL_CERT_FILE and SSL_CERT_DIR), which are read again whenever
+/// they have changed.
 class CHttpClient {
 public:
     CHttpClient();

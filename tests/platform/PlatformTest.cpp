@@ -7,6 +7,7 @@
 #include "platform/Process.h"
 #include "platform/Secret.h"
 #include "support/Daemons.h"
+#include "support/Nginx.h"
 #include "support/Notices.h"
 #include "support/Sandbox.h"
 #include "support/ScriptedPeer.h"
@@ -124,6 +125,34 @@ TEST(HttpClient, TellsAWholeReplyFromACutOrEndlessOne) {
     EXPECT_EQ(ErrorOf([&] { fetch("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\ncut"); }), kErrorPeerClosed);
     EXPECT_EQ(ErrorOf([&] { fetch("HTTP/1.1 200 OK\r\n\r\n" + std::string(100, 'x')); }), kErrorReplyTooLarge);
     EXPECT_EQ(ErrorOf([] { CHttpClient().Perform({"file:///etc/passwd"}, CDeadline(30s)); }), kErrorInvalidUrl);
+}
+
+TEST(HttpClient, TrustsAnAuthorityThatIsAddedWhileItRuns) {
+    CTestAuthority first;
+    CTestAuthority second;
+    CTestAuthority third;
+    const auto tls = [](int port, const std::string& certificate) {
+        return fmt::format("server {{ listen {} ssl; {} location / {{ return 200 ok; }} }}", port, certificate);
+    };
+    const CNginx nginx(80, "",
+                       tls(8443, first.Issue("IP:127.0.0.1")) + tls(8444, second.Issue("IP:127.0.0.1")) +
+                           tls(8445, third.Issue("IP:127.0.0.1")));
+    const auto status = [](int port) {
+        return ErrorOf([&] { CHttpClient().Perform({fmt::format("https://127.0.0.1:{}/", port)}, CDeadline(30s)); });
+    };
+    const CTemporaryFolder folder;
+    const fs::path trusted = folder / "trusted.pem";
+    WriteFileAtomically(trusted, ReadFile(first.Certificate()));
+    setenv("SSL_CERT_FILE", trusted.c_str(), 1);
+    EXPECT_EQ(status(8443), 0);
+    EXPECT_EQ(status(8444), kErrorCertificateAuthority);
+
+    WriteFileAtomically(trusted, ReadFile(first.Certificate()) + ReadFile(second.Certificate()));
+    EXPECT_EQ(status(8444), 0) << "an authority added to the file";
+    EXPECT_EQ(status(8445), kErrorCertificateAuthority);
+    third.Trust();
+    EXPECT_EQ(status(8445), 0) << "another file";
+    EXPECT_EQ(status(8443), kErrorCertificateAuthority);
 }
 
 } // namespace

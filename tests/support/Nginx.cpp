@@ -35,7 +35,7 @@ CTestAuthority::CTestAuthority() {
 }
 
 void CTestAuthority::Trust() const {
-    setenv("SSL_CERT_FILE", (m_folder / "ca.pem").c_str(), 1);
+    setenv("SSL_CERT_FILE", Certificate().c_str(), 1);
 }
 
 std::string CTestAuthority::Issue(const std::string& altName, int days) {

@@ -22,8 +22,11 @@ class CTestAuthority {
 public:
     CTestAuthority();
 
-    /// Makes this process and its children trust it. Must come before the first HTTPS request.
+    /// Makes this process and its children trust it.
     void Trust() const;
+
+    /// Its own certificate, in PEM.
+    std::filesystem::path Certificate() const { return m_folder / "ca.pem"; }
 
     /// nginx's directives for a new certificate, e.g. for "IP:127.0.0.1". Negative days make an expired one.
     std::string Issue(const std::string& altName, int days = 2);

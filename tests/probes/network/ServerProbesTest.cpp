@@ -13,6 +13,7 @@
 #include <linux/capability.h>
 #include <netinet/ip.h>
 #include <netinet/ip_icmp.h>
+#include <sched.h>
 #include <sys/syscall.h>
 
 #include <thread>
@@ -193,6 +194,8 @@ void SetKernelValue(const std::string& name, std::string_view value) {
 TEST(PingProbe, SaysWhenItMayNotPing) {
     const CLoadedProbe probe("pingprobe");
     std::jthread([&] {
+        // A network of its own lets no group use datagram sockets, whatever an earlier test allowed in this one.
+        ASSERT_EQ(unshare(CLONE_NEWNET), 0);
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
         __user_cap_data_struct none[2] = {};
         ASSERT_EQ(syscall(SYS_capset, &header, none), 0);

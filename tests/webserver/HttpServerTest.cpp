@@ -7,10 +7,14 @@
 #include "support/Notices.h"
 #include "support/Sandbox.h"
 #include "support/Waiting.h"
+#include "webserver/http/RequestBuffer.h"
 #include "webserver/library/WebHost.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -193,6 +197,49 @@ TEST_F(HttpServer, KeepsALargeRequestInAPrivateFileWhileItArrives) {
     EXPECT_THAT(client.ReceiveToEnd(), HasStatus(200));
     quitter.Close();
     EXPECT_TRUE(WaitUntil([&] { return fs::is_empty(temporary.Path()); }));
+    unsetenv("TEMP");
+}
+
+TEST_F(HttpServer, BoundsTheTemporaryFilesOfAllRequestsTogether) {
+    const CTemporaryFolder temporary;
+    setenv("TEMP", temporary.Path().c_str(), 1);
+    constexpr size_t kUnfinished = 1'000'000;
+    const std::string unfinished = "GET / HTTP/1.0\r\nA: " + std::string(kUnfinished, 'x');
+    std::vector<CDescriptor> clients;
+    for (size_t sent = 0; sent < CRequestBuffer::kMaxSpilled + 10 * kUnfinished; sent += kUnfinished) {
+        CDescriptor& client = clients.emplace_back(socket(AF_INET, SOCK_STREAM, 0));
+        const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(kPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(connect(client.Get(), reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        send(client.Get(), unfinished.data(), unfinished.size(), MSG_NOSIGNAL); // may be cut short by a hang-up
+    }
+    const auto hungUp = [&] {
+        return std::ranges::count_if(clients, [](const CDescriptor& client) {
+            pollfd state{client.Get(), POLLIN, 0};
+            return poll(&state, 1, 0) == 1;
+        });
+    };
+    // Each request that is still waiting has a file of its own, which holds all but what is still in memory.
+    uintmax_t spilled = 0;
+    const auto waiting = [&] {
+        spilled = 0;
+        ptrdiff_t count = 0;
+        for (const fs::directory_entry& file : fs::directory_iterator(temporary.Path())) {
+            std::error_code gone; // with its connection
+            const uintmax_t size = file.file_size(gone);
+            spilled += gone ? 0 : size;
+            count += !gone && size + CRequestBuffer::kMaxInMemory >= unfinished.size();
+        }
+        return count;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return waiting() + hungUp() == std::ssize(clients); }));
+    EXPECT_GE(hungUp(), 5);
+    EXPECT_LE(spilled, CRequestBuffer::kMaxSpilled);
+    EXPECT_GT(spilled, CRequestBuffer::kMaxSpilled / 2) << "the room is used";
+    EXPECT_THAT(Get("/"), HasStatus(200)) << "a small request still gets its answer";
+
+    clients.clear();
+    EXPECT_TRUE(WaitUntil([&] { return CRequestBuffer::SpilledTotal() == 0 && fs::is_empty(temporary.Path()); }));
+    EXPECT_THAT(Exchange(unfinished + "\r\n\r\n"), HasStatus(200)) << "the room has come back";
     unsetenv("TEMP");
 }
 

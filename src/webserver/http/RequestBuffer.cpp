@@ -1,5 +1,7 @@
 #include "webserver/http/RequestBuffer.h"
 
+#include "platform/Errors.h"
+
 #include <fmt/format.h>
 
 #include <atomic>
@@ -8,6 +10,17 @@ namespace {
 
 // method url version
 constexpr int kRequestLineWords = 3;
+
+std::atomic<size_t> g_spilled = 0;
+
+/// Takes room for `size` more bytes in the temporary files, or throws when there is none.
+void Reserve(size_t size) {
+    size_t spilled = g_spilled.load();
+    do {
+        if (spilled + size > CRequestBuffer::kMaxSpilled)
+            throw CSystemError(kErrorDiskFull, "spill");
+    } while (!g_spilled.compare_exchange_weak(spilled, spilled + size));
+}
 
 std::filesystem::path SpillFolder() {
     for (const char* variable : {"TEMP", "TMP", "TMPDIR"}) {
@@ -23,6 +36,10 @@ std::filesystem::path NextSpillPath() {
 }
 
 } // namespace
+
+size_t CRequestBuffer::SpilledTotal() {
+    return g_spilled;
+}
 
 bool CRequestBuffer::Append(std::string_view bytes) {
     const size_t room = kMaxLength - m_spilled - m_tail.size();
@@ -63,6 +80,16 @@ std::string CRequestBuffer::Finalize() {
 }
 
 void CRequestBuffer::Spill() {
+    Reserve(m_tail.size());
+    try {
+        Write();
+    } catch (...) {
+        g_spilled -= m_tail.size();
+        throw;
+    }
+}
+
+void CRequestBuffer::Write() {
     if (!m_spillFile)
         m_spillFile.emplace(NextSpillPath(), O_RDWR | O_CREAT | O_EXCL, kPrivateFile);
     m_spillFile->WriteAt(static_cast<int64_t>(m_spilled), m_tail);
@@ -75,6 +102,7 @@ void CRequestBuffer::Reset() {
         unlink(m_spillFile->Path().c_str());
     m_spillFile.reset();
     m_tail = std::string();
+    g_spilled -= m_spilled;
     m_spilled = 0;
     m_end = {};
 }

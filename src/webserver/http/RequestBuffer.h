@@ -7,11 +7,16 @@
 #include <string_view>
 
 /// Gathers a request up to its first blank line, or up to the end of a request line without a version. A large one
-/// waits in a temporary file, so that many of them cannot use up the memory.
+/// waits in a temporary file, so that many of them cannot use up the memory; and the files of all requests together
+/// stay below kMaxSpilled, so that they cannot fill the disk.
 class CRequestBuffer {
 public:
     static constexpr size_t kMaxInMemory = 64 << 10;
     static constexpr size_t kMaxLength = 1 << 20;
+    static constexpr size_t kMaxSpilled = 64 << 20;
+
+    /// What the temporary files of this process hold now.
+    static size_t SpilledTotal();
 
     CRequestBuffer() = default;
     ~CRequestBuffer() { Reset(); }
@@ -20,7 +25,8 @@ public:
 
     /// True when the request is over: at its blank line, after a request line of fewer than three words, or at
     /// kMaxLength. A line may end in a bare LF too, so that such a request is answered at once rather than
-    /// waited for. What follows is dropped. Throws a CSystemError when the temporary file fails.
+    /// waited for. What follows is dropped. Throws a CSystemError when the temporary file fails, or when it would
+    /// pass kMaxSpilled.
     bool Append(std::string_view bytes);
 
     /// Hands out the text, and leaves the buffer empty.
@@ -42,6 +48,7 @@ private:
     };
 
     void Spill();
+    void Write();
     void Reset();
 
     std::string m_tail;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/Descriptor.h"
 #include "platform/Files.h"
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
-/// Held by a running station; the updater asks for it.
+/// Names the station's locks.
 constexpr std::string_view kStationLockName = "Velmar_40";
 
 /// Marks that one of this user's programs runs. It is freed when its holder ends, also by a crash.
@@ -22,3 +24,26 @@ private:
 
     CFile m_file;
 };
+
+/// A name that one process of this machine holds at a time, whatever the environment of the programs that ask
+/// (their runtime folder, their home). It is freed when its holder ends, also by a crash. Only a holder that
+/// runs as this user or as root counts, so that nobody else can keep this user's programs from starting.
+class CMachineLock {
+public:
+    /// Nothing when it is held already. Throws a CSystemError when the name cannot be taken for another reason.
+    static std::optional<CMachineLock> TryAcquire(std::string_view name);
+
+    /// Only looks, so it never makes a TryAcquire fail.
+    static bool IsHeld(std::string_view name);
+
+private:
+    explicit CMachineLock(CDescriptor socket) : m_socket(std::move(socket)) {}
+
+    CDescriptor m_socket;
+};
+
+/// Held by the station of this account; the updater asks for it.
+std::string StationLockOfAccount();
+
+/// Held by the station that works on this data folder, whoever runs it.
+std::string StationLockOfFolder(const std::filesystem::path& dataFolder);

@@ -74,6 +74,22 @@ TEST(NamedLock, HasOneHolderAndIsNotInherited) {
     EXPECT_TRUE(WaitUntil([] { return !CNamedLock::IsHeld("test"); }));
 }
 
+TEST(MachineLock, HasOneHolderWhateverTheEnvironmentAndIsNotInherited) {
+    auto lock = CMachineLock::TryAcquire("test");
+    ASSERT_TRUE(lock);
+    const CProcess child({"sleep", {"100"}});
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("HOME", "/nonexistent", 1);
+    EXPECT_TRUE(CMachineLock::IsHeld("test"));
+    EXPECT_FALSE(CMachineLock::TryAcquire("test"));
+    EXPECT_FALSE(CMachineLock::IsHeld("other"));
+    lock.reset();
+    EXPECT_FALSE(CMachineLock::IsHeld("test"));
+    EXPECT_TRUE(CMachineLock::TryAcquire("test"));
+    EXPECT_EQ(StationLockOfFolder("/a/b/../c"), StationLockOfFolder("/a/c"));
+    EXPECT_NE(StationLockOfFolder("/a/c"), StationLockOfFolder("/a/d"));
+}
+
 TEST(Secret, OpensOnlyUnderItsKey) {
     EXPECT_EQ(CSecret::FromStored("stored in the clear").Reveal(), "stored in the clear");
     const std::string stored = CSecret::FromPlain("pass\"word").Stored();

@@ -122,7 +122,7 @@ TEST_P(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebS
     command.environment["PATH"] = opener.Folder().string() + ":" + commands.string() + ":" + getenv("PATH");
     CProcess station = StartStation(command);
     desktop.Do("welcome");
-    ASSERT_TRUE(CNamedLock::IsHeld(kStationLockName)) << station.ErrorOutput();
+    ASSERT_TRUE(CMachineLock::IsHeld(StationLockOfAccount())) << station.ErrorOutput();
 
     desktop.Do("add-group", {"Web"});
     const CDesktop::TRows hosts = desktop.Do("add-server", {"Web", "10.20.30.5", "web"});
@@ -191,7 +191,7 @@ TEST_P(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebS
 
     desktop.Do("quit");
     EXPECT_EQ(station.Wait(CDeadline(30s)), 0) << station.ErrorOutput();
-    EXPECT_FALSE(CNamedLock::IsHeld(kStationLockName));
+    EXPECT_FALSE(CMachineLock::IsHeld(StationLockOfAccount()));
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, Desktop, testing::ValuesIn(kLanguages),

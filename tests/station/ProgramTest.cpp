@@ -40,7 +40,7 @@ TCommand Station() {
 }
 
 bool StationRuns() {
-    return CNamedLock::IsHeld(kStationLockName);
+    return CMachineLock::IsHeld(StationLockOfAccount());
 }
 
 /// Services of the real plug-ins, stored as the wizards would store them; the station then starts monitoring by
@@ -229,6 +229,41 @@ TEST(Station, RunsOnceForEachAccountAndAgainAfterACrash) {
     ASSERT_TRUE(WaitUntil(StationRuns)) << again.ErrorOutput();
     again.Signal(SIGTERM);
     EXPECT_EQ(again.Wait(CDeadline(10s)), 0);
+}
+
+TEST(Station, RunsOnceForEachAccountWhateverItsRuntimeFolder) {
+    CProcess first = StartStation(Station());
+    ASSERT_TRUE(WaitUntil(StationRuns)) << first.ErrorOutput();
+    const CTemporaryFolder otherRuntime;
+    const auto startedWith = [](std::vector<std::string> words) {
+        TCommand command = Station();
+        words.push_back(command.program.string());
+        command.arguments = std::move(words);
+        command.program = "env";
+        return RunProcess(command, CDeadline(30s));
+    };
+    const std::pair<const char*, std::vector<std::string>> starts[] = {
+        {"another runtime folder", {"XDG_RUNTIME_DIR=" + otherRuntime.Path().string()}},
+        {"no runtime folder", {"-u", "XDG_RUNTIME_DIR"}},
+    };
+    for (const auto& [how, words] : starts) {
+        const TProcessResult second = startedWith(words);
+        EXPECT_EQ(second.exitCode, EXIT_FAILURE) << how;
+        EXPECT_THAT(second.errorOutput, HasSubstr("The same account already has running Quorvane.")) << how;
+    }
+    EXPECT_FALSE(first.ExitCode()) << "the first station goes on";
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(CDeadline(10s)), 0);
+}
+
+TEST(Station, LeavesADataFolderThatAnotherStationUses) {
+    // As a station of another account, or in another network, holds it.
+    const auto other = CMachineLock::TryAcquire(StationLockOfFolder(CAppEnv::DataFolderOf(DocumentsFolder())));
+    ASSERT_TRUE(other);
+    const TProcessResult refused = RunProcess(Station(), CDeadline(30s));
+    EXPECT_EQ(refused.exitCode, EXIT_FAILURE);
+    EXPECT_THAT(refused.errorOutput, HasSubstr("The same account already has running Quorvane."));
+    EXPECT_FALSE(fs::exists(CAppEnv::DataFolderOf(DocumentsFolder()) / "monitor.bin")) << "nothing was touched";
 }
 
 TEST(Station, EndsSoonOnASignalDuringAPollAndKeepsTheResultsItHad) {

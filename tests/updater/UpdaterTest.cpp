@@ -283,7 +283,7 @@ TEST_F(Updater, StopsADownloadOnlyWhenTheUserConfirms) {
 }
 
 TEST_F(Updater, InstallsNothingWhileTheStationRuns) {
-    const auto station = CNamedLock::TryAcquire(kStationLockName);
+    const auto station = CMachineLock::TryAcquire(StationLockOfAccount());
     Publish(File("program", "new") + kCopyProgram);
     Open();
     Click(*m_window, "update");

@@ -44,7 +44,7 @@ bool Exists(const fs::path& path) {
 CAppEnv::CAppEnv(fs::path documentsFolder, fs::path moduleFolder)
     : m_moduleFolder(std::move(moduleFolder)),
       m_myDocumentsFolder(std::move(documentsFolder)),
-      m_dataFolder(m_myDocumentsFolder / "Quorvane 4.0"),
+      m_dataFolder(DataFolderOf(m_myDocumentsFolder)),
       m_database(m_dataFolder / "monitor.bin"),
       m_pollListMax(CProfile().value("poll listmaxcount", 1000).toInt()) {
     SetLanguage(PreferredLanguage());

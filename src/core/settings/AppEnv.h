@@ -21,6 +21,11 @@ public:
     explicit CAppEnv(std::filesystem::path documentsFolder = DocumentsFolder(),
                      std::filesystem::path moduleFolder = ProgramFolder());
 
+    /// Where the data of the user with this documents folder lie.
+    static std::filesystem::path DataFolderOf(const std::filesystem::path& documentsFolder) {
+        return documentsFolder / "Quorvane 4.0";
+    }
+
     const std::filesystem::path& ModuleFolder() const { return m_moduleFolder; }
     const std::filesystem::path& DataFolder() const { return m_dataFolder; }
     bool IsDataFolderCreated() const { return m_dataFolderCreated; }

@@ -1,4 +1,6 @@
+#include "core/settings/AppEnv.h"
 #include "platform/Errors.h"
+#include "platform/Folders.h"
 #include "platform/NamedLock.h"
 #include "platform/Notice.h"
 #include "platform/Profile.h"
@@ -87,10 +89,13 @@ int main(int argc, char** argv) {
     if (QGuiApplication::platformName() == "offscreen")
         SetNoticePresenter({});
 
-    std::optional<CNamedLock> lock;
+    // One station for each account, and one for each data folder, however the two were started.
+    std::optional<CMachineLock> locks[2];
     try {
-        lock = CNamedLock::TryAcquire(kStationLockName);
-        if (!lock)
+        locks[0] = CMachineLock::TryAcquire(StationLockOfAccount());
+        if (locks[0])
+            locks[1] = CMachineLock::TryAcquire(StationLockOfFolder(CAppEnv::DataFolderOf(DocumentsFolder())));
+        if (!locks[0] || !locks[1])
             return RefuseSecondStation();
     } catch (const CSystemError& error) {
         qWarning("%s", error.what()); // monitoring matters more than the lock

@@ -21,7 +21,7 @@ const char* LoadUpdateString(UpdateString id) {
 int PreCheckForUpdate(QWidget* owner) {
     QString obstacle;
     try {
-        if (!CNamedLock::IsHeld(kStationLockName))
+        if (!CMachineLock::IsHeld(StationLockOfAccount()))
             return 1;
         obstacle = QCoreApplication::translate(
             "RenewLibInf",

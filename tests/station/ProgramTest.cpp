@@ -552,21 +552,29 @@ TEST(Station, StartsWithoutItsKeyFileAndKeepsThePasswordItCannotOpen) {
     EXPECT_FALSE(fs::exists(CSecret::KeyFile())) << "no new key stands in for the lost one";
 }
 
-TEST(Station, StartsBesideAPlugInThatIsNotALibraryAndNamesIt) {
-    const CTemporaryFolder program;
-    fs::copy(ProgramFolder(), program.Path(), fs::copy_options::recursive);
-    WriteFileAtomically(program / "brokenprobe.so", "not a library");
+TEST(Station, StartsBesideABrokenPlugInAndNamesIt) {
+    const std::pair<const char*, std::string> plugins[] = {
+        {"not a library", "not a library"},
+        {"faults in its EXT_InitService", ReadFile(TEST_PROBES "/bare/i_crashing_probe.so")},
+        {"faults in its EXT_GetInfo", ReadFile(TEST_PROBES "/bare/j_faulting_probe.so")},
+    };
+    for (const auto& [how, content] : plugins) {
+        SCOPED_TRACE(how);
+        const CTemporaryFolder program;
+        fs::copy(ProgramFolder(), program.Path(), fs::copy_options::recursive);
+        WriteFileAtomically(program / "brokenprobe.so", content);
 
-    TCommand command = Station();
-    command.program = program / "Velmar";
-    CProcess station = StartStation(command);
-    ASSERT_TRUE(WaitUntil(StationRuns)) << station.ErrorOutput();
-    EXPECT_TRUE(WaitUntil([&] {
-        return station.ErrorOutput().find("Failed to load the following plugin dll.\n\nbrokenprobe.so\n") !=
-               std::string::npos;
-    })) << station.ErrorOutput();
-    station.Signal(SIGTERM);
-    EXPECT_EQ(station.Wait(CDeadline(10s)), 0);
+        TCommand command = Station();
+        command.program = program / "Velmar";
+        CProcess station = StartStation(command);
+        ASSERT_TRUE(WaitUntil(StationRuns)) << station.ErrorOutput();
+        EXPECT_TRUE(WaitUntil([&] {
+            return station.ErrorOutput().find("Failed to load the following plugin dll.\n\nbrokenprobe.so\n") !=
+                   std::string::npos;
+        })) << station.ErrorOutput();
+        station.Signal(SIGTERM);
+        EXPECT_EQ(station.Wait(CDeadline(10s)), 0) << station.ErrorOutput();
+    }
 }
 
 } // namespace

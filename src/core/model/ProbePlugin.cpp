@@ -1,7 +1,10 @@
 #include "core/model/ProbePlugin.h"
 
+#include "base/Text.h"
+
 #include <dlfcn.h>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -22,6 +25,15 @@ void* OpenModule(const std::filesystem::path& path) {
     if (!module)
         throw std::runtime_error(dlerror());
     return module;
+}
+
+/// Makes a text end within its field, so that nobody reads past it; a text without its zero loses what does not
+/// fit beside one, and never a part of a character.
+template <size_t N>
+void EndWithinField(char (&field)[N]) {
+    const std::string_view text(field, strnlen(field, N));
+    const size_t kept = CutToBytes(text, N - 1).size();
+    std::memset(field + kept, 0, N - kept);
 }
 
 } // namespace
@@ -51,6 +63,11 @@ CProbePlugin::CProbePlugin(const std::filesystem::path& path)
         Guarded(m_uninitService);
         throw std::runtime_error("EXT_GetInfo failed");
     }
+    m_info.size = sizeof m_info;
+    EndWithinField(m_info.typeName);
+    EndWithinField(m_info.description);
+    EndWithinField(m_info.valueName);
+    EndWithinField(m_info.valueUnit);
 }
 
 CProbePlugin::~CProbePlugin() {

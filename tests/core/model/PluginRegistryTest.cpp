@@ -20,9 +20,15 @@ TEST(PluginRegistry, OrdersTheGoodAndNamesTheBroken) {
     std::vector<std::string_view> types;
     for (const auto& plugin : registry.Plugins())
         types.push_back(plugin->TypeName());
-    ASSERT_THAT(types, ElementsAre("DNS", "icmp", "PING", "ping"));
+    const std::string wordy(49, 'W'); // the character that reached the end of its field is left out
+    ASSERT_THAT(types, ElementsAre("DNS", "icmp", "PING", "ping", wordy));
     EXPECT_THAT(notices.Texts(), ElementsAre("Failed to load the following plugin dll.\n\n"
-                                             "f_throwing_probe.so\ng_lacking_probe.so\nh_text_probe.so\n"));
+                                             "f_throwing_probe.so\ng_lacking_probe.so\nh_text_probe.so\n"
+                                             "i_crashing_probe.so\nj_faulting_probe.so\n"));
+    const TExtServiceInfo& info = registry.Find(wordy)->Info();
+    EXPECT_EQ(info.description, std::string(199, 'W'));
+    EXPECT_EQ(info.valueName, std::string(99, 'W'));
+    EXPECT_EQ(info.valueUnit, std::string(99, 'W'));
 
     EXPECT_EQ(registry.Find("Ping")->Path().filename(), "b_ping_probe.so");
     EXPECT_EQ(registry.Find("PIN"), nullptr);

@@ -2,11 +2,15 @@
 
 #include "contract/ProbeExports.h"
 
+#include <csignal>
 #include <cstring>
 
 int EXT_InitService() {
 #ifdef FAULT_THROWS
     throw 1;
+#endif
+#ifdef FAULT_CRASHES_AT_INIT
+    std::raise(SIGSEGV);
 #endif
     return 1;
 }
@@ -17,7 +21,20 @@ int EXT_UninitService() {
 
 #ifndef FAULT_LACKS_INFO
 void EXT_GetInfo(TExtServiceInfo* info) {
+#ifdef FAULT_CRASHES_IN_INFO
+    std::raise(SIGSEGV);
+#endif
     std::strcpy(info->typeName, TYPE_NAME);
+#ifdef FAULT_FILLS_TEXTS
+    // Each text fills its field to the last byte, with no zero, and a two-byte character in the last two.
+    for (const auto& [field, size] : {std::pair{info->typeName, sizeof info->typeName},
+                                      {info->description, sizeof info->description},
+                                      {info->valueName, sizeof info->valueName},
+                                      {info->valueUnit, sizeof info->valueUnit}}) {
+        std::memset(field, 'W', size - 2);
+        std::memcpy(field + size - 2, "\xc3\xa9", 2);
+    }
+#endif
 }
 #endif
 

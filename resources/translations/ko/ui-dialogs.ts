@@ -1317,6 +1317,10 @@ Specify the folder to save the report.</source>
         <source>Nothing was imported. %1</source>
         <translation>아무것도 가져오지 않았습니다. %1</translation>
     </message>
+    <message>
+        <source>Anyone who has the file can read the passwords in it. Keep it where only you can reach it.</source>
+        <translation>이 파일을 가진 사람은 누구나 그 안의 비밀번호를 읽을 수 있습니다. 본인만 접근할 수 있는 곳에 보관하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>TCommonTexts</name>

@@ -35,7 +35,11 @@ void RunExportConfiguration(CStationDoc& doc, QWidget* parent) {
                                error.what()));
         return;
     }
-    ShowInformation(parent, Tr(QT_TRANSLATE_NOOP("ConfigPorting", "Exporting completed.")));
+    // Its passwords are not sealed, so that another user's station can take them.
+    ShowInformation(parent, Tr(QT_TRANSLATE_NOOP("ConfigPorting", "Exporting completed.")) + "\n\n" +
+                                Tr(QT_TRANSLATE_NOOP("ConfigPorting", "Anyone who has the file can read the "
+                                                                      "passwords in it. Keep it where only you can "
+                                                                      "reach it.")));
 }
 
 bool RunImportConfiguration(CStationDoc& doc, QWidget* parent) {

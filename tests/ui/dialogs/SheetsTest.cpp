@@ -267,6 +267,22 @@ TEST_F(Sheets, AnImportOfOurOwnOrAGarbageFileIsRefusedAndSaysWhy) {
     EXPECT_EQ(Env().Database().QueryId("SELECT count(*) FROM services"), 1);
 }
 
+TEST_F(Sheets, TheExportCommandWritesTheFileAndSaysThatItsPasswordsCanBeRead) {
+    AddService("10.0.0.1", "PING");
+    const fs::path folder = HomeFolder() / "exported";
+    fs::create_directory(folder);
+    User().OnDialog([&](QDialog& dialog) {
+        auto& folders = dynamic_cast<QFileDialog&>(dialog);
+        folders.selectFile(QString::fromStdString(folder.string()));
+        static_cast<QDialog&>(folders).accept();
+    });
+    Trigger(Command::Export);
+    EXPECT_TRUE(fs::exists(folder / "monitor.bin"));
+    EXPECT_THAT(User().TakeMessages(),
+                ElementsAre("Exporting completed.\n\nAnyone who has the file can read the passwords in it. Keep it "
+                            "where only you can reach it."));
+}
+
 TEST_F(Sheets, TheImportCommandMergesAJetFileAndReadsTheModelAgain) {
     const fs::path file = fs::path(JET_FIXTURES) / "monitor-4.0.bin";
     if (!fs::exists(file))

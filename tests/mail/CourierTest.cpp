@@ -178,6 +178,8 @@ TEST(Courier, HandsOutTheLowestFreeHandle) {
     char text[4] = "xxx";
     SMGetLastError(1, text, sizeof text);
     EXPECT_STREQ(text, "Suc");
+    for (int handle = 1; handle <= 2047; ++handle)
+        SMRelease(handle); // the table is the process's, and the next test needs its handles
 }
 
 } // namespace

@@ -109,7 +109,7 @@ protected:
 
 TEST_P(Desktop, ANewUserWatchesAServerFoundByTheWizardAndIsToldByMailWhenItsWebServerStops) {
     const TLanguage& texts = GetParam();
-    RunTool("ip", {"addr", "add", "10.20.30.5/32", "dev", "lo"});
+    RunTool("ip", {"addr", "replace", "10.20.30.5/32", "dev", "lo"});
     CNginx nginx(8081, "", "server { listen 10.20.30.5:80; }");
     const CMailServer mail;
     const CTemporaryFolder prefix;

@@ -1,3 +1,4 @@
+#include "platform/Language.h"
 #include "support/Sandbox.h"
 #include "widgets/Application.h"
 
@@ -22,8 +23,8 @@ std::map<std::string, std::string> Environment() {
     return variables;
 }
 
-/// Gives every test case the home, the profile, the environment and the current folder that the first one had, so
-/// that a program passes whole and in any order.
+/// Gives every test case the home, the profile, the environment, the language and the current folder that the first
+/// one had, so that a program passes whole and in any order.
 class CCleanStart final : public testing::EmptyTestEventListener {
 public:
     void OnTestStart(const testing::TestInfo&) override {
@@ -38,12 +39,15 @@ public:
         }
         tzset();
         std::filesystem::current_path(m_folder);
+        if (CurrentLanguage() != m_language)
+            InstallLanguage(m_language);
         ResetHome();
     }
 
 private:
     const std::map<std::string, std::string> m_environment = Environment();
     const std::filesystem::path m_folder = std::filesystem::current_path();
+    const Language m_language = CurrentLanguage();
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "base/XmlParser.h"
 #include "core/fixture/TestCore.h"
 #include "platform/Files.h"
+#include "support/Waiting.h"
 #include "support/Windows.h"
 #include "ui/alerting/AddNumberDlg.h"
 #include "ui/alerting/MethodEditor.h"
@@ -158,6 +159,12 @@ TEST_F(NotificationSheets, KeepTheSheetOpenWhenTheStoreFails) {
     }
     EXPECT_EQ(group->Name(), "Operators");
     EXPECT_EQ(group->Config().GetText(), text);
+    std::vector<std::string> told;
+    EXPECT_TRUE(WaitUntil([&] {
+        std::ranges::move(m_user.TakeMessages(), std::back_inserter(told));
+        return !told.empty();
+    }));
+    EXPECT_THAT(told, ElementsAre(testing::StartsWith("The change could not be stored.")));
 }
 
 TEST_F(NotificationSheets, MakeANotificationOfOneMethod) {

@@ -17,6 +17,7 @@
 #include <QWizard>
 
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/syscall.h>
 
 #include <thread>
@@ -96,9 +97,24 @@ TEST(Discovery, AnEmptyRangeFinishesAtOnce) {
     EXPECT_FALSE(scan.IsRunning());
 }
 
+/// Addresses of the loopback device while it lives, so that a test leaves the network as it found it.
+class CLoopbackAddresses {
+public:
+    explicit CLoopbackAddresses(std::vector<std::string> addresses) : m_addresses(std::move(addresses)) {
+        for (const std::string& address : m_addresses)
+            RunTool("ip", {"addr", "replace", address, "dev", "lo"});
+    }
+    ~CLoopbackAddresses() {
+        for (const std::string& address : m_addresses)
+            RunTool("ip", {"addr", "del", address, "dev", "lo"});
+    }
+
+private:
+    std::vector<std::string> m_addresses;
+};
+
 TEST_F(Setup, TheNewServerWizardFindsTheHostsOfARangeAndTheirServicesOnce) {
-    for (const char* address : {"10.20.30.5/32", "10.20.30.6/32"})
-        RunTool("ip", {"addr", "add", address, "dev", "lo"});
+    const CLoopbackAddresses addresses({"10.20.30.5/32", "10.20.30.6/32"});
     const CNginx nginx(8081, "", "server { listen 10.20.30.5:80; }");
     const CFtpServer ftp("10.20.30.6");
     CServerGroupNode& group = Doc().AddServerGroup("Lab");
@@ -118,7 +134,7 @@ TEST_F(Setup, TheNewServerWizardFindsTheHostsOfARangeAndTheirServicesOnce) {
 }
 
 TEST_F(Setup, AnEmptyStationMonitorsWhatTheWizardsFoundOnceF7IsPressed) {
-    RunTool("ip", {"addr", "add", "10.20.30.5/32", "dev", "lo"});
+    const CLoopbackAddresses addresses({"10.20.30.5/32"});
     const CNginx nginx(8081, "", "server { listen 10.20.30.5:80; }");
     User().OnDialog([](QDialog& wizard) {
         Type(wizard, "groupName", "Lab");
@@ -155,11 +171,13 @@ TEST_F(Setup, TheNewServerWizardRefusesARangeThatRunsBackwardsOrBeyond255) {
 }
 
 TEST_F(Setup, StopEndsTheScanOfASilentSubnetAtOnce) {
-    RunTool("ip", {"route", "add", "10.99.0.0/24", "dev", "lo"});
+    RunTool("ip", {"route", "replace", "10.99.0.0/24", "dev", "lo"}); // nothing else uses these addresses
     // On one processor the scan has so few workers that, unstopped, it would take half a minute: far longer than
     // a stopped one takes on a loaded machine.
     WriteFileAtomically(HomeFolder() / "online", "0\n");
     RunTool("mount", {"--bind", (HomeFolder() / "online").string(), "/sys/devices/system/cpu/online"});
+    const std::unique_ptr<const char, void (*)(const char*)> unmount(
+        "/sys/devices/system/cpu/online", [](const char* file) { umount2(file, MNT_DETACH); });
     ASSERT_EQ(std::thread::hardware_concurrency(), 1U);
     CServerGroupNode& group = Doc().AddServerGroup("Lab");
     const auto took = AddServers(group, "10.99.0.1", 254, [](QWizard& wizard) {

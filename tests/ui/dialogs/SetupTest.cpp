@@ -97,24 +97,43 @@ TEST(Discovery, AnEmptyRangeFinishesAtOnce) {
     EXPECT_FALSE(scan.IsRunning());
 }
 
-/// Addresses of the loopback device while it lives, so that a test leaves the network as it found it.
-class CLoopbackAddresses {
+/// Addresses and routes of the loopback device while it lives, so that a test leaves the network as it found it.
+class CLoopbackNetwork {
 public:
-    explicit CLoopbackAddresses(std::vector<std::string> addresses) : m_addresses(std::move(addresses)) {
-        for (const std::string& address : m_addresses)
-            RunTool("ip", {"addr", "replace", address, "dev", "lo"});
+    /// Each entry is `ip`'s object ("addr" or "route") and its prefix.
+    explicit CLoopbackNetwork(std::initializer_list<std::pair<std::string, std::string>> entries) : m_entries(entries) {
+        for (const auto& [object, prefix] : m_entries)
+            RunTool("ip", {object, "replace", prefix, "dev", "lo"});
     }
-    ~CLoopbackAddresses() {
-        for (const std::string& address : m_addresses)
-            RunTool("ip", {"addr", "del", address, "dev", "lo"});
+    ~CLoopbackNetwork() {
+        for (const auto& [object, prefix] : m_entries) {
+            try {
+                RunTool("ip", {object, "del", prefix, "dev", "lo"});
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
     }
 
 private:
-    std::vector<std::string> m_addresses;
+    std::vector<std::pair<std::string, std::string>> m_entries;
+};
+
+/// One processor, as the scan sees it, while it lives: few workers, a slow scan.
+class COneProcessor {
+public:
+    COneProcessor() {
+        WriteFileAtomically(HomeFolder() / "online", "0\n");
+        RunTool("mount", {"--bind", (HomeFolder() / "online").string(), kOnline});
+    }
+    ~COneProcessor() { umount2(kOnline, MNT_DETACH); }
+
+private:
+    static constexpr const char* kOnline = "/sys/devices/system/cpu/online";
 };
 
 TEST_F(Setup, TheNewServerWizardFindsTheHostsOfARangeAndTheirServicesOnce) {
-    const CLoopbackAddresses addresses({"10.20.30.5/32", "10.20.30.6/32"});
+    const CLoopbackNetwork network({{"addr", "10.20.30.5/32"}, {"addr", "10.20.30.6/32"}});
     const CNginx nginx(8081, "", "server { listen 10.20.30.5:80; }");
     const CFtpServer ftp("10.20.30.6");
     CServerGroupNode& group = Doc().AddServerGroup("Lab");
@@ -134,7 +153,7 @@ TEST_F(Setup, TheNewServerWizardFindsTheHostsOfARangeAndTheirServicesOnce) {
 }
 
 TEST_F(Setup, AnEmptyStationMonitorsWhatTheWizardsFoundOnceF7IsPressed) {
-    const CLoopbackAddresses addresses({"10.20.30.5/32"});
+    const CLoopbackNetwork network({{"addr", "10.20.30.5/32"}});
     const CNginx nginx(8081, "", "server { listen 10.20.30.5:80; }");
     User().OnDialog([](QDialog& wizard) {
         Type(wizard, "groupName", "Lab");
@@ -171,13 +190,10 @@ TEST_F(Setup, TheNewServerWizardRefusesARangeThatRunsBackwardsOrBeyond255) {
 }
 
 TEST_F(Setup, StopEndsTheScanOfASilentSubnetAtOnce) {
-    RunTool("ip", {"route", "replace", "10.99.0.0/24", "dev", "lo"}); // nothing else uses these addresses
+    const CLoopbackNetwork network({{"route", "10.99.0.0/24"}});
     // On one processor the scan has so few workers that, unstopped, it would take half a minute: far longer than
     // a stopped one takes on a loaded machine.
-    WriteFileAtomically(HomeFolder() / "online", "0\n");
-    RunTool("mount", {"--bind", (HomeFolder() / "online").string(), "/sys/devices/system/cpu/online"});
-    const std::unique_ptr<const char, void (*)(const char*)> unmount(
-        "/sys/devices/system/cpu/online", [](const char* file) { umount2(file, MNT_DETACH); });
+    const COneProcessor processor;
     ASSERT_EQ(std::thread::hardware_concurrency(), 1U);
     CServerGroupNode& group = Doc().AddServerGroup("Lab");
     const auto took = AddServers(group, "10.99.0.1", 254, [](QWizard& wizard) {
@@ -198,10 +214,8 @@ std::vector<std::string> HostRows(const QTreeWidget& hosts) {
 }
 
 TEST_F(Setup, AScanShowsItsRowsAndProgressAndStopKeepsTheRowsFound) {
-    RunTool("ip", {"route", "add", "10.99.0.0/24", "dev", "lo"});
-    RunTool("ip", {"addr", "add", "10.99.0.3/32", "dev", "lo"});
-    WriteFileAtomically(HomeFolder() / "online", "0\n"); // one processor: few workers, a slow scan
-    RunTool("mount", {"--bind", (HomeFolder() / "online").string(), "/sys/devices/system/cpu/online"});
+    const CLoopbackNetwork network({{"route", "10.99.0.0/24"}, {"addr", "10.99.0.3/32"}});
+    const COneProcessor processor;
     CServerGroupNode& group = Doc().AddServerGroup("Lab");
     InBothLanguages([&] {
         AddServers(group, "10.99.0.1", 254, [](QWizard& wizard) {

@@ -44,6 +44,19 @@ TIndexes Indexes(const CArgs& args, size_t count) {
     return indexes;
 }
 
+// The indexes that the expressions of an element name, evaluated in order.
+std::vector<int32_t> EvalIndexes(const std::vector<PExpr>& exprs, TFrame& frame) {
+    std::vector<int32_t> indexes;
+    indexes.reserve(exprs.size());
+    for (const PExpr& index : exprs) {
+        const CVariant value = index->Eval(frame);
+        if (value.IsNull())
+            ThrowError(94);
+        indexes.push_back(value.ToLong());
+    }
+    return indexes;
+}
+
 // `value(args)`: an element of an array, or the default member of an object.
 CVariant IndexValue(TFrame& frame, const CVariant& value, CArgs& args) {
     if (CSafeArray* array = value.ArrayPtr()) {
@@ -149,13 +162,7 @@ bool CNameExpr::ElementArg(TFrame& frame, TArg& arg) const {
     if (!ReadStorage(frame)->IsArray())
         return false;
     CVariant* storage = Storage(frame);
-    std::vector<int32_t> indexes;
-    for (const PExpr& index : args) {
-        const CVariant value = index->Eval(frame);
-        if (value.IsNull())
-            ThrowError(94);
-        indexes.push_back(value.ToLong());
-    }
+    std::vector<int32_t> indexes = EvalIndexes(args, frame);
     const CSafeArray* array = storage->ArrayPtr();
     const CVariant* element = array ? const_cast<CSafeArray*>(array)->At(indexes) : nullptr;
     if (!element)
@@ -233,13 +240,7 @@ CVariant* CNameExpr::ElementSlot(TFrame& frame) const {
         return nullptr;
     if (!ReadStorage(frame)->IsArray())
         return nullptr;
-    std::vector<int32_t> indexes;
-    for (const PExpr& index : args) {
-        const CVariant value = index->Eval(frame);
-        if (value.IsNull())
-            ThrowError(94);
-        indexes.push_back(value.ToLong());
-    }
+    std::vector<int32_t> indexes = EvalIndexes(args, frame);
     CVariant* storage = Storage(frame);
     if (!storage || !storage->IsArray())
         return nullptr;

@@ -9,34 +9,114 @@
 
 #include <QDir>
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <set>
 
 namespace {
 
 constexpr auto kCheckTime = std::chrono::seconds(60);
 
-/// The plug-ins whose first calls fault or hang, found by making those calls in a program of its own, so that
-/// such a plug-in cannot end the station. Without that program every plug-in passes.
-std::set<std::filesystem::path> FaultingPlugins(std::vector<std::filesystem::path> files) {
+/// Makes the first calls of a plug-in, as the station will make them.
+void TryFirstCalls(const std::filesystem::path& file) {
+    void* module = dlopen(std::filesystem::absolute(file).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module)
+        return; // named when the station fails to load it
+    const auto initService = reinterpret_cast<decltype(EXT_InitService)*>(dlsym(module, "EXT_InitService"));
+    const auto getInfo = reinterpret_cast<decltype(EXT_GetInfo)*>(dlsym(module, "EXT_GetInfo"));
+    try {
+        if (initService)
+            initService();
+        TExtServiceInfo info;
+        if (getInfo)
+            getInfo(&info);
+    } catch (...) {
+        // an exception is no fault: the station catches it
+    }
+}
+
+/// The number of plug-ins, from the first, whose first calls came through in a copy of this process: the way
+/// when the program that makes them cannot be started.
+size_t PassedInChild(const std::vector<std::filesystem::path>& files) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        ThrowErrno("pipe");
+    const CDescriptor reading(ends[0]);
+    CDescriptor writing(ends[1]);
+    const pid_t child = fork();
+    if (child < 0)
+        ThrowErrno("fork");
+    if (child == 0) {
+        for (const std::filesystem::path& file : files) {
+            TryFirstCalls(file);
+            if (write(writing.Get(), "\n", 1) != 1)
+                _exit(1);
+        }
+        _exit(0);
+    }
+    writing = CDescriptor();
+    size_t passed = 0;
+    const auto deadline = std::chrono::steady_clock::now() + kCheckTime;
+    while (passed < files.size()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{.fd = reading.Get(), .events = POLLIN, .revents = 0};
+        const int readiness = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
+        if (readiness < 0 && errno == EINTR)
+            continue;
+        if (readiness <= 0)
+            break; // the plug-in after the last that passed hangs
+        char lines[64];
+        const ssize_t count = read(reading.Get(), lines, sizeof lines);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break; // it faulted
+        passed += static_cast<size_t>(count);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return passed;
+}
+
+/// The plug-ins whose first calls fault or hang, found by making those calls in a program of its own, or without
+/// it in a copy of this process, so that such a plug-in cannot end the station.
+std::set<std::filesystem::path> FaultingPlugins(std::vector<std::filesystem::path> files,
+                                                const std::filesystem::path& checker) {
     std::set<std::filesystem::path> faulting;
-    const std::filesystem::path checker = ProgramFolder() / "probecheck";
     const CStopSignal never;
-    while (!files.empty() && std::filesystem::exists(checker)) {
-        std::vector<std::string> arguments;
-        for (const std::filesystem::path& file : files)
-            arguments.push_back(std::filesystem::absolute(file).string());
+    bool withoutChecker = false;
+    while (!files.empty()) {
         std::string passed;
-        try {
-            CProcess check({.program = checker, .arguments = arguments});
+        if (!withoutChecker) {
+            std::vector<std::string> arguments;
+            for (const std::filesystem::path& file : files)
+                arguments.push_back(std::filesystem::absolute(file).string());
             try {
-                check.Wait(CDeadline(kCheckTime, never));
-            } catch (const CSystemError&) {
-                // the plug-in after the last that passed hangs
+                CProcess check({.program = checker, .arguments = arguments});
+                try {
+                    check.Wait(CDeadline(kCheckTime, never));
+                } catch (const CSystemError&) {
+                    // the plug-in after the last that passed hangs
+                }
+                passed = check.Output();
+            } catch (const CSystemError& error) {
+                qWarning("%s", error.what());
+                withoutChecker = true;
             }
-            passed = check.Output();
-        } catch (const CSystemError& error) {
-            qWarning("%s", error.what());
-            break;
+        }
+        if (withoutChecker) {
+            try {
+                passed = std::string(PassedInChild(files), '\n');
+            } catch (const CSystemError& error) {
+                qWarning("%s", error.what());
+                break;
+            }
         }
         const auto count = static_cast<size_t>(std::ranges::count(passed, '\n'));
         if (count >= files.size())
@@ -53,11 +133,12 @@ CProbePluginRegistry::CProbePluginRegistry() : CProbePluginRegistry(ProgramFolde
     QDir::setCurrent(ToQString(ProgramFolder()));
 }
 
-CProbePluginRegistry::CProbePluginRegistry(const std::filesystem::path& folder) {
+CProbePluginRegistry::CProbePluginRegistry(const std::filesystem::path& folder, const std::filesystem::path& checker) {
     std::vector<std::filesystem::path> files;
     for (const QString& name : QDir(ToQString(folder)).entryList({"*probe.so"}, QDir::Files, QDir::Name))
         files.push_back(folder / name.toStdString());
-    const std::set<std::filesystem::path> faulting = FaultingPlugins(files);
+    const std::set<std::filesystem::path> faulting =
+        FaultingPlugins(files, checker.empty() ? ProgramFolder() / "probecheck" : checker);
 
     QString failed;
     for (const std::filesystem::path& file : files) {

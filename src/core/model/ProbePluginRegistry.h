@@ -15,8 +15,9 @@ public:
     /// Loads those of the program folder, and makes it the current folder: relative paths in settings start there.
     CProbePluginRegistry();
 
-    /// Loads every "*probe.so" of the folder. The files that fail are named to the user in one notice.
-    explicit CProbePluginRegistry(const std::filesystem::path& folder);
+    /// Loads every "*probe.so" of the folder. The files that fail are named to the user in one notice. The
+    /// checker is the program that tries each plug-in first; when it is empty, the program folder's probecheck.
+    explicit CProbePluginRegistry(const std::filesystem::path& folder, const std::filesystem::path& checker = {});
 
     /// In the order of their type names, whatever the case.
     const std::vector<std::shared_ptr<const CProbePlugin>>& Plugins() const { return m_plugins; }

@@ -4,6 +4,7 @@
 #include "platform/Folders.h"
 
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -95,6 +96,17 @@ std::optional<CMachineLock> CMachineLock::TryAcquire(std::string_view name) {
 
 bool CMachineLock::IsHeld(std::string_view name) {
     return AskHolder(name);
+}
+
+std::optional<CFolderLock> CFolderLock::TryAcquire(const std::filesystem::path& folder) {
+    CDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened)
+        ThrowErrno("open", folder);
+    if (flock(opened.Get(), LOCK_EX | LOCK_NB) == 0)
+        return CFolderLock(std::move(opened));
+    if (errno != EWOULDBLOCK)
+        ThrowErrno("lock", folder);
+    return std::nullopt;
 }
 
 std::string StationLockOfAccount() {

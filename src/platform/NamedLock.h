@@ -42,6 +42,19 @@ private:
     CDescriptor m_socket;
 };
 
+/// A lock on a folder itself, held by one open folder of this machine at a time, whoever holds it and from whatever
+/// network; it is freed when its holder ends, also by a crash.
+class CFolderLock {
+public:
+    /// Nothing when it is held already. Throws a CSystemError when the folder cannot be locked for another reason.
+    static std::optional<CFolderLock> TryAcquire(const std::filesystem::path& folder);
+
+private:
+    explicit CFolderLock(CDescriptor folder) : m_folder(std::move(folder)) {}
+
+    CDescriptor m_folder;
+};
+
 /// Held by the station of this account; the updater asks for it.
 std::string StationLockOfAccount();
 

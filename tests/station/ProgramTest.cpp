@@ -256,6 +256,24 @@ TEST(Station, RunsOnceForEachAccountWhateverItsRuntimeFolder) {
     EXPECT_EQ(first.Wait(CDeadline(10s)), 0);
 }
 
+TEST(Station, RunsOnceForEachDataFolderWhateverItsNetwork) {
+    // A station elsewhere sees neither name that the first one holds.
+    const fs::path dataFolder = CAppEnv::DataFolderOf(DocumentsFolder());
+    fs::create_directories(dataFolder);
+    CProcess first = StartStation(Station());
+    ASSERT_TRUE(WaitUntil([&] { return StationRuns() && fs::exists(dataFolder / "monitor.bin"); }))
+        << first.ErrorOutput();
+    TCommand command = Station();
+    command.arguments = {"--net", command.program.string()};
+    command.program = "unshare";
+    const TProcessResult second = RunProcess(command, CDeadline(30s));
+    EXPECT_EQ(second.exitCode, EXIT_FAILURE);
+    EXPECT_THAT(second.errorOutput, HasSubstr("The same account already has running Quorvane."));
+    EXPECT_FALSE(first.ExitCode()) << "the first station goes on";
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(CDeadline(10s)), 0);
+}
+
 TEST(Station, LeavesADataFolderThatAnotherStationUses) {
     // As a station of another account, or in another network, holds it.
     const auto other = CMachineLock::TryAcquire(StationLockOfFolder(CAppEnv::DataFolderOf(DocumentsFolder())));

@@ -48,6 +48,21 @@ private:
     QSocketNotifier m_terminated{Termination().Descriptor(), QSocketNotifier::Read};
 };
 
+/// False when another station holds the data folder. Where it does not exist yet, or cannot be locked, the station
+/// runs without the lock.
+bool LockDataFolder(const std::filesystem::path& folder, std::optional<CFolderLock>& lock) {
+    std::error_code unknown;
+    if (lock || !std::filesystem::is_directory(folder, unknown))
+        return true;
+    try {
+        lock = CFolderLock::TryAcquire(folder);
+        return lock.has_value();
+    } catch (const CSystemError& error) {
+        qWarning("%s", error.what());
+        return true;
+    }
+}
+
 int RefuseSecondStation() {
     const QString text = CStationApp::tr("The same account already has running Quorvane.");
     qCritical("%s", qUtf8Printable(text));
@@ -90,18 +105,26 @@ int main(int argc, char** argv) {
         SetNoticePresenter({});
 
     // One station for each account, and one for each data folder, however the two were started.
+    // The names are seen only in this network; the lock on the data folder itself everywhere.
+    const std::filesystem::path dataFolder = CAppEnv::DataFolderOf(DocumentsFolder());
     std::optional<CMachineLock> locks[2];
+    std::optional<CFolderLock> folderLock;
     try {
         locks[0] = CMachineLock::TryAcquire(StationLockOfAccount());
         if (locks[0])
-            locks[1] = CMachineLock::TryAcquire(StationLockOfFolder(CAppEnv::DataFolderOf(DocumentsFolder())));
+            locks[1] = CMachineLock::TryAcquire(StationLockOfFolder(dataFolder));
         if (!locks[0] || !locks[1])
             return RefuseSecondStation();
     } catch (const CSystemError& error) {
         qWarning("%s", error.what()); // monitoring matters more than the lock
     }
 
+    if (!LockDataFolder(dataFolder, folderLock))
+        return RefuseSecondStation();
     CStationApp station;
+    // A data folder that the station has just made.
+    if (!LockDataFolder(dataFolder, folderLock))
+        return RefuseSecondStation();
     QObject::connect(&station.Frame(), &CMainFrame::Closed, [] { QCoreApplication::exit(); });
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &station, &CStationApp::SaveAll);
     station.Start();

@@ -1,6 +1,7 @@
 #include "core/model/ProbePluginRegistry.h"
 
 #include "base/Text.h"
+#include "contract/FirstCalls.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -22,24 +22,6 @@
 namespace {
 
 constexpr auto kCheckTime = std::chrono::seconds(60);
-
-/// Makes the first calls of a plug-in, as the station will make them.
-void TryFirstCalls(const std::filesystem::path& file) {
-    void* module = dlopen(std::filesystem::absolute(file).c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module)
-        return; // named when the station fails to load it
-    const auto initService = reinterpret_cast<decltype(EXT_InitService)*>(dlsym(module, "EXT_InitService"));
-    const auto getInfo = reinterpret_cast<decltype(EXT_GetInfo)*>(dlsym(module, "EXT_GetInfo"));
-    try {
-        if (initService)
-            initService();
-        TExtServiceInfo info;
-        if (getInfo)
-            getInfo(&info);
-    } catch (...) {
-        // an exception is no fault: the station catches it
-    }
-}
 
 /// The number of plug-ins, from the first, whose first calls came through in a copy of this process: the way
 /// when the program that makes them cannot be started.
@@ -54,7 +36,7 @@ size_t PassedInChild(const std::vector<std::filesystem::path>& files) {
         ThrowErrno("fork");
     if (child == 0) {
         for (const std::filesystem::path& file : files) {
-            TryFirstCalls(file);
+            TryFirstCalls(std::filesystem::absolute(file).c_str());
             if (write(writing.Get(), "\n", 1) != 1)
                 _exit(1);
         }

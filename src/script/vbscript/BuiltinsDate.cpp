@@ -67,26 +67,30 @@ int WeekdayFrom(double date, int firstDay) {
     return (WeekdayOf(date) - firstDay + 7) % 7 + 1;
 }
 
+// These read their arguments from the last, as the language does: Weekday(Null, "a") is a type mismatch.
+
 CVariant Weekday(TFrame&, CArgs& args) {
+    const int first = FirstDay(args, 1);
     if (IsNull(args, 0))
-        ThrowError(94);
-    return CVariant(static_cast<int16_t>(WeekdayFrom(DateArg(args, 0), FirstDay(args, 1))));
+        return CVariant::Null();
+    return CVariant(static_cast<int16_t>(WeekdayFrom(DateArg(args, 0), first)));
 }
 
 CVariant WeekdayName(TFrame&, CArgs& args) {
-    const int32_t day = Arg(args, 0).ToLong();
-    const bool abbreviate = Given(args, 1) && Arg(args, 1).ToBool();
     const int first = FirstDay(args, 2);
+    const bool abbreviate = Given(args, 1) && Arg(args, 1).ToBool();
+    const int32_t day = Arg(args, 0).ToLong();
     if (day < 1 || day > 7)
         ThrowError(5);
     return CVariant(u16(WeekdayNameOf((day - 1 + first - 1) % 7 + 1, abbreviate)));
 }
 
 CVariant MonthName(TFrame&, CArgs& args) {
+    const bool abbreviate = Given(args, 1) && Arg(args, 1).ToBool();
     const int32_t month = Arg(args, 0).ToLong();
     if (month < 1 || month > 12)
         ThrowError(5);
-    return CVariant(u16(MonthNameOf(month, Given(args, 1) && Arg(args, 1).ToBool())));
+    return CVariant(u16(MonthNameOf(month, abbreviate)));
 }
 
 int64_t Whole(const CVariant& value) {

@@ -17,12 +17,6 @@ constexpr char16_t kHighCodes[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2
                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
 
-CVariant NullOr(const CArgs& args, size_t i) {
-    (void)args;
-    (void)i;
-    return CVariant::Null();
-}
-
 size_t Find(std::u16string_view text, std::u16string_view part, size_t from, bool textCompare) {
     if (!textCompare)
         return text.find(part, from);
@@ -73,7 +67,7 @@ int32_t Count(const CArgs& args, size_t i) {
 CVariant Left(TFrame&, CArgs& args) {
     const int32_t count = Count(args, 1);
     if (IsNull(args, 0))
-        return NullOr(args, 0);
+        return CVariant::Null();
     const u16 text = Text(args, 0);
     return CVariant(text.substr(0, static_cast<size_t>(count)));
 }
@@ -81,21 +75,26 @@ CVariant Left(TFrame&, CArgs& args) {
 CVariant Right(TFrame&, CArgs& args) {
     const int32_t count = Count(args, 1);
     if (IsNull(args, 0))
-        return NullOr(args, 0);
+        return CVariant::Null();
     const u16 text = Text(args, 0);
     const size_t n = std::min(text.size(), static_cast<size_t>(count));
     return CVariant(text.substr(text.size() - n));
 }
 
-CVariant Mid(TFrame&, CArgs& args) {
-    if (IsNull(args, 0))
-        ThrowError(94);
+/// The start and the length of Mid and MidB. The length is read before the start, as the language reads
+/// the arguments from the last; a Null text passes only once both are sound.
+std::pair<int32_t, int32_t> StartAndCount(CArgs& args) {
+    const int32_t count = Given(args, 2) ? Count(args, 2) : INT32_MAX;
     const int32_t start = Arg(args, 1).ToLong();
     if (start < 1)
         ThrowError(5);
-    const int32_t count = Given(args, 2) ? Count(args, 2) : INT32_MAX;
+    return {start, count};
+}
+
+CVariant Mid(TFrame&, CArgs& args) {
+    const auto [start, count] = StartAndCount(args);
     if (IsNull(args, 0))
-        return NullOr(args, 0);
+        return CVariant::Null();
     const u16 text = Text(args, 0);
     if (static_cast<size_t>(start) > text.size())
         return CVariant(u16());
@@ -216,7 +215,8 @@ CVariant Split(TFrame&, CArgs& args) {
 CVariant Join(TFrame&, CArgs& args) {
     if (IsNull(args, 0))
         ThrowError(94);
-    const CVariant& list = Arg(args, 0);
+    // An object stands for its default value, which must be the list; a Null element is no text.
+    const CVariant list = Plain(args, 0);
     if (!list.IsArray() || list.ArrayValue()->Dimensions() > 1)
         ThrowError(13);
     const u16 delimiter = Given(args, 1) ? Text(args, 1) : u16(u" ");
@@ -226,8 +226,9 @@ CVariant Join(TFrame&, CArgs& args) {
         if (!first)
             result += delimiter;
         first = false;
-        if (!element.IsNull())
-            result += element.IsString() ? element.StringValue() : element.ToString();
+        if (element.IsNull())
+            ThrowError(13);
+        result += element.IsString() ? element.StringValue() : element.ToString();
     }
     return CVariant(std::move(result));
 }
@@ -353,26 +354,23 @@ CVariant FromBytes(std::string_view bytes) {
 CVariant LeftB(TFrame&, CArgs& args) {
     const int32_t count = Count(args, 1);
     if (IsNull(args, 0))
-        return NullOr(args, 0);
+        return CVariant::Null();
     return FromBytes(std::string_view(ArgBytes(args, 0)).substr(0, static_cast<size_t>(count)));
 }
 
 CVariant RightB(TFrame&, CArgs& args) {
     const int32_t count = Count(args, 1);
     if (IsNull(args, 0))
-        return NullOr(args, 0);
+        return CVariant::Null();
     const std::string bytes = ArgBytes(args, 0);
     const size_t n = std::min(bytes.size(), static_cast<size_t>(count));
     return FromBytes(std::string_view(bytes).substr(bytes.size() - n));
 }
 
 CVariant MidB(TFrame&, CArgs& args) {
-    const int32_t start = Arg(args, 1).ToLong();
-    if (start < 1)
-        ThrowError(5);
-    const int32_t count = Given(args, 2) ? Count(args, 2) : INT32_MAX;
+    const auto [start, count] = StartAndCount(args);
     if (IsNull(args, 0))
-        return NullOr(args, 0);
+        return CVariant::Null();
     const std::string bytes = ArgBytes(args, 0);
     if (static_cast<size_t>(start) > bytes.size())
         return CVariant(u16());

@@ -17,8 +17,6 @@ Echo InStr(1, "aBc", "b", 1), Replace("aBc", "b", "x", 1, -1, 1), UBound(Split("
 r = Sgn(Null) : Check "Sgn"
 r = InStrRev(Null, "a") : Check "InStrRev"
 r = Replace(Null, "a", "b") : Check "Replace"
-r = Mid(Null, 1) : Check "Mid"
-r = Weekday(Null) : Check "Weekday"
 r = Join(Null) : Check "Join"
 Echo "InStr", InStr(Null, "a"), "DateAdd", DateAdd("d", 1, Null) : Check "passed"
 ' Dates end with the year 9999

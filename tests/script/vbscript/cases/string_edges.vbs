@@ -8,7 +8,7 @@ Echo "mid beyond", "[" & Mid("abc", 5) & "]"
 Echo "mid len0", "[" & Mid("abc", 2, 0) & "]"
 Echo "mid long", Mid("abc", 2, 100)
 Echo "mid start1", Mid("abc", 1)
-Echo "mid null", E("x = Mid(Null, 1)")
+Echo "mid null", IsNull(Mid(Null, 1))
 Echo "mid null start", E("x = Mid(""abc"", Null)")
 Echo "mid neg len", E("x = Mid(""abc"", 1, -1)")
 Echo "left 0", "[" & Left("abc", 0) & "]"

@@ -7,17 +7,20 @@
 
 #include <optional>
 
+/// A value known when the text is parsed. A negated number is one too, but it compares as the result of an
+/// operator, not as a literal: "abc" = -5 is False.
 class CLiteral final : public CExpr {
 public:
-    explicit CLiteral(CVariant value) : m_value(std::move(value)) {}
+    explicit CLiteral(CVariant value, bool written = true) : m_value(std::move(value)), m_written(written) {}
     CVariant Eval(TFrame&) const override { return m_value; }
     const CVariant* Peek(TFrame&) const override { return &m_value; }
     bool CanPeek() const override { return true; }
-    bool IsLiteral() const override { return true; }
+    bool IsLiteral() const override { return m_written; }
     const CVariant& Value() const { return m_value; }
 
 private:
     CVariant m_value;
+    bool m_written;
 };
 
 /// An argument left out: `f a, , c`.

@@ -505,17 +505,15 @@ int Compare(const CVariant& left, const CVariant& right, TCompareHints hints) {
         const bool numberLiteral = stringLeft ? hints.rightLiteral : hints.leftLiteral;
         const bool textLiteral = stringLeft ? hints.leftLiteral : hints.rightLiteral;
         int r = 0;
-        if (numberLiteral) {
-            // The string takes the literal's type: a Boolean reads True and False, a number must be one.
-            if (number.Type() == EVarType::Boolean) {
-                r = Order(text.ToBool() ? -1 : 0, number.BoolValue() ? -1 : 0);
-            } else {
-                const auto parsed = ParseNumber(text.StringValue());
-                if (!parsed)
-                    Fail(13);
-                r = Order(*parsed, number.ToDouble());
-            }
-        } else if (textLiteral) {
+        if (numberLiteral && number.Type() != EVarType::Boolean) {
+            // The string takes the literal's type: it must be a number.
+            const auto parsed = ParseNumber(text.StringValue());
+            if (!parsed)
+                Fail(13);
+            r = Order(*parsed, number.ToDouble());
+        } else if (numberLiteral || textLiteral) {
+            // The other side meets a string literal as its text, and so does a Boolean literal: only "True"
+            // equals True.
             r = CompareStrings(text.StringValue(), number.ToString(), hints.textCompare);
         } else {
             r = 1; // a string is greater than any number

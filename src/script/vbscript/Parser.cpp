@@ -1127,7 +1127,7 @@ private:
             if (token.kind == ETok::Minus) {
                 if (auto* literal = dynamic_cast<CLiteral*>(operand.get());
                     literal && literal->Value().IsNumeric() && !literal->Value().IsString())
-                    left.reset(At(new CLiteral(Negate(literal->Value())), token));
+                    left.reset(At(new CLiteral(Negate(literal->Value()), false), token));
                 else
                     left.reset(At(new CUnary(false, std::move(operand)), token));
                 left->depth = depth;

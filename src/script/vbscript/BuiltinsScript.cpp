@@ -159,7 +159,11 @@ CVariant ExecuteGlobal(TFrame& frame, CArgs& args) {
 }
 
 CVariant GetRef(TFrame& frame, CArgs& args) {
-    TGlobal* global = frame.rt.FindGlobal(Text(args, 0));
+    // Only a name finds a procedure; a number or Null is no name.
+    const CVariant name = Plain(args, 0);
+    if (!name.IsString())
+        ThrowError(13);
+    TGlobal* global = frame.rt.FindGlobal(name.StringValue());
     if (!global || !global->proc)
         ThrowError(5);
     return CVariant(std::make_shared<CProcRef>(global->proc, frame.rt.weak_from_this()));
@@ -313,6 +317,10 @@ std::vector<TConstant> Constants() {
         {u"vbdefaultbutton4", i(768)},
         {u"vbapplicationmodal", i(0)},
         {u"vbsystemmodal", i(4096)},
+        {u"vbmsgboxhelpbutton", i(16384)},
+        {u"vbmsgboxsetforeground", l(65536)},
+        {u"vbmsgboxright", l(524288)},
+        {u"vbmsgboxrtlreading", l(1048576)},
         {u"vbok", i(1)},
         {u"vbcancel", i(2)},
         {u"vbabort", i(3)},

@@ -326,9 +326,12 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
         const TBuiltin& builtin = *ref.builtin;
         if (static_cast<int>(args.size()) < builtin.minArgs || static_cast<int>(args.size()) > builtin.maxArgs)
             ThrowError(450);
-        // A conversion gives a value and does nothing else: as a statement it is refused.
+        // A conversion gives a value and does nothing else: as a statement it is refused. Randomize gives
+        // nothing: in an expression it is refused.
         if (asStatement && IsConversion(builtin))
             ThrowError(458);
+        if (!asStatement && builtin.name == u"randomize")
+            ThrowError(13);
         CArgs values(args.size());
         EvalValues(args, frame, values);
         return builtin.call(frame, values);
@@ -553,7 +556,8 @@ CVariant CNew::Eval(TFrame& frame) const {
         return CVariant(std::static_pointer_cast<CDispatch>(frame.rt.NewInstance(cls)));
     if (auto object = NewBuiltinObject(m_name))
         return CVariant(std::move(object));
-    ThrowError(506);
+    // Under Option Explicit an unknown class is an undeclared name.
+    ThrowError(frame.rt.optionExplicit ? 500 : 506);
 }
 
 namespace {
@@ -1167,6 +1171,9 @@ EFlow CReDim::Exec(TFrame& frame) const {
         CVariant* storage = item.target->Ref(frame);
         if (!storage)
             ThrowError(13);
+        // A fixed array is refused before its new bounds are read.
+        if (const CSafeArray* array = storage->ArrayPtr(); array && (array->IsFixed() || array->Locks()))
+            ThrowError(10);
         std::vector<CSafeArray::TBound> bounds;
         for (const PExpr& bound : item.bounds) {
             const int32_t upper = bound->Eval(frame).ToLong();

@@ -447,7 +447,8 @@ CVariant CRuntime::CallMember(CInstance& object, int index, uint32_t kind, CArgs
         }
         if (field.IsObject() && field.ObjectValue())
             return CallObject(*field.ObjectValue(), kDispIdValue, kInvokeGet | kInvokeMethod, args);
-        ThrowError(13);
+        // A plain value has no member that takes arguments.
+        ThrowError(438);
     }
     case TMember::Method:
         if (put)

@@ -43,7 +43,7 @@ CVariant CCur(TFrame&, CArgs& args) {
     if (value.Type() == EVarType::Currency)
         return value;
     if (value.IsString())
-        if (const auto units = ExactCurrencyUnits(value.StringValue()))
+        if (const auto units = ExactCurrencyUnits(value.StringValue(), CurrentLocale()))
             return CVariant(TCurrency{*units});
     const auto units = CurrencyUnits(value.ToDouble());
     if (!units)
@@ -286,8 +286,8 @@ CVariant Randomize(TFrame& frame, CArgs& args) {
     return {};
 }
 
-// FormatNumber and its kin: digits after the point (-1 gives 2), a leading zero, parentheses for
-// negative numbers, and groups of three digits, as the US English settings have them.
+// FormatNumber and its kin: digits after the point (-1 gives the locale's), a leading zero, parentheses
+// for negative numbers, and groups of three digits, with the separators of the locale.
 struct TNumberFormat {
     int digits = 2;
     bool leadingZero = true;
@@ -295,9 +295,10 @@ struct TNumberFormat {
     bool groups = true;
 };
 
-TNumberFormat ReadFormat(CArgs& args, size_t first, bool parenthesesDefault) {
+TNumberFormat ReadFormat(CArgs& args, size_t first, bool parenthesesDefault, int digitsDefault = 2) {
     TNumberFormat format;
     format.parentheses = parenthesesDefault;
+    format.digits = digitsDefault;
     const int32_t digits = Long(args, first, -1);
     if (digits < -1 || digits > 255)
         ThrowError(5);
@@ -349,24 +350,24 @@ std::pair<std::string, std::string> RoundedDigits(double magnitude, int decimals
     whole.erase(0, std::min(whole.find_first_not_of('0'), whole.empty() ? 0 : whole.size() - 1));
     if (whole.empty())
         whole = "0";
-    return {whole, decimals > 0 ? "." + digits.substr(static_cast<size_t>(point)) : std::string()};
+    return {whole, decimals > 0 ? digits.substr(static_cast<size_t>(point)) : std::string()};
 }
 
 u16 FormatFixed(double value, const TNumberFormat& format, std::u16string_view prefix, std::u16string_view suffix) {
+    const TLocale& locale = CurrentLocale();
     auto [whole, fraction] = RoundedDigits(std::fabs(value), format.digits);
     const bool negative = value < 0 && (whole + fraction).find_first_of("123456789") != std::string::npos;
     if (whole == "0" && !format.leadingZero && format.digits > 0)
         whole.clear();
-    if (format.groups) {
-        std::string grouped;
-        for (size_t i = 0; i < whole.size(); ++i) {
-            if (i > 0 && (whole.size() - i) % 3 == 0)
-                grouped += ',';
-            grouped += whole[i];
-        }
-        whole = std::move(grouped);
+    u16 text(prefix);
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (format.groups && i > 0 && (whole.size() - i) % 3 == 0)
+            text += locale.group;
+        text += static_cast<char16_t>(whole[i]);
     }
-    u16 text = u16(prefix) + Utf16(whole + fraction) + u16(suffix);
+    if (!fraction.empty())
+        text += locale.decimal + Utf16(fraction);
+    text += suffix;
     if (negative)
         return format.parentheses ? u"(" + text + u")" : u"-" + text;
     return text;
@@ -381,7 +382,11 @@ CVariant FormatNumber(TFrame&, CArgs& args) {
 CVariant FormatCurrency(TFrame&, CArgs& args) {
     if (IsNull(args, 0))
         ThrowError(13);
-    return CVariant(FormatFixed(Plain(args, 0).ToDouble(), ReadFormat(args, 1, true), u"$", u""));
+    const TLocale& locale = CurrentLocale();
+    const TNumberFormat format = ReadFormat(args, 1, locale.currencyParentheses, locale.currencyDigits);
+    const u16 after = locale.currencyAfter ? u" " + u16(locale.currency) : u16();
+    return CVariant(
+        FormatFixed(Plain(args, 0).ToDouble(), format, locale.currencyAfter ? u"" : locale.currency, after));
 }
 
 CVariant FormatPercent(TFrame&, CArgs& args) {

@@ -82,7 +82,7 @@ CVariant WeekdayName(TFrame&, CArgs& args) {
     const int32_t day = Arg(args, 0).ToLong();
     if (day < 1 || day > 7)
         ThrowError(5);
-    return CVariant(u16(WeekdayNameOf((day - 1 + first - 1) % 7 + 1, abbreviate)));
+    return CVariant(u16(WeekdayNameOf((day - 1 + first - 1) % 7 + 1, abbreviate, CurrentLocale())));
 }
 
 CVariant MonthName(TFrame&, CArgs& args) {
@@ -90,7 +90,7 @@ CVariant MonthName(TFrame&, CArgs& args) {
     const int32_t month = Arg(args, 0).ToLong();
     if (month < 1 || month > 12)
         ThrowError(5);
-    return CVariant(u16(MonthNameOf(month, abbreviate)));
+    return CVariant(u16(MonthNameOf(month, abbreviate, CurrentLocale())));
 }
 
 int64_t Whole(const CVariant& value) {
@@ -152,7 +152,7 @@ CVariant IsDate(TFrame&, CArgs& args) {
     if (value.Type() == EVarType::Date)
         return CVariant(true);
     if (value.IsString())
-        return CVariant(ParseDate(value.StringValue()).has_value());
+        return CVariant(ParseDate(value.StringValue(), CurrentLocale()).has_value());
     return CVariant(false);
 }
 
@@ -338,15 +338,16 @@ CVariant FormatDateTime(TFrame&, CArgs& args) {
     if (IsNull(args, 0))
         ThrowError(13);
     const double date = DateArg(args, 0);
+    const TLocale& locale = CurrentLocale();
     switch (Long(args, 1, 0)) {
     case 0:
-        return CVariant(FormatDate(date));
+        return CVariant(FormatDate(date, locale));
     case 1:
-        return CVariant(FormatLongDate(date));
+        return CVariant(FormatLongDate(date, locale));
     case 2:
-        return CVariant(FormatShortDate(date));
+        return CVariant(FormatShortDate(date, locale));
     case 3:
-        return CVariant(FormatLongTime(date));
+        return CVariant(FormatLongTime(date, locale));
     case 4:
         return CVariant(FormatShortTime(date));
     default:

@@ -214,14 +214,23 @@ CVariant Rgb(TFrame&, CArgs& args) {
     return CVariant(color);
 }
 
-constexpr int32_t kUsEnglish = 1033;
-
-CVariant GetLocale(TFrame&, CArgs&) {
-    return CVariant(kUsEnglish);
+CVariant GetLocale(TFrame& frame, CArgs&) {
+    return CVariant(frame.rt.locale->id);
 }
 
-CVariant SetLocale(TFrame&, CArgs&) {
-    return CVariant(kUsEnglish);
+// SetLocale(id or name) gives the locale before; 0, or no argument, is the one the script began with.
+CVariant SetLocale(TFrame& frame, CArgs& args) {
+    const CVariant before(frame.rt.locale->id);
+    const CVariant chosen = Given(args, 0) ? Plain(args, 0) : CVariant(int32_t{0});
+    const TLocale* locale = chosen.IsString() ? FindLocale(chosen.StringValue()) : nullptr;
+    if (!locale && (!chosen.IsString() || chosen.IsNumeric())) {
+        const int32_t id = chosen.ToLong();
+        locale = id == 0 ? &UsEnglish() : FindLocale(id);
+    }
+    if (!locale)
+        ThrowError(5);
+    frame.rt.locale = locale;
+    return before;
 }
 
 constexpr TBuiltin kBuiltins[] = {

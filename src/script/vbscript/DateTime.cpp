@@ -1,18 +1,15 @@
 #include "script/vbscript/DateTime.h"
 
+#include "script/vbscript/Operators.h"
+
+#include <QChar>
+
 #include <array>
 #include <cmath>
 #include <ctime>
-#include <cwctype>
 #include <vector>
 
 namespace {
-
-constexpr std::array<std::u16string_view, 12> kMonths = {u"January",   u"February", u"March",    u"April",
-                                                         u"May",       u"June",     u"July",     u"August",
-                                                         u"September", u"October",  u"November", u"December"};
-constexpr std::array<std::u16string_view, 7> kWeekdays = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
-                                                          u"Thursday", u"Friday", u"Saturday"};
 
 // Days from 1 January 1970 of a civil date (Howard Hinnant's algorithm).
 int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
@@ -53,17 +50,28 @@ std::u16string Digits(int value, int width = 1) {
     return text;
 }
 
-char16_t Lower(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
-}
-
 bool StartsNoCase(std::u16string_view text, std::u16string_view prefix) {
     if (text.size() < prefix.size())
         return false;
     for (size_t i = 0; i < prefix.size(); ++i)
-        if (Lower(text[i]) != Lower(prefix[i]))
+        if (FoldCase(text[i]) != FoldCase(prefix[i]))
             return false;
     return true;
+}
+
+bool SameNoCase(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() && StartsNoCase(a, b);
+}
+
+// A name as a date text writes it: without the point of an abbreviation, "janv." read as "janv".
+bool SameName(std::u16string_view word, std::u16string_view name) {
+    if (name.ends_with(u'.'))
+        name.remove_suffix(1);
+    return !name.empty() && SameNoCase(word, name);
+}
+
+bool IsWordLetter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= 0x80 && QChar::isLetter(c));
 }
 
 struct TToken {
@@ -92,9 +100,9 @@ std::vector<TToken> Tokens(std::u16string_view text) {
             }
             tokens.push_back({TToken::Number, text.substr(i, j - i), 0, value});
             i = j;
-        } else if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) {
+        } else if (IsWordLetter(c)) {
             size_t j = i;
-            while (j < text.size() && ((text[j] >= u'a' && text[j] <= u'z') || (text[j] >= u'A' && text[j] <= u'Z')))
+            while (j < text.size() && IsWordLetter(text[j]))
                 ++j;
             tokens.push_back({TToken::Word, text.substr(i, j - i)});
             i = j;
@@ -106,22 +114,32 @@ std::vector<TToken> Tokens(std::u16string_view text) {
     return tokens;
 }
 
-int MonthFromWord(std::u16string_view word) {
-    if (word.size() < 3)
-        return 0;
-    for (size_t m = 0; m < kMonths.size(); ++m)
-        if (StartsNoCase(kMonths[m], word))
-            return static_cast<int>(m) + 1;
+// An English name from its first three letters on, or the locale's name or abbreviation.
+template <size_t N>
+int FindName(std::u16string_view word, const std::array<std::u16string_view, N>& english,
+             const std::array<std::u16string_view, N>& names, const std::array<std::u16string_view, N>& shortNames) {
+    for (size_t i = 0; i < N; ++i)
+        if ((word.size() >= 3 && StartsNoCase(english[i], word)) || SameName(word, names[i]) ||
+            SameName(word, shortNames[i]))
+            return static_cast<int>(i) + 1;
     return 0;
 }
 
-bool IsWeekdayWord(std::u16string_view word) {
-    if (word.size() < 3)
-        return false;
-    for (const auto name : kWeekdays)
-        if (StartsNoCase(name, word))
-            return true;
-    return false;
+int MonthFromWord(std::u16string_view word, const TLocale& locale) {
+    return FindName(word, UsEnglish().months, locale.months, locale.shortMonths);
+}
+
+bool IsWeekdayWord(std::u16string_view word, const TLocale& locale) {
+    return FindName(word, UsEnglish().weekdays, locale.weekdays, locale.shortWeekdays) != 0;
+}
+
+// 1 for before noon, 2 for after, 0 for neither: "AM", "a", or the locale's own words.
+int HalfOfDay(std::u16string_view word, const TLocale& locale) {
+    if (SameNoCase(word, u"am") || SameNoCase(word, u"a") || (!locale.am.empty() && SameNoCase(word, locale.am)))
+        return 1;
+    if (SameNoCase(word, u"pm") || SameNoCase(word, u"p") || (!locale.pm.empty() && SameNoCase(word, locale.pm)))
+        return 2;
+    return 0;
 }
 
 bool ValidDay(int year, int month, int day) {
@@ -184,16 +202,60 @@ int WeekdayOf(double date) {
     return static_cast<int>(((day + 6) % 7 + 7) % 7) + 1;
 }
 
-std::u16string FormatShortDate(double date) {
+namespace {
+
+// Writes a date by one of the locale's patterns (see TLocale).
+std::u16string FormatPattern(double date, std::u16string_view pattern, const TLocale& locale) {
     const TDateParts parts = SplitDate(date);
-    return Digits(parts.month) + u"/" + Digits(parts.day) + u"/" + Digits(parts.year);
+    std::u16string text;
+    for (size_t i = 0; i < pattern.size();) {
+        const char16_t c = pattern[i];
+        size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c)
+            ++run;
+        const int width = static_cast<int>(run);
+        switch (c) {
+        case u'd':
+            text += run >= 4 ? std::u16string(locale.weekdays[WeekdayOf(date) - 1]) : Digits(parts.day, width);
+            break;
+        case u'M':
+            text += run >= 4 ? std::u16string(locale.months[parts.month - 1]) : Digits(parts.month, width);
+            break;
+        case u'y':
+            text += Digits(parts.year);
+            break;
+        case u'h':
+            text += Digits(parts.hour % 12 == 0 ? 12 : parts.hour % 12, width);
+            break;
+        case u'H':
+            text += Digits(parts.hour, width);
+            break;
+        case u'm':
+            text += Digits(parts.minute, width);
+            break;
+        case u's':
+            text += Digits(parts.second, width);
+            break;
+        case u't':
+            text += parts.hour < 12 ? locale.am : locale.pm;
+            break;
+        default:
+            text.append(run, c);
+            break;
+        }
+        i += run;
+    }
+    return text;
 }
 
-std::u16string FormatLongTime(double date) {
-    const TDateParts parts = SplitDate(date);
-    const int hour12 = parts.hour % 12 == 0 ? 12 : parts.hour % 12;
-    return Digits(hour12) + u":" + Digits(parts.minute, 2) + u":" + Digits(parts.second, 2) +
-           (parts.hour < 12 ? u" AM" : u" PM");
+} // namespace
+
+std::u16string FormatShortDate(double date, const TLocale& locale) {
+    return FormatPattern(date, locale.shortDate, locale);
+}
+
+std::u16string FormatLongTime(double date, const TLocale& locale) {
+    return FormatPattern(date, locale.longTime, locale);
 }
 
 std::u16string FormatShortTime(double date) {
@@ -201,36 +263,34 @@ std::u16string FormatShortTime(double date) {
     return Digits(parts.hour, 2) + u":" + Digits(parts.minute, 2);
 }
 
-std::u16string FormatLongDate(double date) {
-    const TDateParts parts = SplitDate(date);
-    return std::u16string(kWeekdays[WeekdayOf(date) - 1]) + u", " + std::u16string(kMonths[parts.month - 1]) + u" " +
-           Digits(parts.day) + u", " + Digits(parts.year);
+std::u16string FormatLongDate(double date, const TLocale& locale) {
+    return FormatPattern(date, locale.longDate, locale);
 }
 
-std::u16string FormatDate(double date) {
+std::u16string FormatDate(double date, const TLocale& locale) {
     const double day = std::trunc(date);
     const bool hasTime = date != day;
     if (day == 0)
-        return FormatLongTime(date);
+        return FormatLongTime(date, locale);
     if (!hasTime)
-        return FormatShortDate(date);
+        return FormatShortDate(date, locale);
     const TDateParts parts = SplitDate(date);
     if (parts.hour == 0 && parts.minute == 0 && parts.second == 0)
-        return FormatShortDate(date);
-    return FormatShortDate(date) + u" " + FormatLongTime(date);
+        return FormatShortDate(date, locale);
+    return FormatShortDate(date, locale) + u" " + FormatLongTime(date, locale);
 }
 
-std::u16string_view MonthNameOf(int month, bool abbreviate) {
-    const auto name = kMonths.at(static_cast<size_t>(month - 1));
-    return abbreviate ? name.substr(0, 3) : name;
+std::u16string_view MonthNameOf(int month, bool abbreviate, const TLocale& locale) {
+    const auto index = static_cast<size_t>(month - 1);
+    return abbreviate ? locale.shortMonths.at(index) : locale.months.at(index);
 }
 
-std::u16string_view WeekdayNameOf(int weekday, bool abbreviate) {
-    const auto name = kWeekdays.at(static_cast<size_t>(weekday - 1));
-    return abbreviate ? name.substr(0, 3) : name;
+std::u16string_view WeekdayNameOf(int weekday, bool abbreviate, const TLocale& locale) {
+    const auto index = static_cast<size_t>(weekday - 1);
+    return abbreviate ? locale.shortWeekdays.at(index) : locale.weekdays.at(index);
 }
 
-std::optional<double> ParseDate(std::u16string_view text) {
+std::optional<double> ParseDate(std::u16string_view text, const TLocale& locale) {
     const std::vector<TToken> tokens = Tokens(text);
     std::vector<int> numbers;
     std::vector<size_t> digits;
@@ -242,23 +302,20 @@ std::optional<double> ParseDate(std::u16string_view text) {
     for (size_t i = 0; i < tokens.size(); ++i) {
         const TToken& token = tokens[i];
         if (token.kind == TToken::Word) {
-            if (StartsNoCase(u"am", token.text) && token.text.size() <= 2) {
-                ampm = 1;
-            } else if (StartsNoCase(u"pm", token.text) && token.text.size() <= 2) {
-                ampm = 2;
-            } else if (token.text.size() == 1 && (Lower(token.text[0]) == u'a' || Lower(token.text[0]) == u'p')) {
-                ampm = Lower(token.text[0]) == u'a' ? 1 : 2;
-            } else if (const int m = MonthFromWord(token.text); m && !month) {
+            if (const int half = HalfOfDay(token.text, locale)) {
+                ampm = half;
+            } else if (const int m = MonthFromWord(token.text, locale); m && !month) {
                 month = m;
                 monthFirst = numbers.empty();
-            } else if (!IsWeekdayWord(token.text)) {
+            } else if (!IsWeekdayWord(token.text, locale)) {
                 return std::nullopt;
             }
             continue;
         }
         if (token.kind == TToken::Separator) {
-            if (token.separator != u'/' && token.separator != u'-' && token.separator != u',' &&
-                token.separator != u'.')
+            // The decimal point of the locale separates no date: "15.03.2026" is no date in US English.
+            const char16_t c = token.separator;
+            if ((c != u'/' && c != u'-' && c != u',' && c != u'.') || (c == u'.' && locale.decimal == u'.'))
                 return std::nullopt;
             continue;
         }
@@ -326,13 +383,14 @@ std::optional<double> ParseDate(std::u16string_view text) {
             day = numbers[1];
         }
     } else if (numbers.size() == 3) {
-        if (digits[0] >= 3) {
-            year = numbers[0];
+        if (digits[0] >= 3 || locale.order == EDateOrder::YearMonthDay) {
+            year = FullYear(numbers[0], digits[0]);
             month = numbers[1];
             day = numbers[2];
         } else {
-            month = numbers[0];
-            day = numbers[1];
+            const bool dayFirst = locale.order == EDateOrder::DayMonthYear;
+            month = numbers[dayFirst ? 1 : 0];
+            day = numbers[dayFirst ? 0 : 1];
             year = FullYear(numbers[2], digits[2]);
             if (month > 12 && day <= 12)
                 std::swap(month, day);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "script/vbscript/Locale.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 // OLE dates: days since 30 December 1899; the fraction, counted away from that day also before it,
-// is the time of day. The language reads and writes them in the US English form.
+// is the time of day. The language reads and writes them in the form of a locale.
 
 struct TDateParts {
     int year = 1899;
@@ -32,14 +34,15 @@ TDateParts SplitDate(double date);
 /// 1 for Sunday to 7 for Saturday.
 int WeekdayOf(double date);
 
-std::u16string FormatDate(double date);     // general form: date, time, or both
-std::u16string FormatLongDate(double date); // "Tuesday, December 29, 2026"
-std::u16string FormatShortDate(double date);
-std::u16string FormatLongTime(double date);
-std::u16string FormatShortTime(double date); // "14:05"
+std::u16string FormatDate(double date, const TLocale& locale);     // general form: date, time, or both
+std::u16string FormatLongDate(double date, const TLocale& locale); // "Tuesday, December 29, 2026"
+std::u16string FormatShortDate(double date, const TLocale& locale);
+std::u16string FormatLongTime(double date, const TLocale& locale);
+std::u16string FormatShortTime(double date); // "14:05" in every locale
 
-/// Reads a date or a time as CDate and DateValue do; nothing when the text is none.
-std::optional<double> ParseDate(std::u16string_view text);
+/// Reads a date or a time as CDate and DateValue do, the parts of a date in the locale's order and its
+/// names of months beside the English ones; nothing when the text is none.
+std::optional<double> ParseDate(std::u16string_view text, const TLocale& locale);
 
-std::u16string_view MonthNameOf(int month, bool abbreviate);
-std::u16string_view WeekdayNameOf(int weekday, bool abbreviate);
+std::u16string_view MonthNameOf(int month, bool abbreviate, const TLocale& locale);
+std::u16string_view WeekdayNameOf(int weekday, bool abbreviate, const TLocale& locale);

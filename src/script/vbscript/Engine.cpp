@@ -126,6 +126,7 @@ struct CScriptEngine::TImpl {
             return Report(busy, false);
         }
         owner = std::this_thread::get_id();
+        const CLocaleScope locale(rt->locale);
         rt->stop = &CurrentStop();
         rt->stackLimit = ThreadStackLimit();
         rt->depth = 0;

@@ -6,6 +6,7 @@
 #include "platform/StopSignal.h"
 #include "script/vbscript/Dispatch.h"
 #include "script/vbscript/Engine.h"
+#include "script/vbscript/Locale.h"
 #include "script/vbscript/Variant.h"
 
 #include <array>
@@ -333,6 +334,9 @@ public:
     float lastRnd = 0;
     bool rndMade = false;
     double timerBase = 0;
+
+    /// What SetLocale chose; the locale of this thread while the script runs.
+    const TLocale* locale = &UsEnglish();
 
 private:
     std::shared_ptr<CDispatch> m_globalScope;

@@ -224,7 +224,7 @@ private:
         }
         if (m_pos < m_text.size() && (IsLetter(m_text[m_pos]) || m_text[m_pos] == u'_'))
             Fail(1031);
-        const auto value = ParseNumber(m_text.substr(start, m_pos - start));
+        const auto value = ParseNumber(m_text.substr(start, m_pos - start), UsEnglish());
         if (!value || std::isinf(*value))
             Fail(1031);
         PushNumber(*value, isFloat);
@@ -299,7 +299,7 @@ private:
             ++m_pos;
         if (m_pos >= m_text.size() || m_text[m_pos] != u'#')
             Fail(1032);
-        const auto date = ParseDate(m_text.substr(start, m_pos - start));
+        const auto date = ParseDate(m_text.substr(start, m_pos - start), UsEnglish());
         if (!date)
             Fail(1002);
         ++m_pos;

@@ -8,15 +8,16 @@
 
 namespace {
 
-std::u16string Widen(const char* text) {
+// The point becomes the locale's.
+std::u16string Widen(const char* text, char16_t decimal) {
     std::u16string result;
     for (; *text; ++text)
-        result += static_cast<char16_t>(*text);
+        result += *text == '.' ? decimal : static_cast<char16_t>(*text);
     return result;
 }
 
 // printf's %G form, with the exponent written as the language writes it: "1E+20", "1.5E-07".
-std::u16string FormatSignificant(double value, int digits) {
+std::u16string FormatSignificant(double value, int digits, char16_t decimal) {
     if (std::isnan(value))
         return u"NaN";
     if (std::isinf(value))
@@ -25,26 +26,26 @@ std::u16string FormatSignificant(double value, int digits) {
     std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
     char* exponent = std::strchr(buffer, 'E');
     if (!exponent)
-        return Widen(buffer);
+        return Widen(buffer, decimal);
     // Keep at least two exponent digits, as %G does, but no more than needed.
     char* digitsStart = exponent + 2;
     while (*digitsStart == '0' && std::strlen(digitsStart) > 2)
         std::memmove(digitsStart, digitsStart + 1, std::strlen(digitsStart));
-    return Widen(buffer);
+    return Widen(buffer, decimal);
 }
 
 } // namespace
 
-std::u16string FormatDouble(double value) {
+std::u16string FormatDouble(double value, const TLocale& locale) {
     if (value == 0)
         return u"0";
-    return FormatSignificant(value, 15);
+    return FormatSignificant(value, 15, locale.decimal);
 }
 
-std::u16string FormatSingle(float value) {
+std::u16string FormatSingle(float value, const TLocale& locale) {
     if (value == 0)
         return u"0";
-    return FormatSignificant(value, 7);
+    return FormatSignificant(value, 7, locale.decimal);
 }
 
 namespace {
@@ -76,7 +77,7 @@ std::u16string_view IntegerDigits(int64_t value, char16_t (&buffer)[24]) {
     return {at, static_cast<size_t>(end - at)};
 }
 
-std::u16string FormatCurrencyUnits(int64_t units) {
+std::u16string FormatCurrencyUnits(int64_t units, const TLocale& locale) {
     const bool negative = units < 0;
     const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
     std::u16string text = FormatInteger(static_cast<int64_t>(magnitude / 10000));
@@ -89,12 +90,12 @@ std::u16string FormatCurrencyUnits(int64_t units) {
         }
         while (decimals.back() == u'0')
             decimals.pop_back();
-        text += u"." + decimals;
+        text += locale.decimal + decimals;
     }
     return negative ? u"-" + text : text;
 }
 
-std::optional<double> ParseNumber(std::u16string_view text) {
+std::optional<double> ParseNumber(std::u16string_view text, const TLocale& locale) {
     size_t begin = 0, end = text.size();
     auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0xA0; };
     while (begin < end && blank(text[begin]))
@@ -129,7 +130,8 @@ std::optional<double> ParseNumber(std::u16string_view text) {
         return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(value)));
     }
     // A number may stand in parentheses for a negative one, carry the currency sign before its digits and
-    // its own sign before them or after them, as "$1,000", "(5)" and "5-" read in US English.
+    // its own sign before them or after them, as "$1,000", "(5)" and "5-" read in US English. Its digits are
+    // written for strtod, with a point.
     bool parentheses = false;
     if (text.size() > 2 && text.front() == u'(' && text.back() == u')') {
         parentheses = true;
@@ -141,8 +143,8 @@ std::optional<double> ParseNumber(std::u16string_view text) {
     auto sign = [](char16_t c) { return c == u'+' || c == u'-'; };
     if (i < text.size() && sign(text[i]))
         ascii += static_cast<char>(text[i++]);
-    if (i < text.size() && text[i] == u'$') {
-        ++i;
+    if (!locale.currencyAfter && text.substr(i).starts_with(locale.currency)) {
+        i += locale.currency.size();
         if (ascii.empty() && i < text.size() && sign(text[i]))
             ascii += static_cast<char>(text[i++]);
     }
@@ -156,9 +158,9 @@ std::optional<double> ParseNumber(std::u16string_view text) {
         if (c >= u'0' && c <= u'9') {
             ascii += static_cast<char>(c);
             digits = true;
-        } else if (c == u',' && digits && !point) {
+        } else if (c == locale.group && digits && !point) {
             continue;
-        } else if (c == u'.' && !point) {
+        } else if (c == locale.decimal && !point) {
             ascii += '.';
             point = true;
         } else {
@@ -209,7 +211,7 @@ std::optional<int64_t> CurrencyUnits(double value) {
     return static_cast<int64_t>(units);
 }
 
-std::optional<int64_t> ExactCurrencyUnits(std::u16string_view text) {
+std::optional<int64_t> ExactCurrencyUnits(std::u16string_view text, const TLocale& locale) {
     auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0xA0; };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
@@ -239,9 +241,9 @@ std::optional<int64_t> ExactCurrencyUnits(std::u16string_view text) {
             } else {
                 droppedMore = droppedMore || c != u'0';
             }
-        } else if (c == u',' && digits && fraction < 0) {
+        } else if (c == locale.group && digits && fraction < 0) {
             continue;
-        } else if (c == u'.' && fraction < 0) {
+        } else if (c == locale.decimal && fraction < 0) {
             fraction = 0;
         } else {
             return std::nullopt;

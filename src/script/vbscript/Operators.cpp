@@ -57,7 +57,7 @@ int64_t CurrencyOf(const CVariant& v) {
     if (v.Type() == EVarType::Currency)
         return v.CurrencyUnits();
     if (v.IsString())
-        if (const auto units = ExactCurrencyUnits(v.StringValue()))
+        if (const auto units = ExactCurrencyUnits(v.StringValue(), CurrentLocale()))
             return *units;
     const auto units = CurrencyUnits(v.ToDouble());
     if (!units)
@@ -507,7 +507,7 @@ int Compare(const CVariant& left, const CVariant& right, TCompareHints hints) {
         int r = 0;
         if (numberLiteral && number.Type() != EVarType::Boolean) {
             // The string takes the literal's type: it must be a number.
-            const auto parsed = ParseNumber(text.StringValue());
+            const auto parsed = ParseNumber(text.StringValue(), CurrentLocale());
             if (!parsed)
                 Fail(13);
             r = Order(*parsed, number.ToDouble());

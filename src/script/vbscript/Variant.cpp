@@ -95,7 +95,7 @@ bool CVariant::IsNumeric() const {
     case EVarType::Empty:
         return true;
     case EVarType::String:
-        return ParseNumber(StringValue()).has_value();
+        return ParseNumber(StringValue(), CurrentLocale()).has_value();
     case EVarType::Object:
         try {
             return ValueOf().IsNumeric();
@@ -182,13 +182,13 @@ std::u16string CVariant::ToString() const {
     case EVarType::Long:
         return FormatInteger(m_long);
     case EVarType::Single:
-        return FormatSingle(m_single);
+        return FormatSingle(m_single, CurrentLocale());
     case EVarType::Double:
-        return FormatDouble(m_double);
+        return FormatDouble(m_double, CurrentLocale());
     case EVarType::Currency:
-        return FormatCurrencyUnits(m_currency);
+        return FormatCurrencyUnits(m_currency, CurrentLocale());
     case EVarType::Date:
-        return FormatDate(m_double);
+        return FormatDate(m_double, CurrentLocale());
     case EVarType::String:
         return StringValue();
     case EVarType::Object:
@@ -224,7 +224,7 @@ double CVariant::ToDouble() const {
     case EVarType::Currency:
         return static_cast<double>(m_currency) / TCurrency::kScale;
     case EVarType::String:
-        if (const auto number = ParseNumber(StringValue()))
+        if (const auto number = ParseNumber(StringValue(), CurrentLocale()))
             return *number;
         Fail(13);
     case EVarType::Object:
@@ -270,7 +270,7 @@ bool CVariant::ToBool() const {
             return true;
         if (NamesEqual(text, u"False") || NamesEqual(text, u"#FALSE#"))
             return false;
-        if (const auto number = ParseNumber(text))
+        if (const auto number = ParseNumber(text, CurrentLocale()))
             return *number != 0;
         Fail(13);
     }
@@ -284,9 +284,9 @@ bool CVariant::ToBool() const {
 double CVariant::ToDate() const {
     double value = 0;
     if (m_type == EVarType::String) {
-        if (const auto date = ParseDate(StringValue()))
+        if (const auto date = ParseDate(StringValue(), CurrentLocale()))
             value = *date;
-        else if (const auto number = ParseNumber(StringValue()))
+        else if (const auto number = ParseNumber(StringValue(), CurrentLocale()))
             value = *number;
         else
             Fail(13);

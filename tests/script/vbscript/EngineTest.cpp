@@ -78,6 +78,18 @@ TEST(ScriptEngine, LetsItsHostEvaluateWhileTheScriptRuns) {
     EXPECT_EQ(engine.GlobalValue(u"y").ToLong(), 42);
 }
 
+TEST(ScriptEngine, KeepsTheLocaleOfSetLocaleForItsOwnRuns) {
+    CScriptEngine german, other;
+    ASSERT_TRUE(german.Execute("SetLocale 1031 : x = 1.5"));
+    ASSERT_TRUE(other.Execute("y = CStr(2.5)"));
+    CVariant result;
+    ASSERT_TRUE(german.Evaluate(u"CStr(x) & \" \" & GetLocale()", result));
+    EXPECT_EQ(result.ToUtf8(), "1,5 1031");
+    // Outside its runs, and in another engine on the same thread, numbers are written in US English.
+    EXPECT_EQ(german.GlobalValue(u"x").ToUtf8(), "1.5");
+    EXPECT_EQ(other.GlobalValue(u"y").ToUtf8(), "2.5");
+}
+
 TEST(ScriptEngine, MakesObjectsOnlyForItsProgIds) {
     CScriptEngine engine;
     engine.RegisterProgId(u"Test.Host", [] { return std::make_shared<CTestHost>(); });

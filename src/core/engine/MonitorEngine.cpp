@@ -5,6 +5,8 @@
 
 #include <QScopeGuard>
 
+#include <malloc.h>
+
 namespace {
 
 /// Options that could not be read are 0, which would make a busy loop.
@@ -19,9 +21,21 @@ TAlert AlertOf(const CServiceNode& service, const CPollResult& result, AlertDeci
     return alert;
 }
 
+/// Each poll worker allocates from an arena of its own. Once a large block has been freed, the allocator by itself
+/// would serve blocks up to that size from the arenas and keep them there, up to twice that size in each: a reply
+/// cut at its limit would stay taken, in every worker that has read one. Fixed thresholds leave large blocks to
+/// the system, which takes them back when they are freed.
+void GiveLargeBlocksBack() {
+    constexpr int kLargeBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+}
+
 } // namespace
 
-CMonitorEngine::CMonitorEngine(CStationDoc& doc, CClock& clock) : m_doc(doc), m_clock(clock) {}
+CMonitorEngine::CMonitorEngine(CStationDoc& doc, CClock& clock) : m_doc(doc), m_clock(clock) {
+    GiveLargeBlocksBack();
+}
 
 CMonitorEngine::~CMonitorEngine() {
     disconnect();

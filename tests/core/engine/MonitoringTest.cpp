@@ -306,6 +306,17 @@ TEST_F(Monitor, ASlowSenderDelaysNeitherPollsNorEditsAndItsBacklogIsDroppedAtSto
     EXPECT_THAT(m_sent, ElementsAre("down 10.0.0.1/1 by 1"));
 }
 
+TEST_F(Monitor, AResultThatComesAfterItsCycleIsInTheDayFilesBeforeTheNextCycle) {
+    const int service = AddService().Id();
+    HoldPollsThatSet("");
+    BeginCycle();
+    ASSERT_TRUE(m_gate.WaitFor(1));
+    EndCycle();
+
+    m_gate.Open();
+    EXPECT_TRUE(WaitUntil([&] { return Logged(service, kToday).size() == 1; }, 5s));
+}
+
 TEST_F(Monitor, HtmlViewsAreWrittenEachCycleAndOnceMoreAtTheEnd) {
     RunCycle();
     RunCycle();

@@ -5,6 +5,8 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+
 void RefuseLineBreaks(std::string_view text) {
     if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
         throw CSystemError(kErrorInvalidParameter, "request");
@@ -98,12 +100,18 @@ bool CEventSocket::ReceiveInto(std::string& reply, const IsComplete& isComplete)
         const ssize_t count = recv(m_socket.Get(), chunk, sizeof chunk, 0);
         if (count == 0)
             return false;
-        if (count > 0)
-            reply.append(chunk, count);
-        else if (errno != EAGAIN && errno != EINTR)
-            Fail(ErrorFromErrno(errno), "recv");
-        if (reply.size() > m_replyLimit)
+        if (count < 0) {
+            if (errno != EAGAIN && errno != EINTR)
+                Fail(ErrorFromErrno(errno), "recv");
+            continue;
+        }
+        const size_t size = reply.size() + static_cast<size_t>(count);
+        if (size > m_replyLimit)
             Fail(kErrorReplyTooLarge, "recv");
+        // Doubling past the limit would take twice the limit for a reply that is refused anyway.
+        if (size > reply.capacity())
+            reply.reserve(std::min(std::max(size, 2 * reply.capacity()), m_replyLimit));
+        reply.append(chunk, count);
     } while (!isComplete || reply.empty() || !isComplete(reply));
     return true;
 }

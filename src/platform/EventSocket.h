@@ -48,6 +48,8 @@ public:
 
     /// Holds from the next request on.
     void SetTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+    /// Holds for the replies read from now on.
+    void SetReplyLimit(size_t replyLimit) { m_replyLimit = replyLimit; }
 
 private:
     /// False when the peer closed before the reply was complete.

@@ -74,6 +74,13 @@ void UseAuthorities(SSL_CTX* context) {
     SSL_CTX_set1_verify_cert_store(context, store.get());
 }
 
+/// Each poll makes a handshake of its own, and one over P-384 or P-521, which a system may put first, costs the
+/// client several times one over X25519 or P-256; so those go first. A server that allows only the others still
+/// gets one of them.
+void PreferFastKeyExchanges(SSL_CTX* context) {
+    SSL_CTX_set1_groups_list(context, "X25519:P-256:P-384:P-521");
+}
+
 std::string Fingerprint(const X509* certificate) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned size = 0;
@@ -215,6 +222,7 @@ private:
         Set(
             CURLOPT_SSL_CTX_FUNCTION, +[](CURL*, void* context, void* transfer) {
                 UseAuthorities(static_cast<SSL_CTX*>(context));
+                PreferFastKeyExchanges(static_cast<SSL_CTX*>(context));
                 SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX*>(context), &VerifyCertificate, transfer);
                 return CURLE_OK;
             });

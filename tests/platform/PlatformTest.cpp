@@ -143,6 +143,21 @@ TEST(HttpClient, TellsAWholeReplyFromACutOrEndlessOne) {
     EXPECT_EQ(ErrorOf([] { CHttpClient().Perform({"file:///etc/passwd"}, CDeadline(30s)); }), kErrorInvalidUrl);
 }
 
+TEST(HttpClient, OffersTheFastKeyExchangesFirst) {
+    CTestAuthority authority;
+    authority.Trust();
+    const auto tls = [&](int port, std::string_view curves) {
+        return fmt::format("server {{ listen {} ssl; ssl_ecdh_curve {}; {} location / {{ return 200 $ssl_curve; }} }}",
+                           port, curves, authority.Issue("IP:127.0.0.1"));
+    };
+    const CNginx nginx(80, "", tls(8443, "secp384r1:secp521r1:prime256v1:X25519") + tls(8444, "secp384r1"));
+    const auto curve = [](int port) {
+        return CHttpClient().Perform({fmt::format("https://127.0.0.1:{}/", port)}, CDeadline(30s)).body;
+    };
+    EXPECT_EQ(curve(8443), "X25519");
+    EXPECT_EQ(curve(8444), "secp384r1") << "a server that allows only a slow one";
+}
+
 TEST(HttpClient, TrustsAnAuthorityThatIsAddedWhileItRuns) {
     CTestAuthority first;
     CTestAuthority second;

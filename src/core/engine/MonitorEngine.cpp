@@ -5,6 +5,8 @@
 
 #include <QScopeGuard>
 
+#include <malloc.h>
+
 namespace {
 
 /// Options that could not be read are 0, which would make a busy loop.
@@ -19,9 +21,21 @@ TAlert AlertOf(const CServiceNode& service, const CPollResult& result, AlertDeci
     return alert;
 }
 
+/// Each poll worker allocates from an arena of its own. Once a large block has been freed, the allocator by itself
+/// would serve blocks up to that size from the arenas and keep them there, up to twice that size in each: a reply
+/// cut at its limit would stay taken, in every worker that has read one. Fixed thresholds leave large blocks to
+/// the system, which takes them back when they are freed.
+void GiveLargeBlocksBack() {
+    constexpr int kLargeBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+}
+
 } // namespace
 
-CMonitorEngine::CMonitorEngine(CStationDoc& doc, CClock& clock) : m_doc(doc), m_clock(clock) {}
+CMonitorEngine::CMonitorEngine(CStationDoc& doc, CClock& clock) : m_doc(doc), m_clock(clock) {
+    GiveLargeBlocksBack();
+}
 
 CMonitorEngine::~CMonitorEngine() {
     disconnect();
@@ -92,16 +106,17 @@ void CMonitorEngine::RunSchedule(const std::stop_token& stop) {
         const std::chrono::seconds timeout(WithinLimits(options.monitor_timeout));
         const std::chrono::minutes interval(WithinLimits(options.monitor_interval));
 
-        QueueDueServices({timeout, std::chrono::milliseconds(options.monitor_rttthreshold)});
+        const Cycle cycle = ++m_cyclesBegun;
+        QueueDueServices({timeout, std::chrono::milliseconds(options.monitor_rttthreshold)}, cycle);
         if (!m_clock.SleepUntil(start + timeout, stop))
             return;
-        Post(TCycleEnd{m_failingCount});
+        Post(TCycleEnd{m_failingCount, cycle});
         if (!m_clock.SleepUntil(start + interval, stop))
             return;
     }
 }
 
-void CMonitorEngine::QueueDueServices(const TPollLimits& limits) {
+void CMonitorEngine::QueueDueServices(const TPollLimits& limits, Cycle cycle) {
     const TLocalTime now = m_clock.LocalTime();
     std::vector<CJobQueue::Job> jobs;
     int failing = 0;
@@ -113,7 +128,7 @@ void CMonitorEngine::QueueDueServices(const TPollLimits& limits) {
         if (service->IsLastFailing())
             ++failing;
         if (service->TryQueue())
-            jobs.emplace_back([this, service, limits] { RunPoll(*service, limits); });
+            jobs.emplace_back([this, service, limits, cycle] { RunPoll(*service, limits, cycle); });
     }
     m_failingCount = failing;
     m_polls.Post(std::move(jobs));
@@ -128,7 +143,7 @@ void CMonitorEngine::Shutdown() {
     m_threadsEnded.Post();
 }
 
-void CMonitorEngine::RunPoll(CServiceNode& service, const TPollLimits& limits) {
+void CMonitorEngine::RunPoll(CServiceNode& service, const TPollLimits& limits, Cycle cycle) {
     const auto leaveQueue = qScopeGuard([&] { service.ClearQueued(); });
     if (!IsRunning() || !service.IsAlive())
         return;
@@ -137,9 +152,10 @@ void CMonitorEngine::RunPoll(CServiceNode& service, const TPollLimits& limits) {
     if (!outcome)
         return;
     CorrectFailingCount(service.IsLastFailing(), IsFailing(outcome->status));
-    Post(CPollResult{service.Id(), began, outcome->status, outcome->rtt,
-                     std::string(CutToBytes(outcome->code, kMaxReplyCodeBytes)),
-                     ReplaceAny(CutToBytes(outcome->message, kMaxReplyMessageBytes), "\r\n", ' ')});
+    Post(TResult{{service.Id(), began, outcome->status, outcome->rtt,
+                  std::string(CutToBytes(outcome->code, kMaxReplyCodeBytes)),
+                  ReplaceAny(CutToBytes(outcome->message, kMaxReplyMessageBytes), "\r\n", ' ')},
+                 cycle});
 }
 
 void CMonitorEngine::CorrectFailingCount(bool wasFailing, bool isFailing) {
@@ -177,10 +193,16 @@ bool CMonitorEngine::HandOverNext() {
     m_messages.pop_front();
     lock.unlock();
 
-    if (const auto* result = std::get_if<CPollResult>(&message)) {
-        emit ResultArrived(*result);
+    // The end of a cycle comes after the results that arrived in it; a poll that ends later may be the last to
+    // come for a whole interval.
+    if (const auto* result = std::get_if<TResult>(&message)) {
+        emit ResultArrived(result->result);
+        if (result->cycle <= m_lastEndedCycle)
+            emit LateResultArrived(result->result.serviceId);
     } else {
-        emit CycleEnded(std::get<TCycleEnd>(message).failingServices);
+        const auto& end = std::get<TCycleEnd>(message);
+        m_lastEndedCycle = end.cycle;
+        emit CycleEnded(end.failingServices);
         if (IsRunning())
             TickHtmlViews(false);
     }

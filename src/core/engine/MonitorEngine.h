@@ -52,6 +52,9 @@ public:
 signals:
     void ResultArrived(const CPollResult& result);
 
+    /// Follows ResultArrived for a poll that ended after its cycle had ended.
+    void LateResultArrived(int serviceId);
+
     /// The time-out of a cycle's polls has passed.
     void CycleEnded(int failingServices);
     void Stopped();
@@ -59,18 +62,26 @@ signals:
 private:
     enum class State { Stopped, Running, Stopping };
 
+    /// Cycles are counted over all runs.
+    using Cycle = unsigned long;
+
+    struct TResult {
+        CPollResult result;
+        Cycle cycle;
+    };
     struct TCycleEnd {
         int failingServices;
+        Cycle cycle;
     };
-    using Message = std::variant<CPollResult, TCycleEnd>;
+    using Message = std::variant<TResult, TCycleEnd>;
 
     // The scheduler thread.
     void RunSchedule(const std::stop_token& stop);
-    void QueueDueServices(const TPollLimits& limits);
+    void QueueDueServices(const TPollLimits& limits, Cycle cycle);
     void Shutdown();
 
     // The workers.
-    void RunPoll(CServiceNode& service, const TPollLimits& limits);
+    void RunPoll(CServiceNode& service, const TPollLimits& limits, Cycle cycle);
     void CorrectFailingCount(bool wasFailing, bool isFailing);
     void DeliverAlert(int notificationId, const TAlert& alert);
 
@@ -89,6 +100,8 @@ private:
     std::atomic<State> m_state = State::Stopped;
     std::atomic<int> m_failingCount = 0;
     std::atomic<bool> m_underWay = false;
+    Cycle m_cyclesBegun = 0;    ///< by the scheduler
+    Cycle m_lastEndedCycle = 0; ///< on the user-interface thread
 
     mutable std::mutex m_messagesMutex;
     std::deque<Message> m_messages;

@@ -4,6 +4,8 @@ CMonitoring::CMonitoring(CStationDoc& doc, CClock& clock)
     : m_doc(doc), m_logWriter(doc.Env(), clock), m_engine(doc, clock) {
     QObject::connect(&m_engine, &CMonitorEngine::ResultArrived,
                      [this](const CPollResult& result) { OnResult(result); });
+    QObject::connect(&m_engine, &CMonitorEngine::LateResultArrived,
+                     [this](int serviceId) { m_logWriter.FlushService(serviceId); });
     QObject::connect(&m_engine, &CMonitorEngine::CycleEnded, [this](int failing) { OnCycleEnded(failing); });
 }
 

@@ -3,6 +3,8 @@
 #include "platform/Deadline.h"
 #include "platform/Errors.h"
 #include "support/Notices.h"
+#include "support/ScriptedPeer.h"
+#include "support/Usage.h"
 #include "support/Waiting.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +16,13 @@ using namespace testing;
 namespace {
 
 const QDate kToday(2026, 3, 2);
+
+// The sanitizers' allocators hold freed memory back for a while, so there the resident memory says nothing.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kMemoryTells = false;
+#else
+constexpr bool kMemoryTells = true;
+#endif
 
 /// Waits as a probe waits for a silent server.
 TPollOutcome WaitForStop() {
@@ -297,11 +306,53 @@ TEST_F(Monitor, ASlowSenderDelaysNeitherPollsNorEditsAndItsBacklogIsDroppedAtSto
     EXPECT_THAT(m_sent, ElementsAre("down 10.0.0.1/1 by 1"));
 }
 
+TEST_F(Monitor, AResultThatComesAfterItsCycleIsInTheDayFilesBeforeTheNextCycle) {
+    const int service = AddService().Id();
+    HoldPollsThatSet("");
+    BeginCycle();
+    ASSERT_TRUE(m_gate.WaitFor(1));
+    EndCycle();
+
+    m_gate.Open();
+    EXPECT_TRUE(WaitUntil([&] { return Logged(service, kToday).size() == 1; }, 5s));
+}
+
 TEST_F(Monitor, HtmlViewsAreWrittenEachCycleAndOnceMoreAtTheEnd) {
     RunCycle();
     RunCycle();
     Stop();
     EXPECT_THAT(m_ticks, ElementsAre("10:00:10", "10:01:10", "10:01:10 last"));
+}
+
+TEST(MonitorMemory, WhatPollsReadFromAFloodingPeerIsGivenBack) {
+    if (!kMemoryTells)
+        GTEST_SKIP() << "no figure of memory to judge";
+    const CScriptedPeer flood(CScriptedPeer::Flooding());
+    const std::string port = std::to_string(flood.Port());
+    const std::tuple<const char*, const char*, const char*, std::string> kinds[] = {
+        {"HTTP", "isp/requests/request", "url", "http://127.0.0.1:" + port + "/"},
+        {"TCP PORT", "isp/greeting", "use", "yes"},
+        {"POP3", "isp/server", "port", port},
+        {"FTP", "isp/server", "port", port},
+    };
+    CTestCore core(ProgramFolder());
+    std::vector<const CServiceNode*> services;
+    for (const auto& [type, path, name, value] : kinds) {
+        for (int server = 1; server <= 4; ++server) {
+            CServiceNode& service = core.AddService(fmt::format("127.0.0.{}", server), type);
+            core.SetAttribute(service, "isp/server", "port", port);
+            core.SetAttribute(service, path, name, value);
+            services.push_back(&service);
+        }
+    }
+
+    const double before = static_cast<double>(ResidentBytes());
+    core.RunCycle();
+    core.RunCycle();
+    for (const CServiceNode* service : services)
+        EXPECT_EQ(service->LastResult().code, "10040") << service->GetDisplayName();
+    // Each of the sixteen workers has read 16 MB.
+    EXPECT_LT((static_cast<double>(ResidentBytes()) - before) / (1 << 20), 48);
 }
 
 TEST(JobQueue, NoJobIsLeftToAWorkerThatIsLeaving) {

@@ -13,7 +13,7 @@ constexpr size_t kMaxMessageBytes = 64 << 20;
 /// The client's side of a POP3 dialogue. Its calls say whether the reply was positive.
 class CPop3Client {
 public:
-    explicit CPop3Client(std::chrono::milliseconds timeout) : m_socket(timeout, kMaxMessageBytes) {}
+    explicit CPop3Client(std::chrono::milliseconds timeout) : m_socket(timeout) {}
 
     const std::string& LastReply() const { return m_lastReply; }
 
@@ -29,8 +29,12 @@ public:
 
     bool Retr(int number) {
         m_socket.SendLine("RETR " + std::to_string(number));
-        return Take(m_socket.ReceiveUntil(
-            [](std::string_view reply) { return reply.ends_with(reply.starts_with("-ERR") ? "\r\n" : "\r\n.\r\n"); }));
+        // Only a message may be that long; a greeting or a reply of that size is a flood.
+        m_socket.SetReplyLimit(kMaxMessageBytes);
+        std::string message = m_socket.ReceiveUntil(
+            [](std::string_view reply) { return reply.ends_with(reply.starts_with("-ERR") ? "\r\n" : "\r\n.\r\n"); });
+        m_socket.SetReplyLimit(CEventSocket::kDefaultReplyLimit);
+        return Take(std::move(message));
     }
 
     void Quit() {

@@ -122,6 +122,22 @@ TEST_F(NotificationSheets, ChooseBeepForANewGroupButLetANewSoundNotificationAsk)
     EXPECT_EQ(bell->Config().FindMethod(kMethodSound)->GetAttribute("div"), "beep");
 }
 
+TEST_F(NotificationSheets, TellATestWithoutAMailServerWhereToSetIt) {
+    OnSheet([this](QDialog& sheet) {
+        Type(sheet, "name", "Operators");
+        ShowPage(sheet, kMethodEmail);
+        CMethodEditor& mail = Editor(sheet, "email");
+        Type(mail, "account", "ops@test");
+        Click(mail, "add");
+        Child<QListWidget>(mail, "recipients").setCurrentRow(0);
+        Click(mail, "test");
+        EXPECT_THAT(m_user.TakeMessages(),
+                    ElementsAre("Sending email failure : No SMTP server specified or invalid SMTP server. The mail "
+                                "server is set in Tools > Notification Settings."));
+    });
+    EXPECT_NE(EditNotificationGroup(Context(), nullptr), nullptr);
+}
+
 TEST_F(NotificationSheets, RefuseANameThatIsTaken) {
     Doc().AddNotificationGroup({"Pager", "<notifications></notifications>"});
     CNotificationNode* other = Doc().AddNotificationGroup({"Operators", "<notifications></notifications>"});

@@ -60,7 +60,13 @@ int CEmailSender::DeliverMail(const std::string& recipient, std::string& errorTe
 }
 
 int CEmailSender::TestMail(const std::string& recipient, std::string& errorText) const {
-    return Courier(recipient, kTestText, kTestText, errorText);
+    const int result = Courier(recipient, kTestText, kTestText, errorText);
+    // Whoever tries a group may not know yet where the mail server is set.
+    if (result == kMailNoServer)
+        errorText = tr("No SMTP server specified or invalid SMTP server. The mail server is set in Tools > "
+                       "Notification Settings.")
+                        .toStdString();
+    return result;
 }
 
 void CEmailSender::Deliver(const CXmlNode& method, const TAlert& alert) {

@@ -23,7 +23,7 @@ public:
     /// A MailResult, or -1 when the mail library has no job free. `errorText` is the library's text.
     int DeliverMail(const std::string& recipient, std::string& errorText, const TMessageValues& values) const;
 
-    /// Sends the fixed test mail; 0 when it was delivered.
+    /// Sends the fixed test mail; 0 when it was delivered. A missing server is told with where to set it.
     int TestMail(const std::string& recipient, std::string& errorText) const;
 
 protected:

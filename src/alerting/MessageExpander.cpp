@@ -39,7 +39,7 @@ bool IsDigit(char c) {
 
 /// Splits one piece at the tokens of `variable`: the text around them stays as it was, and each token becomes
 /// its value.
-void ReplaceIn(const TPiece& piece, const TVariable& variable, int pass, const std::string& value,
+void ReplaceIn(const TPiece& piece, const TVariable& variable, int pass, std::string& value, bool cutsStand,
                std::vector<TPiece>& out) {
     const std::string_view text = piece.text;
     size_t literalStart = 0;
@@ -57,6 +57,8 @@ void ReplaceIn(const TPiece& piece, const TVariable& variable, int pass, const s
                      : value;
         if (at > literalStart)
             out.push_back({std::string(text.substr(literalStart, at - literalStart)), piece.firstScan});
+        if (hasWidth && cutsStand)
+            value = replacement;
         out.push_back({replacement, variable.fromPeer ? kNeverScanned : pass + 1});
         literalStart = end + 1;
         at = end;
@@ -112,17 +114,21 @@ TMessageValues TMessageValues::Sample() {
         .code = "403",
         .kind = QCoreApplication::translate("CAlertSender", "Down alert").toStdString(),
         .address = "127.0.0.1",
+        .cutsStand = true,
     };
 }
 
-std::string ExpandMessage(std::string_view text, const TMessageValues& values) {
+namespace {
+
+/// Expands the text, and keeps in `values` what a cut left of them.
+std::string Expand(std::string_view text, TMessageValues& values) {
     std::vector<TPiece> pieces = {{std::string(text), 0}};
     for (int pass = 0; pass < static_cast<int>(std::size(kVariables)); ++pass) {
         const TVariable& variable = kVariables[pass];
         std::vector<TPiece> next;
         for (const TPiece& piece : pieces) {
             if (piece.firstScan <= pass)
-                ReplaceIn(piece, variable, pass, values.*variable.value, next);
+                ReplaceIn(piece, variable, pass, values.*variable.value, values.cutsStand, next);
             else
                 next.push_back(piece);
         }
@@ -132,6 +138,13 @@ std::string ExpandMessage(std::string_view text, const TMessageValues& values) {
     for (const TPiece& piece : pieces)
         expanded += piece.text;
     return expanded;
+}
+
+} // namespace
+
+std::string ExpandMessage(std::string_view text, const TMessageValues& values) {
+    TMessageValues kept = values;
+    return Expand(text, kept);
 }
 
 std::vector<std::string> SplitWords(std::string_view text) {
@@ -160,7 +173,8 @@ std::vector<std::string> SplitWords(std::string_view text) {
 
 std::vector<std::string> ExpandWords(std::string_view text, const TMessageValues& values) {
     std::vector<std::string> words = SplitWords(text);
+    TMessageValues kept = values;
     for (std::string& word : words)
-        word = ExpandMessage(word, values);
+        word = Expand(word, kept);
     return words;
 }

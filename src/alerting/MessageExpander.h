@@ -17,6 +17,8 @@ struct TMessageValues {
     std::string code;    ///< %c: the peer's reply code
     std::string kind;    ///< %t: "Down alert" or "Up alert"
     std::string address; ///< %i
+    /// In a test a value cut by a width stands for the rest of the expansion, so "%3g %g" gives "Tes Tes".
+    bool cutsStand = false;
 
     static TMessageValues Of(const TAlert& alert);
 
@@ -28,12 +30,12 @@ struct TMessageValues {
 /// others not; letters count in either case, and "%" has no escape. The variables are replaced in the order
 /// g, d, s, m, w, r, c, t, i, and a value put in from the station's own names is scanned by the variables that
 /// come after it, so a group name that holds "%s" shows the service. What the peer sent (%m, %c) is never
-/// scanned again.
+/// scanned again. With `cutsStand`, a cut value is the value from there on.
 std::string ExpandMessage(std::string_view text, const TMessageValues& values);
 
 /// Splits a parameter text into the words of a command line, then expands each word on its own, so that no
 /// value can add, remove or shift a word. Blanks separate words; double quotes keep blanks in a word and are
-/// removed, and "" is an empty word.
+/// removed, and "" is an empty word. A value cut with `cutsStand` stays cut in the words after it.
 std::vector<std::string> ExpandWords(std::string_view text, const TMessageValues& values);
 
 /// The words of a parameter text, as ExpandWords splits it.

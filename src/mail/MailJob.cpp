@@ -18,6 +18,7 @@ constexpr int kSmtpPort = 25;
 constexpr std::chrono::milliseconds kStepTimeout = 60s;
 constexpr std::chrono::milliseconds kLongestDataTimeout = 10min;
 constexpr int kServiceReady = 220;
+constexpr int kServerChallenge = 334;
 
 std::string Base64(const std::string& text) {
     return QByteArray::fromStdString(text).toBase64().toStdString();
@@ -97,14 +98,16 @@ void CMailJob::Greet(CSmtpConnection& smtp) {
         LogIn(smtp);
 }
 
+// Servers ask in words of their own ("Username:", "User Name"), so only the order of the prompts counts.
 void CMailJob::LogIn(CSmtpConnection& smtp) {
     m_step = kMailFaultInLogin;
     TSmtpReply reply = smtp.Command("AUTH LOGIN");
-    if (reply.text == "334 " + Base64("Username:") + "\r\n")
-        reply = smtp.Command(Base64(m_login->user));
-    if (reply.text != "334 " + Base64("Password:") + "\r\n")
-        throw TFailure{kMailDialogueFailed, reply.text};
-    if (reply = smtp.Command(Base64(m_login->password)); !reply.IsAccepted())
+    for (const std::string* answer : {&m_login->user, &m_login->password}) {
+        if (reply.code != kServerChallenge)
+            throw TFailure{kMailDialogueFailed, reply.text};
+        reply = smtp.Command(Base64(*answer));
+    }
+    if (!reply.IsAccepted())
         throw TFailure{kMailLoginRefused, reply.text};
 }
 

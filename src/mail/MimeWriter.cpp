@@ -14,10 +14,16 @@
 namespace {
 
 constexpr const char* kUtf8 = "utf-8";
-constexpr int kEncodedWordRoom = 66;
-constexpr int kSubjectColumn = 9;
+constexpr size_t kEncodedWordRoom = 66;
 constexpr size_t kMaxCharsetName = 40;
 constexpr size_t kBytesPerBodyLine = 57;
+constexpr size_t kEncodedLineWidth = 76; ///< the longest line that holds encoded words
+constexpr size_t kFoldedLineWidth = 78;  ///< where a header that must be folded is folded
+constexpr size_t kMaxLineBytes = 998;    ///< the longest line that a server must take
+/// A longer word of plain text goes out in encoded words, since no fold between words could bring it within a line.
+constexpr size_t kMaxPlainWord = 900;
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kFold = "\r\n\t";
 
 /// Charsets that iconv knows by another name.
 constexpr std::pair<std::string_view, const char*> kIconvNames[] = {
@@ -54,6 +60,56 @@ bool IsAscii(std::string_view text) {
     return std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; });
 }
 
+/// No run of characters between blanks is too long to stand on a line.
+bool HasOnlyShortWords(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find_first_of(kBlanks, at), text.size());
+        if (end - at > kMaxPlainWord)
+            return false;
+        at = end + 1;
+    }
+    return true;
+}
+
+/// A display name with a special character of RFC 5322 is a quoted string, with its quotes and backslashes
+/// escaped; any other stands as it is.
+std::string Phrase(std::string_view name) {
+    if (name.find_first_of("()<>[]:;@\\,.\"") == std::string_view::npos)
+        return std::string(name);
+    std::string quoted = "\"";
+    for (const char c : name) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+/// A header longer than a line that a server must take, folded before blanks into lines of at most 78 characters
+/// where the words allow. A continuation line thus begins with its blank and never holds blanks alone. Encoded words
+/// come folded already.
+std::string Folded(std::string_view header) {
+    if (header.size() <= kMaxLineBytes || header.find('\n') != std::string_view::npos)
+        return std::string(header);
+    std::string folded;
+    size_t lineStart = 0;
+    for (size_t at = 0; at < header.size();) {
+        const size_t wordAt = std::min(header.find_first_not_of(kBlanks, at), header.size());
+        const size_t end = std::min(header.find_first_of(kBlanks, wordAt), header.size());
+        if (at > 0 && wordAt < end && folded.size() - lineStart + (end - at) > kFoldedLineWidth) {
+            folded += "\r\n";
+            lineStart = folded.size();
+        }
+        folded += header.substr(at, end - at);
+        at = end;
+    }
+    return folded;
+}
+
+std::string HeaderLine(std::string_view name, std::string_view value) {
+    return Folded(fmt::format("{}: {}", name, value)) + "\r\n";
+}
+
 std::string DateText() {
     const QDateTime now = QDateTime::currentDateTime();
     const int minutes = now.offsetFromUtc() / 60;
@@ -66,36 +122,49 @@ std::string DateText() {
 
 std::string CMimeWriter::Write() const {
     std::string text =
-        fmt::format("Date: {}\r\nFrom: {}\r\n", DateText(), Mailbox(m_message.FromName, m_message.FromAddr));
+        HeaderLine("Date", DateText()) + HeaderLine("From", Mailbox("From", m_message.FromName, m_message.FromAddr));
     if (m_message.Subject)
-        text += fmt::format("Subject: {}\r\n", HeaderText(m_message.Subject, kSubjectColumn));
-    return text + fmt::format("To: {}\r\nX-Mailer: Halvex Courier 1.1\r\nMIME-Version: 1.0\r\n{}",
-                              Mailbox(m_message.RcptName, m_message.RcptAddr), Body());
+        text += HeaderLine("Subject", HeaderText(m_message.Subject, std::string_view("Subject: ").size()));
+    return text + HeaderLine("To", Mailbox("To", m_message.RcptName, m_message.RcptAddr)) +
+           "X-Mailer: Halvex Courier 1.1\r\nMIME-Version: 1.0\r\n" + Body();
 }
 
-std::string CMimeWriter::Mailbox(const char* name, const char* address) const {
-    if (!name || !*name)
-        return fmt::format("<{}>", address);
-    return fmt::format("{0}{1}{0} <{2}>", IsAscii(name) ? "" : "\"", HeaderText(name, 0), address);
+// Encoded words stand bare, never in quotes, and the address follows them on their last line when it fits.
+std::string CMimeWriter::Mailbox(std::string_view header, const char* name, const char* address) const {
+    const std::string angled = fmt::format("<{}>", address);
+    const std::string text = name ? ToValidUtf8(ReplaceAny(name, "\r\n", ' ')) : std::string();
+    const std::string_view trimmed = Trim(text, kBlanks);
+    if (trimmed.empty())
+        return angled;
+    const size_t startColumn = header.size() + 2;
+    const std::string phrase = HeaderText(trimmed, startColumn);
+    if (phrase == trimmed)
+        return fmt::format("{} {}", Phrase(trimmed), angled);
+    const size_t lastLineAt = phrase.rfind('\n');
+    const size_t column =
+        lastLineAt == std::string::npos ? startColumn + phrase.size() : phrase.size() - lastLineAt - 1;
+    return fmt::format("{}{}{}", phrase, column + 1 + angled.size() <= kEncodedLineWidth ? " " : kFold, angled);
 }
 
-// Each encoded word is converted by itself, so it holds whole characters in any charset.
-std::string CMimeWriter::HeaderText(std::string_view text, int startColumn) const {
-    std::string line = ToValidUtf8(ReplaceAny(text, "\r\n", ' '));
-    if (IsAscii(line))
-        return line;
+std::string CMimeWriter::HeaderText(std::string_view text, size_t startColumn) const {
+    const std::string line = ToValidUtf8(ReplaceAny(text, "\r\n", ' '));
+    return IsAscii(line) && HasOnlyShortWords(line) ? line : EncodedWords(line, startColumn);
+}
 
-    const std::string charset = CharsetFor(line);
+// Each encoded word is converted by itself, so it holds whole characters in any charset. Its size keeps every line
+// within 76 characters.
+std::string CMimeWriter::EncodedWords(std::string_view text, size_t startColumn) const {
+    const std::string charset = CharsetFor(text);
     const size_t room = (kEncodedWordRoom - charset.size() - startColumn) / 4 * 3;
     std::vector<std::string> words;
-    for (std::string_view rest = line; !rest.empty();) {
+    for (std::string_view rest = text; !rest.empty();) {
         std::string_view piece = CutToBytes(rest, room * 3);
         while (Convert(std::string(piece), charset)->size() > room)
             piece = CutToBytes(piece, piece.size() - 1);
         words.push_back(fmt::format("=?{}?B?{}?=", charset, Base64(*Convert(std::string(piece), charset))));
         rest.remove_prefix(piece.size());
     }
-    return Join(words, "\r\n\t");
+    return Join(words, kFold);
 }
 
 std::string CMimeWriter::Body() const {

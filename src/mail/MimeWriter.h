@@ -13,8 +13,12 @@ public:
     std::string Write() const;
 
 private:
-    std::string Mailbox(const char* name, const char* address) const;
-    std::string HeaderText(std::string_view text, int startColumn) const;
+    /// The value of an address header: the display name, bare or quoted or in encoded words, and the address.
+    std::string Mailbox(std::string_view header, const char* name, const char* address) const;
+
+    /// The text as it is, or in encoded words when it needs them, each on a line of its own.
+    std::string HeaderText(std::string_view text, size_t startColumn) const;
+    std::string EncodedWords(std::string_view text, size_t startColumn) const;
     std::string Body() const;
     std::string Part(std::string_view subtype, const char* text) const;
 

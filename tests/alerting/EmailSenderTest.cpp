@@ -87,6 +87,14 @@ TEST_F(EmailSender, LogsInWhenAskedTo) {
     EXPECT_EQ(mails[1].subject, "Quorvane Notification Email test");
 }
 
+TEST_F(EmailSender, TellsATestWhereTheMailServerIsSet) {
+    Options().email_server = "";
+    std::string error;
+    EXPECT_EQ(m_sender.TestMail("a@test", error), kMailNoServer);
+    EXPECT_EQ(error, "No SMTP server specified or invalid SMTP server. The mail server is set in Tools > Notification "
+                     "Settings.");
+}
+
 TEST_F(EmailSender, KeepsAPeersReplyInsideItsField) {
     const CMailServer server;
     TAlert alert = ProductionAlert();

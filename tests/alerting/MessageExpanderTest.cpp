@@ -44,6 +44,20 @@ TEST(MessageExpander, FollowsTheAlert) {
     EXPECT_EQ(ExpandMessage("%2m", Values([](TAlert& a) { a.result.message = "서버 장애"; })), "서버");
 }
 
+TEST(MessageExpander, KeepsTheCutValueForTheRestOfATest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"%3g %g", "Tes Tes"},
+        {"%g %3g %G", "Test Group Tes Tes"},
+        {"%5m %3m %m", "This  Thi Thi"},
+        {"%2d %s", "Lo HTTP"},
+    };
+    for (const auto& [text, expanded] : cases)
+        EXPECT_EQ(ExpandMessage(text, TMessageValues::Sample()), expanded) << text;
+    EXPECT_THAT(ExpandWords("%3g %g \"%g\"", TMessageValues::Sample()), ElementsAre("Tes", "Tes", "Tes"));
+    // In an alert each token takes the whole value again.
+    EXPECT_EQ(ExpandMessage("%3g %g", Values()), "Pro Production");
+}
+
 TEST(MessageExpander, ScansTheStationsNamesButNeverThePeersText) {
     // A name is scanned by the variables after its own, so the group's %s shows the service.
     EXPECT_EQ(ExpandMessage("%g", Values([](TAlert& a) { a.groupName = "Web %s %g"; })), "Web HTTP/home %g");

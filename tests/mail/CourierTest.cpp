@@ -8,6 +8,7 @@
 #include "support/ScriptedPeer.h"
 #include "support/Waiting.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -83,6 +84,73 @@ TEST(Courier, DeliversTextInACharsetThatHoldsIt) {
     }
     // The 30th byte would be half a character.
     EXPECT_THAT(server.Mails()[0].raw, ContainsRegex("Subject: =\\?ks_c_5601-1987\\?B\\?[^?]{40}\\?=\r\n\t=\\?"));
+}
+
+/// The header lines of a message as sent, each without its CR LF.
+std::vector<std::string> HeaderLines(const std::string& raw) {
+    return Split(raw.substr(0, raw.find("\r\n\r\n")), '\n');
+}
+
+TEST(Courier, WritesDisplayNamesThatReadersSplitAlike) {
+    const CMailServer server;
+    const std::string korean = "서버 관리자 야간 근무조 서버 관리자 야간 근무조 서버 관리자";
+    std::string unbroken; // two full words, so that the address goes on a line of its own
+    for (int i = 0; i < 12; ++i)
+        unbroken += "관리자";
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"iso-8859-1", "Smith, John", "To: \"Smith, John\" <to@test>"},
+        {"iso-8859-1", "Ops \"night\" \\ desk.", "To: \"Ops \\\"night\\\" \\\\ desk.\" <to@test>"},
+        {"iso-8859-1", "Night shift", "To: Night shift <to@test>"},
+        // Encoded words stand bare, also where the name has a comma.
+        {"ks_c_5601-1987", "관리자, 야간", "To: =?ks_c_5601-1987?B?sPy4rsDaLCC+37Cj?= <to@test>"},
+        {"ks_c_5601-1987", korean, "To: =?ks_c_5601-1987?B?"},
+        {"ks_c_5601-1987", unbroken, "To: =?ks_c_5601-1987?B?"},
+    };
+    for (const auto& [charset, name, line] : cases) {
+        ASSERT_THAT(Send([&](TMailMessage& m) {
+                        m.Charset = charset;
+                        m.FromName = m.RcptName = name.c_str();
+                    }),
+                    Pair(0, "Success"));
+        const TReceivedMail mail = server.Mails().back();
+        EXPECT_THAT(mail.to, ElementsAre(Pair(name, "to@test"))) << mail.raw;
+        EXPECT_THAT(mail.from, ElementsAre(Pair(name, "from@test"))) << mail.raw;
+        EXPECT_THAT(mail.defects, testing::IsEmpty()) << mail.raw;
+        EXPECT_THAT(mail.raw, HasSubstr(line));
+        for (const std::string& header : HeaderLines(mail.raw)) {
+            if (header.find("=?") != std::string::npos) {
+                EXPECT_LE(header.size(), 77u) << header; // and its CR
+            }
+        }
+    }
+    EXPECT_THAT(server.Mails().back().raw, ContainsRegex("\r\nTo: =\\?[^\r]+\r\n\t=\\?[^\r]+\r\n\t<to@test>\r\n"));
+}
+
+TEST(Courier, FoldsAHeaderLongerThanALine) {
+    const CMailServer server;
+    std::string words;
+    for (int i = 0; words.size() < 1500; ++i)
+        words += fmt::format("word{} ", i);
+    words.pop_back();
+    const std::string oneWord(1200, 'x');
+    for (const std::string& subject : {words, oneWord}) {
+        ASSERT_THAT(Send([&](TMailMessage& m) { m.Subject = subject.c_str(); }), Pair(0, "Success"));
+        const TReceivedMail mail = server.Mails().back();
+        EXPECT_EQ(mail.subject, subject);
+        EXPECT_THAT(mail.defects, testing::IsEmpty());
+        for (const std::string& header : HeaderLines(mail.raw))
+            EXPECT_LE(header.size(), 79u) << header;
+    }
+}
+
+TEST(Courier, LogsInWhateverWordsThePromptsHave) {
+    const CMailServer server({"User Name\\x00", "Password\\x00"});
+    const auto as = [](const char* password) {
+        return [=](TMailMessage& m) { m.AuthUser = "ops", m.AuthPassword = password; };
+    };
+    EXPECT_THAT(Send(as(CMailServer::kPassword)), Pair(0, "Success"));
+    EXPECT_THAT(Send(as("wrong")), Pair(9, StartsWith("535 ")));
+    EXPECT_THAT(server.Mails(), ElementsAre(testing::Field(&TReceivedMail::login, "ops")));
 }
 
 TEST(Courier, LogsInAndReportsRefusals) {

@@ -12,9 +12,12 @@ namespace {
 constexpr const char* kScript = R"(
 import asyncio, codecs, email, email.policy, json, sys
 from aiosmtpd.smtp import SMTP, AuthResult
+from email.header import decode_header, make_header
+from email.utils import getaddresses
 
 codecs.register(lambda name: codecs.lookup("cp949") if name.startswith("ks_c") else None)
-SMTP.AuthLoginUsernameChallenge, SMTP.AuthLoginPasswordChallenge = "Username:", "Password:"
+SMTP.AuthLoginUsernameChallenge, SMTP.AuthLoginPasswordChallenge = (
+    codecs.decode(prompt, "unicode_escape") for prompt in sys.argv[2:4])
 
 def authenticate(server, session, envelope, mechanism, data):
     return AuthResult(success=(data.login, data.password) == (b"ops", sys.argv[1].encode()), handled=False)
@@ -28,9 +31,15 @@ class Handler:
 
     async def handle_DATA(self, server, session, envelope):
         mail = email.message_from_bytes(envelope.content, policy=email.policy.default)
+        # Names as RFC 2047 reads them, which drops the blanks between encoded words.
+        fields = email.message_from_bytes(envelope.content)
+        mailboxes = lambda name: [[str(make_header(decode_header(display))), address]
+                                  for display, address in getaddresses(fields.get_all(name, []))]
+        defects = [str(d) for name in mail.keys() for d in mail[name].defects]
         with open("mails", "a") as mails:
             print(json.dumps({"sender": envelope.mail_from, "recipients": envelope.rcpt_tos,
                               "login": "ops" if session.authenticated else "", "subject": mail["subject"],
+                              "from": mailboxes("from"), "to": mailboxes("to"), "defects": defects,
                               "body": mail.get_body().get_content(), "raw": envelope.content.decode()}), file=mails)
         return "250 Queued"
 
@@ -43,9 +52,9 @@ asyncio.run(main())
 
 } // namespace
 
-CMailServer::CMailServer() {
+CMailServer::CMailServer(TLoginPrompts prompts) {
     WriteFile("mails", "");
-    Start({"/usr/bin/python3", {WriteFile("server.py", kScript), kPassword}}, 25);
+    Start({"/usr/bin/python3", {WriteFile("server.py", kScript), kPassword, prompts.user, prompts.password}}, 25);
 }
 
 std::vector<TReceivedMail> CMailServer::Mails() const {
@@ -55,9 +64,20 @@ std::vector<TReceivedMail> CMailServer::Mails() const {
     for (const std::string& line : lines) {
         const QJsonObject mail = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
         const auto text = [&](const char* key) { return mail[key].toString().toStdString(); };
-        mails.push_back({text("sender"), {}, text("login"), text("subject"), text("body"), text("raw")});
-        for (const auto& recipient : mail["recipients"].toArray())
-            mails.back().recipients.push_back(recipient.toString().toStdString());
+        const auto texts = [&](const QJsonValue& value) {
+            std::vector<std::string> list;
+            for (const auto& each : value.toArray())
+                list.push_back(each.toString().toStdString());
+            return list;
+        };
+        const auto mailboxes = [&](const char* key) {
+            std::vector<std::pair<std::string, std::string>> list;
+            for (const auto& each : mail[key].toArray())
+                list.emplace_back(texts(each).at(0), texts(each).at(1));
+            return list;
+        };
+        mails.push_back({text("sender"), texts(mail["recipients"]), text("login"), mailboxes("from"), mailboxes("to"),
+                         text("subject"), text("body"), text("raw"), texts(mail["defects"])});
     }
     return mails;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A Windows host's WS-Management service, as far as the WMI probes use it: Negotiate logons (NTLM through GSSAPI,
 its accounts in the file that NTLM_USER_FILE names), sealed multipart/encrypted messages, and Enumerate, Pull and
-Release of WQL queries in root\\cimv2.
+Release of WQL queries in root\\cimv2, the one namespace that it has.
 
 Usage: WmiHost.py ADDRESS PORT DATA CAPTURE
 
@@ -179,6 +179,9 @@ def answer(request):
         actions.write(action.rsplit("/", 1)[-1] + "\n")
     with lock:
         if action.endswith("/Enumerate"):
+            # Namespaces, as their classes, are told apart without regard to case.
+            if (element_text(request, "ResourceURI") or "").lower() != CIMV2.lower() + "*":
+                return fault(0x8004100E)
             wql = xml_unescape(element_text(request, "Filter") or "")
             code, name, rows = run_query(wql)
             if code:

@@ -35,6 +35,10 @@
         <source>Quorvane sends messages by using the standard SMTP protocol.</source>
         <translation>Quorvane은 표준 SMTP 프로토콜로 메시지를 보냅니다.</translation>
     </message>
+    <message>
+        <source>No SMTP server specified or invalid SMTP server. The mail server is set in Tools &gt; Notification Settings.</source>
+        <translation>SMTP 서버가 지정되지 않았거나 올바르지 않습니다. 메일 서버는 도구 &gt; 알림 설정에서 지정합니다.</translation>
+    </message>
 </context>
 <context>
     <name>CExeSender</name>

@@ -181,7 +181,8 @@ CEvo::~CEvo() {
 }
 
 void CEvo::SetHost(std::string_view host) {
-    m_arguments->host = Cut(host, kMaxHostBytes);
+    // The whole address, whatever its length: a script that connects to a cut one checks another host.
+    m_arguments->host = host;
 }
 
 void CEvo::SetServiceName(std::string_view service) {

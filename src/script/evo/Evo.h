@@ -41,7 +41,6 @@ struct TScriptFault {
 /// thread uses an object at a time; any number of objects run at once.
 class CEvo {
 public:
-    static constexpr size_t kMaxHostBytes = 15;
     static constexpr size_t kMaxServiceBytes = 100;
 
     CEvo();
@@ -60,7 +59,7 @@ public:
     /// Lets go of the engine of the last run.
     HResult Stop();
 
-    /// Kept from one run to the next; cut to their byte limits.
+    /// Kept from one run to the next. The host stays whole; the service name is cut to its byte limit.
     void SetHost(std::string_view host);
     void SetServiceName(std::string_view service);
 

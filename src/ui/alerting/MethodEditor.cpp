@@ -389,13 +389,14 @@ public:
 
     void Load(const CXmlNode* method, bool) override {
         const std::string kind = method ? method->GetAttribute("div") : std::string();
+        // A group's page chooses BEEP where no kind is stored, also for a group without a sound yet.
         if (EqualsNoCase(kind, "wav"))
             m_kind = kWave;
-        else if (EqualsNoCase(kind, "beep") ||
-                 (method && Mode() == EditorMode::Group && CompareNoCase(kind, "beep") < 0))
+        else if (EqualsNoCase(kind, "beep") || (Mode() == EditorMode::Group && CompareNoCase(kind, "beep") < 0))
             m_kind = kBeep;
         else
             m_kind = kNone;
+        m_chosenForUser = !method && m_kind == kBeep;
         m_beep->setChecked(m_kind == kBeep);
         m_wave->setChecked(m_kind == kWave);
         if (method)
@@ -411,7 +412,10 @@ public:
         return std::nullopt;
     }
 
-    bool HasContent() const override { return m_kind != kNone || !m_path->text().isEmpty(); }
+    // BEEP chosen for a new group is no sound that the user asked for, until it is used or changed.
+    bool HasContent() const override {
+        return (m_kind != kNone && (!m_chosenForUser || IsUsed() || IsModified())) || !m_path->text().isEmpty();
+    }
     bool IsComplete() const override { return m_kind == kBeep || (m_kind == kWave && FileExists(m_path->text())); }
 
     void Store(CXmlNode& method) const override {
@@ -452,6 +456,7 @@ private:
     QPushButton* m_browse;
     QPushButton* m_test;
     int m_kind = kNone;
+    bool m_chosenForUser = false;
 };
 
 /// A program or a VBScript file, and the words it is given.

@@ -146,10 +146,10 @@ std::vector<QDate> DeleteLogDays(const fs::path& folder, const std::vector<QDate
         const TDayFiles files = DayFilesOf(folder, day);
         std::error_code dataError;
         std::error_code messageError;
-        // Both are attempted; a file that is missing counts as a failure too.
-        const bool data = fs::remove(files.data, dataError);
-        const bool messages = fs::remove(files.messages, messageError);
-        if (!data || !messages)
+        // Both are attempted. A file that is missing is gone already, as deleting it was to make it.
+        fs::remove(files.data, dataError);
+        fs::remove(files.messages, messageError);
+        if (dataError || messageError)
             failed.push_back(day);
     }
     return failed;

@@ -23,7 +23,8 @@ std::vector<TLogDay> ListLogDays(const std::filesystem::path& folder);
 QString LogSizeText(int64_t size);
 
 /// Deletes the data and the message file of each day, except one that `isWritten` names. Returns the days that
-/// could not be deleted whole. Stops between two days when the thread's stop signal is raised.
+/// could not be deleted whole; a file that was missing already counts as deleted. Stops between two days when the
+/// thread's stop signal is raised.
 std::vector<QDate> DeleteLogDays(const std::filesystem::path& folder, const std::vector<QDate>& days,
                                  const std::function<bool(QDate)>& isWritten,
                                  const std::function<void(QDate, int)>& onDay = {});

@@ -39,6 +39,14 @@ TEST_F(VbsProbe, TakesTheOutcomeFromTheScript) {
     EXPECT_EQ(Probe("Status = 1 : Value = 1500").Poll().rtt, 1500);
 }
 
+TEST_F(VbsProbe, GivesTheScriptTheWholeAddress) {
+    WriteFileAtomically(m_script, "Status = 1 : Message = Arguments.Host");
+    for (const char* host : {"mailserver.example.com", "fe80::1234:5678:9abc:def0"}) {
+        const CLoadedProbe probe("vbsprobe", "", fmt::format(R"(<vbs file="{}"></vbs>)", m_script.string()), host);
+        EXPECT_THAT(probe.Poll(), IsResult(EXT_STATUS_OK, "", host));
+    }
+}
+
 TEST_F(VbsProbe, FailsWhenTheScriptDoes) {
     const std::string file = m_script.string();
     EXPECT_THAT(Probe("Status = 1\nValue = 2\nIf Then\n").Poll(),

@@ -37,7 +37,7 @@ Message = Arguments.Host & "|" & Arguments.ServiceName & "|" & Arguments.Item(1)
     EXPECT_EQ(m_evo.Results().status, 3);
     EXPECT_EQ(m_evo.Results().value, 1500);
     EXPECT_EQ(m_evo.Results().code, "3|b c||abc");
-    EXPECT_EQ(m_evo.Results().message, "192.168.100.200|web|a|");
+    EXPECT_EQ(m_evo.Results().message, "192.168.100.200.example|web|a|");
 
     // Without words the last ones stay; a script that sets nothing reports 0.
     ASSERT_EQ(Run("Message = Arguments(2)", std::nullopt), hr::kOk);

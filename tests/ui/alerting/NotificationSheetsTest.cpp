@@ -74,14 +74,9 @@ TEST_F(NotificationSheets, StoreAGroupOnlyWhenEveryPageAgrees) {
             Type(popup, "account", name);
             Click(popup, "add");
         }
+        // The sound page's BEEP, chosen for the user, adds no sound to the group.
         ShowPage(sheet, kMethodSound);
-        CMethodEditor& sound = Editor(sheet, "sound");
-        EXPECT_FALSE(Child<QRadioButton>(sound, "beep").isChecked());
-        Click(sound, "use");
-        sheet.accept();
-        EXPECT_TRUE(sheet.isVisible());
-        EXPECT_THAT(m_user.TakeMessages(), ElementsAre("You must select BEEP or WAV Sound."));
-        Click(sound, "use");
+        EXPECT_TRUE(Child<QRadioButton>(Editor(sheet, "sound"), "beep").isChecked());
     });
     CNotificationNode* group = EditNotificationGroup(Context(), nullptr);
     ASSERT_NE(group, nullptr);
@@ -92,6 +87,55 @@ TEST_F(NotificationSheets, StoreAGroupOnlyWhenEveryPageAgrees) {
     EXPECT_THAT(config.GetMethodIds(), ElementsAre(kMethodWinPopup));
     EXPECT_THAT(Recipients(config, kMethodWinPopup, "value"), ElementsAre("account=pc1", "account=pc3"));
     EXPECT_EQ(config.FindMethod(kMethodWinPopup)->GetAttribute("do"), "1");
+}
+
+TEST_F(NotificationSheets, ChooseBeepForANewGroupButLetANewSoundNotificationAsk) {
+    OnSheet([this](QDialog& sheet) {
+        Type(sheet, "name", "Operators");
+        ShowPage(sheet, kMethodSound);
+        CMethodEditor& sound = Editor(sheet, "sound");
+        EXPECT_TRUE(Child<QRadioButton>(sound, "beep").isChecked());
+        EXPECT_FALSE(Child<QRadioButton>(sound, "wave").isChecked());
+        EXPECT_TRUE(Child<QPushButton>(sound, "test").isEnabled());
+        EXPECT_FALSE(Child<QLineEdit>(sound, "wavePath").isEnabled());
+        Click(sound, "use");
+    });
+    const CNotificationNode* group = EditNotificationGroup(Context(), nullptr);
+    ASSERT_NE(group, nullptr);
+    const CXmlNode* method = group->Config().FindMethod(kMethodSound);
+    ASSERT_NE(method, nullptr);
+    EXPECT_EQ(method->GetAttribute("div"), "beep");
+    EXPECT_EQ(method->GetAttribute("do"), "1");
+
+    m_user.OnDialog([this](QDialog& sheet) {
+        Type(sheet, "name", "Bell");
+        CMethodEditor& sound = Editor(sheet, "sound");
+        EXPECT_FALSE(Child<QRadioButton>(sound, "beep").isChecked());
+        sheet.accept();
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_THAT(m_user.TakeMessages(), ElementsAre("You must select BEEP or WAV Sound."));
+        Click(sound, "beep");
+        sheet.accept();
+    });
+    const CNotificationNode* bell = EditNotification(Context(), nullptr, kMethodSound);
+    ASSERT_NE(bell, nullptr);
+    EXPECT_EQ(bell->Config().FindMethod(kMethodSound)->GetAttribute("div"), "beep");
+}
+
+TEST_F(NotificationSheets, TellATestWithoutAMailServerWhereToSetIt) {
+    OnSheet([this](QDialog& sheet) {
+        Type(sheet, "name", "Operators");
+        ShowPage(sheet, kMethodEmail);
+        CMethodEditor& mail = Editor(sheet, "email");
+        Type(mail, "account", "ops@test");
+        Click(mail, "add");
+        Child<QListWidget>(mail, "recipients").setCurrentRow(0);
+        Click(mail, "test");
+        EXPECT_THAT(m_user.TakeMessages(),
+                    ElementsAre("Sending email failure : No SMTP server specified or invalid SMTP server. The mail "
+                                "server is set in Tools > Notification Settings."));
+    });
+    EXPECT_NE(EditNotificationGroup(Context(), nullptr), nullptr);
 }
 
 TEST_F(NotificationSheets, RefuseANameThatIsTaken) {

@@ -69,14 +69,21 @@ TEST(LogDays, DeletesBothFilesOfADayButNotTheDayBeingWritten) {
         WriteFileAtomically(DayFilesOf(folder.Path(), day).data, "d");
         WriteFileAtomically(DayFilesOf(folder.Path(), day).messages, "m");
     }
+    // A day whose message file is missing is deleted all the same; one whose file cannot go is not.
     fs::remove(DayFilesOf(folder.Path(), half).messages);
-    const auto failed = DeleteLogDays(folder.Path(), {today, older, half}, [&](QDate day) { return day == today; });
-    EXPECT_THAT(failed, ElementsAre(today, half));
+    const QDate stuck(2026, 3, 3);
+    WriteFileAtomically(DayFilesOf(folder.Path(), stuck).messages, "m");
+    fs::create_directory(DayFilesOf(folder.Path(), stuck).data);
+    WriteFileAtomically(DayFilesOf(folder.Path(), stuck).data / "x", "");
+    const auto failed =
+        DeleteLogDays(folder.Path(), {today, older, half, stuck}, [&](QDate day) { return day == today; });
+    EXPECT_THAT(failed, ElementsAre(today, stuck));
     EXPECT_TRUE(fs::exists(DayFilesOf(folder.Path(), today).data) &&
                 fs::exists(DayFilesOf(folder.Path(), today).messages));
     EXPECT_FALSE(fs::exists(DayFilesOf(folder.Path(), older).data) ||
                  fs::exists(DayFilesOf(folder.Path(), older).messages));
     EXPECT_FALSE(fs::exists(DayFilesOf(folder.Path(), half).data));
+    EXPECT_FALSE(fs::exists(DayFilesOf(folder.Path(), stuck).messages));
 }
 
 TEST_F(Sheets, TheDeleteLogWizardChecksTheDaysBeyondTheArchivePeriodByTheCalendar) {
@@ -84,6 +91,8 @@ TEST_F(Sheets, TheDeleteLogWizardChecksTheDaysBeyondTheArchivePeriodByTheCalenda
     const QDate today = QDate::currentDate();
     WriteDay(today.addDays(-archive), 10);
     WriteDay(today.addDays(-archive - 1), 2'000'000);
+    // A day without its message file is deleted without a word of failure.
+    fs::remove(DayFilesOf(LogFolder(), today.addDays(-archive - 1)).messages);
     User().Answer(QMessageBox::Yes);
     User().OnDialog([&](QDialog& dialog) {
         auto& days = Child<QTreeWidget>(dialog, "days");

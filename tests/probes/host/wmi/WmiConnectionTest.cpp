@@ -108,6 +108,26 @@ TEST(WmiConnection, ReportsTheHostsStatusCodes) {
     EXPECT_EQ(WmiErrorText(kWmiAccessDenied), "Access is denied.");
 }
 
+TEST(WmiConnection, TakesAHostTextThatIsANamespacePath) {
+    const CWmiHost host(kProcesses);
+    CWmiConnection connection;
+    for (const char* path : {R"(\\127.0.0.1)", R"(\\127.0.0.1\root\cimv2)", R"(\\127.0.0.1\ROOT\CIMV2)"}) {
+        ASSERT_TRUE(connection.Connect({path, CWmiHost::kAccount, CWmiHost::kPassword}, CDeadline(5s)))
+            << path << " " << std::hex << connection.GetLastError();
+        EXPECT_THAT(Names(Query(connection, "SELECT * FROM Win32_Process")), testing::SizeIs(3)) << path;
+    }
+    // Another namespace is asked for as it is named.
+    ASSERT_TRUE(
+        connection.Connect({R"(\\127.0.0.1\root\default)", CWmiHost::kAccount, CWmiHost::kPassword}, CDeadline(5s)));
+    EXPECT_FALSE(connection.ExecQuery(
+        "SELECT * FROM Win32_Process", [](const CWmiObject&) { return true; }, CDeadline(5s)));
+    EXPECT_EQ(connection.GetLastError(), 0x8004100Eu);
+    for (const char* path : {R"(\\)", R"(\\127.0.0.1\root\\cimv2)", R"(\\127.0.0.1\root\..\x)"}) {
+        EXPECT_FALSE(connection.Connect({path, CWmiHost::kAccount, CWmiHost::kPassword}, CDeadline(5s))) << path;
+        EXPECT_EQ(connection.GetLastError(), kWmiInvalidParameter) << path;
+    }
+}
+
 TEST(WmiConnection, LogsOnWithTheKerberosTicketWhenTheAccountIsEmpty) {
     const CKdc kdc;
     CWmiHost host(kProcesses);
@@ -170,6 +190,7 @@ print(protocol.transport.send_message(
     'xmlns:a="http://schemas.xmlsoap.org/ws/2004/08/addressing" '
     'xmlns:n="http://schemas.xmlsoap.org/ws/2004/09/enumeration" '
     'xmlns:w="http://schemas.dmtf.org/wbem/wsman/1/wsman.xsd"><s:Header>'
+    '<w:ResourceURI>http://schemas.microsoft.com/wbem/wsman/1/wmi/root/cimv2/*</w:ResourceURI>'
     '<a:Action>http://schemas.xmlsoap.org/ws/2004/09/enumeration/Enumerate</a:Action></s:Header><s:Body>'
     '<n:Enumerate><w:Filter Dialect="http://schemas.microsoft.com/wbem/wsman/1/WQL">'
     'SELECT * FROM Win32_Process WHERE Name = \'gamma\'</w:Filter></n:Enumerate></s:Body></s:Envelope>').decode())

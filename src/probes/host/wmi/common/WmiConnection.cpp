@@ -428,14 +428,82 @@ bool IsHostName(std::string_view host) {
     });
 }
 
+/// Where a host text leads: the host, and the namespace with "/" between its parts.
+struct TWmiPlace {
+    std::string host;
+    std::string namespacePath = "root/cimv2";
+};
+
+/// A text that begins with a backslash is a whole namespace path, "\\host" or "\\host\root\cimv2"; any other is a
+/// host, in root\cimv2.
+TWmiPlace PlaceOf(std::string_view text) {
+    if (!text.starts_with('\\'))
+        return {std::string(text)};
+    text.remove_prefix(std::min(text.find_first_not_of('\\'), text.size()));
+    const size_t end = std::min(text.find('\\'), text.size());
+    TWmiPlace place{std::string(text.substr(0, end))};
+    if (end + 1 < text.size()) {
+        place.namespacePath = text.substr(end + 1);
+        std::ranges::replace(place.namespacePath, '\\', '/');
+    }
+    return place;
+}
+
+/// Names of letters, digits and "_", parted by single slashes.
+bool IsNamespacePath(std::string_view path) {
+    return !path.empty() && !path.starts_with('/') && !path.ends_with('/') &&
+           path.find("//") == std::string_view::npos &&
+           std::ranges::all_of(path, [](char c) { return std::isalnum(uint8_t(c)) || c == '_' || c == '/'; });
+}
+
 /// One logged-on HTTP connection to the host.
 class CWmiConnection::CSession {
 public:
-    CSession(const TWmiLogon& logon, const CDeadline& deadline)
-        : m_gss(Checked(logon), deadline),
+    CSession(const TWmiLogon& logon, const CDeadline& deadline) : CSession(PlaceOf(logon.host), logon, deadline) {}
+
+    /// Sends a sealed request and returns the opened answer.
+    std::string Exchange(std::string_view action, std::string_view body, const CDeadline& deadline) {
+        const auto timeout = std::max<int64_t>(deadline.Remaining().count(), 1);
+        const std::string envelope = fmt::format(
+            R"(<s:Envelope xmlns:s="http://www.w3.org/2003/05/soap-envelope" )"
+            R"(xmlns:a="http://schemas.xmlsoap.org/ws/2004/08/addressing" )"
+            R"(xmlns:n="http://schemas.xmlsoap.org/ws/2004/09/enumeration" )"
+            R"(xmlns:w="http://schemas.dmtf.org/wbem/wsman/1/wsman.xsd"><s:Header>)"
+            R"(<a:To>{}</a:To>)"
+            R"(<w:ResourceURI s:mustUnderstand="true">{}</w:ResourceURI>)"
+            R"(<a:ReplyTo><a:Address s:mustUnderstand="true">http://schemas.xmlsoap.org/ws/2004/08/addressing/role/anonymous</a:Address></a:ReplyTo>)"
+            R"(<a:Action s:mustUnderstand="true">http://schemas.xmlsoap.org/ws/2004/09/enumeration/{}</a:Action>)"
+            R"(<w:MaxEnvelopeSize s:mustUnderstand="true">512000</w:MaxEnvelopeSize>)"
+            R"(<a:MessageID>uuid:{}</a:MessageID>)"
+            R"(<w:OperationTimeout>PT{}.{:03}S</w:OperationTimeout>)"
+            R"(</s:Header><s:Body>{}</s:Body></s:Envelope>)",
+            XmlEscaped(m_url), m_resource, action, QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(),
+            timeout / 1000, timeout % 1000, body);
+
+        std::string sealed = fmt::format("--{0}\r\n\tContent-Type: {1}\r\n"
+                                         "\tOriginalContent: type=application/soap+xml;charset=UTF-8;Length={2}\r\n"
+                                         "--{0}\r\n\tContent-Type: application/octet-stream\r\n",
+                                         kBoundary, kEncryptedType, envelope.size());
+        sealed += m_gss.Seal(envelope);
+        sealed += fmt::format("--{}--\r\n", kBoundary);
+        const THttpReply reply =
+            Post({{"Content-Type",
+                   fmt::format(R"(multipart/encrypted;protocol="{}";boundary="{}")", kEncryptedType, kBoundary)}},
+                 std::move(sealed), deadline);
+        if (reply.status == 401)
+            throw TWmiFailure{kWmiAccessDenied, true};
+        if (reply.status != 200 && reply.status != 400 && reply.status != 500)
+            throw TWmiFailure{kWmiInvalidReply};
+        return Opened(reply);
+    }
+
+private:
+    CSession(const TWmiPlace& place, const TWmiLogon& logon, const CDeadline& deadline)
+        : m_gss(Checked(place, logon), deadline),
           m_url(fmt::format("http://{}:{}/wsman",
-                            logon.host.find(':') == std::string::npos ? logon.host : "[" + logon.host + "]",
-                            logon.port)) {
+                            place.host.find(':') == std::string::npos ? place.host : "[" + place.host + "]",
+                            logon.port)),
+          m_resource(fmt::format("http://schemas.microsoft.com/wbem/wsman/1/wmi/{}/*", place.namespacePath)) {
         std::string input;
         for (int leg = 0; leg < kMaxLegs && !m_gss.IsComplete(); ++leg) {
             std::string token;
@@ -466,46 +534,11 @@ public:
         throw TWmiFailure{kWmiAccessDenied};
     }
 
-    /// Sends a sealed request and returns the opened answer.
-    std::string Exchange(std::string_view action, std::string_view body, const CDeadline& deadline) {
-        const auto timeout = std::max<int64_t>(deadline.Remaining().count(), 1);
-        const std::string envelope = fmt::format(
-            R"(<s:Envelope xmlns:s="http://www.w3.org/2003/05/soap-envelope" )"
-            R"(xmlns:a="http://schemas.xmlsoap.org/ws/2004/08/addressing" )"
-            R"(xmlns:n="http://schemas.xmlsoap.org/ws/2004/09/enumeration" )"
-            R"(xmlns:w="http://schemas.dmtf.org/wbem/wsman/1/wsman.xsd"><s:Header>)"
-            R"(<a:To>{}</a:To>)"
-            R"(<w:ResourceURI s:mustUnderstand="true">http://schemas.microsoft.com/wbem/wsman/1/wmi/root/cimv2/*</w:ResourceURI>)"
-            R"(<a:ReplyTo><a:Address s:mustUnderstand="true">http://schemas.xmlsoap.org/ws/2004/08/addressing/role/anonymous</a:Address></a:ReplyTo>)"
-            R"(<a:Action s:mustUnderstand="true">http://schemas.xmlsoap.org/ws/2004/09/enumeration/{}</a:Action>)"
-            R"(<w:MaxEnvelopeSize s:mustUnderstand="true">512000</w:MaxEnvelopeSize>)"
-            R"(<a:MessageID>uuid:{}</a:MessageID>)"
-            R"(<w:OperationTimeout>PT{}.{:03}S</w:OperationTimeout>)"
-            R"(</s:Header><s:Body>{}</s:Body></s:Envelope>)",
-            XmlEscaped(m_url), action, QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(), timeout / 1000,
-            timeout % 1000, body);
-
-        std::string sealed = fmt::format("--{0}\r\n\tContent-Type: {1}\r\n"
-                                         "\tOriginalContent: type=application/soap+xml;charset=UTF-8;Length={2}\r\n"
-                                         "--{0}\r\n\tContent-Type: application/octet-stream\r\n",
-                                         kBoundary, kEncryptedType, envelope.size());
-        sealed += m_gss.Seal(envelope);
-        sealed += fmt::format("--{}--\r\n", kBoundary);
-        const THttpReply reply =
-            Post({{"Content-Type",
-                   fmt::format(R"(multipart/encrypted;protocol="{}";boundary="{}")", kEncryptedType, kBoundary)}},
-                 std::move(sealed), deadline);
-        if (reply.status == 401)
-            throw TWmiFailure{kWmiAccessDenied, true};
-        if (reply.status != 200 && reply.status != 400 && reply.status != 500)
-            throw TWmiFailure{kWmiInvalidReply};
-        return Opened(reply);
-    }
-
-private:
-    static const TWmiLogon& Checked(const TWmiLogon& logon) {
-        if (!IsHostName(logon.host))
+    /// The logon with the host of the place.
+    static TWmiLogon Checked(const TWmiPlace& place, TWmiLogon logon) {
+        if (!IsHostName(place.host) || !IsNamespacePath(place.namespacePath))
             throw TWmiFailure{kWmiInvalidParameter};
+        logon.host = place.host;
         return logon;
     }
 
@@ -538,6 +571,7 @@ private:
     CGssContext m_gss;
     CHttpClient m_http;
     std::string m_url;
+    std::string m_resource; ///< the namespace's classes, as WS-Management names them
 };
 
 CWmiConnection::CWmiConnection() = default;

@@ -49,7 +49,7 @@ private:
 
 /// Where a host is and whom to log on as.
 struct TWmiLogon {
-    std::string host;
+    std::string host;    ///< a host, or a namespace path "\\host" or "\\host\root\cimv2"
     std::string account; ///< "user" or "DOMAIN\user"; empty logs on with the default Kerberos ticket
     std::string password;
     int port = 5985;
@@ -75,8 +75,9 @@ public:
     bool IsConnected() const { return m_session != nullptr; }
     uint32_t GetLastError() const { return m_lastError; }
 
-    /// Runs a WQL query in root\cimv2 and hands each instance to the sink, until the results end or the sink says
-    /// no more. A failure after the first instances still reports false.
+    /// Runs a WQL query in the namespace of the host text (root\cimv2 unless it names another) and hands each instance
+    /// to the sink, until the results end or the sink says no more. A failure after the first instances still reports
+    /// false.
     bool ExecQuery(std::string_view wql, const TWmiSink& sink, const CDeadline& deadline);
 
 private:

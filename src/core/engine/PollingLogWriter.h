@@ -74,6 +74,8 @@ private:
     /// Forgets what was held, once the day files have taken it or have lost it.
     void Release(bool kept);
     void TellLost();
+    /// True when a damaged pair of the open day was set aside and a fresh one opened.
+    bool SetAsideDamage();
     bool Check(bool succeeded);
     /// Names the file, or else the day's data file.
     void TellTrouble(int error, const std::filesystem::path& file = {});

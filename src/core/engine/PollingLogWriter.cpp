@@ -168,10 +168,13 @@ bool CPollingLogWriter::MakeRoom() {
 }
 
 void CPollingLogWriter::Write(const CPollResult& result) {
-    if (WriteInto(m_log, result))
-        return;
+    bool written = WriteInto(m_log, result);
     // The fresh pair also takes the result that found the damage.
-    Check(SetAsideDamage() && WriteInto(m_log, result));
+    if (!written && SetAsideDamage())
+        written = WriteInto(m_log, result);
+    Check(written);
+    // A record that could not be written stays in the cache all the same.
+    m_held.cached.Add(result.pollTime);
 }
 
 bool CPollingLogWriter::WriteInto(CPollingLog& log, const CPollResult& result) {
@@ -295,7 +298,7 @@ void CPollingLogWriter::MoveLogFiles(const fs::path& oldFolder) {
 
 // The damaged pair is left as it is for the user and the readers, and a fresh pair of the day's own name takes its
 // place, so that the log windows and reports of the day go on. What the damaged pair's cache held is all that may
-// be lost.
+// be lost; what still waits for the files goes into the fresh pair.
 bool CPollingLogWriter::SetAsideDamage() {
     const int error = m_log.GetLastError();
     const fs::path file = m_log.GetLastErrorFile();
@@ -308,9 +311,8 @@ bool CPollingLogWriter::SetAsideDamage() {
     if (m_log.IsOpen()) {
         // The damaged pair takes what it still can.
         if (!m_log.Close())
-            missing = m_held.span;
-        m_held.bytes = 0;
-        m_held.span = {};
+            missing = m_held.cached;
+        m_held = {.waiting = std::move(m_held.waiting)};
     }
     const std::optional<TDayFiles> aside = SetAsideDay(files);
     if (!aside)

@@ -62,6 +62,7 @@ private:
         std::vector<CPollResult> waiting; ///< for day files that are not open
         size_t bytes = 0;
         TSpan span;
+        TSpan cached; ///< handed to the open files, which may still hold them in their cache
     };
 
     bool IsDayChanged(const CPollResult& result) const;

@@ -316,4 +316,24 @@ TEST_F(LogWriter, DamageFoundWhileTheDayIsOpenCostsOnlyWhatWaitedToBeWritten) {
                                            "to be written when the damage was found, and may be missing."))));
 }
 
+TEST_F(LogWriter, TheResultThatFindsTheDamageGoesIntoTheFreshFiles) {
+    const TDayFiles files = DayFilesOf(LogFolder(), Clock().Today());
+    CreateFolders(LogFolder());
+    {
+        CPollingLog log;
+        ASSERT_TRUE(log.Open(files, CPollingLog::Mode::Write));
+        log.Add({Clock().OleDate(), 1, EXT_STATUS_OK, 0, "earlier", "OK"});
+        ASSERT_TRUE(log.Close());
+    }
+    ASSERT_TRUE(Writer().OpenToday());
+    // The service's only block is made to lead to itself, which the writer finds when it first adds to it.
+    CFile(files.data, O_WRONLY).WriteAt(12320, BytesOf(int32_t{12320}));
+    Writer().Add(PolledAt("2026-03-02T10:00:00", "found"));
+    Writer().Add(PolledAt("2026-03-02T10:01:00", "after"));
+    Writer().Close();
+
+    EXPECT_THAT(Codes({2026, 3, 2}), ElementsAre("found", "after"));
+    EXPECT_THAT(m_notices.Texts(), ElementsAre(AllOf(HasSubstr("20260302-damaged-1.log"), Not(HasSubstr("missing")))));
+}
+
 } // namespace

@@ -96,6 +96,16 @@ void ReadJournal(benchmark::State& state) {
     }
 }
 
+/// A writer checks the whole day before it adds to it.
+void ReopenJournal(benchmark::State& state) {
+    for (auto _ : state) {
+        CPollingLog log;
+        if (!log.Open(Day(), CPollingLog::Mode::Write))
+            state.SkipWithError("the day does not open");
+        log.Close();
+    }
+}
+
 void ReadSqlite(benchmark::State& state) {
     for (auto _ : state) {
         const CYardstick select("SELECT * FROM log WHERE service = ?");
@@ -114,10 +124,13 @@ BENCHMARK(WriteJournal)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteSqlite)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadJournal)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadSqlite)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReopenJournal)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 void JudgeFigures() {
     ExpectAtLeast("writing", Seconds("WriteSqlite") / Seconds("WriteJournal"), 3, "times as fast as SQLite");
     ExpectAtLeast("reading", Seconds("ReadSqlite") / Seconds("ReadJournal"), 1, "times as fast as SQLite");
+    ExpectAtLeast("reopening for writing", Seconds("ReadJournal") / Seconds("ReopenJournal"), 2,
+                  "times as fast as reading the day");
 }

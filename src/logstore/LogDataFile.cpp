@@ -71,6 +71,13 @@ void CLogDataFile::ReadIndex() {
             offset + int64_t{kPageSize} > header.endOffset)
             ThrowCorrupt();
         Read(EntryOffset(page, 0), BufferOf(page.entries[0], page.count));
+        // An insertion that was killed leaves an id twice, or one hidden behind its neighbour's, never one out of
+        // order: a search would then miss services.
+        const auto descending = [](const TLogIndexEntry& left, const TLogIndexEntry& right) {
+            return left.serviceId > right.serviceId;
+        };
+        if (std::adjacent_find(page.entries, page.entries + page.count, descending) != page.entries + page.count)
+            ThrowCorrupt();
     }
     m_header = header;
     m_pages = std::move(pages);
@@ -86,9 +93,9 @@ CLogDataFile::TTail CLogDataFile::FindTail(int32_t serviceId) {
     TTail tail;
     std::set<int32_t> visited;
     for (int32_t block = FirstBlock(serviceId); block != kNoOffset;) {
-        if (!visited.insert(block).second || block > m_header.endOffset - kBlockSize)
-            ThrowCorrupt();
+        CheckLink(block, visited);
         const TLogBlockHeader header = ReadBlockHeader(block);
+        CheckOwner(block, header, serviceId);
         tail = {block, header.usedBytes / sizeof(TLogRecord)};
         block = header.next;
     }
@@ -118,25 +125,31 @@ size_t CLogDataFile::Append(int32_t serviceId, TTail& tail, std::span<const TLog
     return count;
 }
 
-int32_t CLogDataFile::LastMessageOffset() {
-    int32_t last = kNoMessage;
+std::vector<int32_t> CLogDataFile::CheckChains() {
+    std::vector<int32_t> texts;
+    std::vector<TLogRecord> records;
     for (const TLogIndexPage& page : m_pages) {
         for (uint32_t index = 0; index < page.count; ++index) {
-            // A damaged chain is left to its readers; its writes fail on their own.
-            try {
-                const TTail tail = FindTail(page.entries[index].serviceId);
-                if (tail.block == kNoOffset || tail.count == 0)
-                    continue;
-                TLogRecord record{};
-                Read(RecordOffset(tail.block, tail.count - 1), BufferOf(record));
-                last = std::max(last, record.messageOffset);
-            } catch (const CSystemError& error) {
-                if (error.Code() != kErrorFileCorrupt)
-                    throw;
+            // An id that a killed insertion left hidden behind its neighbour's is found by no search.
+            const int32_t serviceId = page.entries[index].serviceId;
+            if (serviceId <= 0)
+                continue;
+            std::set<int32_t> visited;
+            for (int32_t block = FirstBlock(serviceId); block != kNoOffset;) {
+                CheckLink(block, visited);
+                block = ReadBlock(block, records);
+                for (const TLogRecord& record : records) {
+                    if (record.serviceId != serviceId)
+                        ThrowCorrupt();
+                    if (record.messageOffset != kNoMessage && (texts.empty() || texts.back() != record.messageOffset))
+                        texts.push_back(record.messageOffset);
+                }
             }
         }
     }
-    return last;
+    std::ranges::sort(texts);
+    texts.erase(std::ranges::unique(texts).begin(), texts.end());
+    return texts;
 }
 
 void CLogDataFile::ThrowCorrupt() const {
@@ -155,6 +168,21 @@ TLogBlockHeader CLogDataFile::ReadBlockHeader(int32_t offset) const {
         header.usedBytes > kRecordsPerBlock * sizeof(TLogRecord))
         ThrowCorrupt();
     return header;
+}
+
+void CLogDataFile::CheckLink(int32_t block, std::set<int32_t>& visited) const {
+    if (!visited.insert(block).second || block > m_header.endOffset - kBlockSize)
+        ThrowCorrupt();
+}
+
+// All the records of a block belong to its service, so its first one tells whose it is.
+void CLogDataFile::CheckOwner(int32_t block, const TLogBlockHeader& header, int32_t serviceId) const {
+    if (header.usedBytes == 0)
+        return;
+    int32_t owner = 0;
+    Read(RecordOffset(block, 0) + int64_t{offsetof(TLogRecord, serviceId)}, BufferOf(owner));
+    if (owner != serviceId)
+        ThrowCorrupt();
 }
 
 void CLogDataFile::WriteHeader(const TLogFileHeader& header) {

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 
 #include <deque>
+#include <set>
 #include <vector>
 
 /// The data file of a day: index pages, and a chain of record blocks for each service. Its writes come in
@@ -35,9 +36,9 @@ public:
     /// Writes as many of the records as fit into one block and returns their number.
     size_t Append(int32_t serviceId, TTail& tail, std::span<const TLogRecord> records);
 
-    /// The greatest text offset that a service's last record holds: texts are only ever appended, so no
-    /// record points further. kNoMessage for a file without texts.
-    int32_t LastMessageOffset();
+    /// Reads the chain of every service, and throws when one is damaged or holds another service's records.
+    /// Returns the offsets of the texts that the records point at, ascending.
+    std::vector<int32_t> CheckChains();
 
     [[noreturn]] void ThrowCorrupt() const;
 
@@ -50,6 +51,10 @@ private:
     void Initialise();
     void Read(int64_t offset, std::span<char> buffer) const;
     TLogBlockHeader ReadBlockHeader(int32_t offset) const;
+    /// Throws when a chain comes back to a block, or leaves the blocks of the file.
+    void CheckLink(int32_t block, std::set<int32_t>& visited) const;
+    /// Throws unless the block's first record is one of the service's.
+    void CheckOwner(int32_t block, const TLogBlockHeader& header, int32_t serviceId) const;
     void WriteHeader(const TLogFileHeader& header);
 
     int32_t Allocate(int32_t size);

@@ -4,6 +4,7 @@
 #include "logstore/LogFormat.h"
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -16,7 +17,7 @@ struct TMessageFileHeader {
 
 } // namespace
 
-CLogMessageFile::CLogMessageFile(CFile file) : m_file(std::move(file)) {
+CLogMessageFile::CLogMessageFile(CFile file) : m_file(std::move(file)), m_walked(sizeof(TMessageFileHeader)) {
     if (m_file.Size() == 0)
         m_file.WriteAt(0, BytesOf(TMessageFileHeader{kLogVersion}));
     TMessageFileHeader header{};
@@ -30,7 +31,17 @@ int32_t CLogMessageFile::Append(std::string_view text) {
     const int64_t offset = m_file.Size();
     if (offset > std::numeric_limits<int32_t>::max())
         throw CSystemError(kErrorFileTooLarge, "write", m_file.Path());
-    m_file.WriteAt(offset, std::string(BytesOf(static_cast<uint32_t>(text.size()))).append(text));
+    const std::string_view kept = CutToBytes(text, kMostStoredBytes);
+    try {
+        m_file.WriteAt(offset, std::string(BytesOf(static_cast<uint32_t>(kept.size()))).append(kept));
+    } catch (const CSystemError&) {
+        // A part of a text would put every later length word out of step.
+        try {
+            m_file.Resize(offset);
+        } catch (const CSystemError&) {
+        }
+        throw;
+    }
     return static_cast<int32_t>(offset);
 }
 
@@ -38,7 +49,7 @@ void CLogMessageFile::Read(int32_t offset, std::string& text) const {
     uint32_t length = 0;
     // One byte more than is kept shows whether the cut falls inside a character.
     char bytes[sizeof length + kMaxTextBytes + 1];
-    const size_t size = offset < int32_t{sizeof(TMessageFileHeader)} ? 0 : m_file.ReadAt(offset, bytes);
+    const size_t size = StartsText(offset) ? m_file.ReadAt(offset, bytes) : 0;
     if (size >= sizeof length)
         std::memcpy(&length, bytes, sizeof length);
     const size_t wanted = std::min<size_t>(length, kMaxTextBytes + 1);
@@ -47,17 +58,36 @@ void CLogMessageFile::Read(int32_t offset, std::string& text) const {
     text = CutToBytes({bytes + sizeof length, wanted}, kMaxTextBytes);
 }
 
-void CLogMessageFile::KeepClearOf(int32_t offset) {
-    if (offset < int32_t{sizeof(TMessageFileHeader)})
-        return;
-    try {
-        std::string text;
-        Read(offset, text);
-    } catch (const CSystemError& error) {
-        if (error.Code() != kErrorFileCorrupt)
-            throw;
-        const int64_t end = int64_t{offset} + int64_t{sizeof(uint32_t)} + int64_t{kMaxTextBytes} + 1;
-        if (m_file.Size() < end)
-            m_file.Resize(end);
+void CLogMessageFile::CheckWhole(std::span<const int32_t> offsets) const {
+    WalkPast(std::numeric_limits<int64_t>::max());
+    const bool pointsAtTexts =
+        std::ranges::all_of(offsets, [&](int32_t offset) { return std::ranges::binary_search(m_starts, offset); });
+    if (m_outOfStep || m_walked != m_file.Size() || !pointsAtTexts)
+        throw CSystemError(kErrorFileCorrupt, "read", m_file.Path());
+}
+
+// A length word that is damaged puts the walk out of step, and it soon meets a length that no text has: the text
+// before that is then as doubtful as every one after it. The walk stops at the end of the file, which may lie
+// inside a text that is still being written.
+void CLogMessageFile::WalkPast(int64_t offset) const {
+    while (!m_outOfStep && (m_starts.empty() || m_starts.back() <= offset)) {
+        uint32_t length = 0;
+        const size_t size =
+            m_walked > std::numeric_limits<int32_t>::max() ? 0 : m_file.ReadAt(m_walked, BufferOf(length));
+        if (size < sizeof length)
+            return;
+        if (length > kMostStoredBytes) {
+            m_outOfStep = true;
+            if (!m_starts.empty())
+                m_starts.pop_back();
+            return;
+        }
+        m_starts.push_back(static_cast<int32_t>(m_walked));
+        m_walked += sizeof length + length;
     }
+}
+
+bool CLogMessageFile::StartsText(int32_t offset) const {
+    WalkPast(offset);
+    return std::ranges::binary_search(m_starts, offset);
 }

@@ -3,24 +3,39 @@
 #include "platform/Files.h"
 
 #include <string>
+#include <vector>
 
-/// The message file of a day: reply texts, which records refer to by their offsets. A text never changes
-/// once it is there, so reading needs no lock. Failures throw a CSystemError.
+/// The message file of a day: reply texts, each behind its length, which records refer to by their offsets. A text
+/// never changes once it is there, so reading needs no lock. Failures throw a CSystemError.
 class CLogMessageFile {
 public:
     /// Longer texts are cut when they are read.
     static constexpr size_t kMaxTextBytes = 2047;
 
+    /// Longer texts are cut when they are stored. A length word above it can only be damage.
+    static constexpr size_t kMostStoredBytes = 1 << 20;
+
     /// Gives an empty file its header.
     explicit CLogMessageFile(CFile file);
 
+    /// A text that cannot be written whole leaves nothing behind.
     int32_t Append(std::string_view text);
+
+    /// Throws unless a text starts at `offset` whose length word is in step with the texts around it.
     void Read(int32_t offset, std::string& text) const;
 
-    /// Makes sure that new texts go past the text that the records say lies at `offset`, which a lost or cut
-    /// file no longer holds: the records that point into the gap then read an empty text, never a new one.
-    void KeepClearOf(int32_t offset);
+    /// Throws unless the texts follow each other up to the end of the file, and one of them starts at each of
+    /// the offsets.
+    void CheckWhole(std::span<const int32_t> offsets) const;
 
 private:
+    /// Follows the length words from the header on, until a text is found that starts after `offset`.
+    void WalkPast(int64_t offset) const;
+    bool StartsText(int32_t offset) const;
+
     CFile m_file;
+    /// The offsets of the texts walked so far, ascending; the walk goes on from `m_walked`.
+    mutable std::vector<int32_t> m_starts;
+    mutable int64_t m_walked;
+    mutable bool m_outOfStep = false;
 };

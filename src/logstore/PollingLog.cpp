@@ -33,21 +33,26 @@ void CopyCode(char (&to)[12], const char (&from)[12]) {
 /// The open files of a day and the records that wait to be written. Failures throw a CSystemError.
 class CPollingLog::CDay {
 public:
-    /// A reader makes do without the message file: its records come without their texts.
+    /// A reader makes do without the message file: its records come without their texts. A writer takes only a
+    /// sound day, as it would otherwise add to the damage.
     CDay(const TDayFiles& files, Mode mode)
         : m_writable(mode == Mode::Write), m_file(OpenDayFile(files.data, m_writable ? O_CREAT : 0, mode)) {
         const CFileLock lock(m_file, Side::Writer);
         m_data.emplace(m_file);
+        if (m_writable) {
+            const std::vector<int32_t> texts = m_data->CheckChains();
+            // Records whose texts are lost must not be given the texts that come now.
+            if (!texts.empty() && access(files.messages.c_str(), F_OK) != 0)
+                throw CSystemError(kErrorFileNotFound, "open", files.messages);
+            m_messages.emplace(OpenDayFile(files.messages, O_CREAT, mode));
+            m_messages->CheckWhole(texts);
+            return;
+        }
         try {
-            m_messages.emplace(OpenDayFile(files.messages, m_writable ? O_CREAT : 0, mode));
+            m_messages.emplace(OpenDayFile(files.messages, 0, mode));
         } catch (const CSystemError& error) {
-            if (m_writable)
-                throw;
             m_messagesUnread = {error.Code(), files.messages};
         }
-        // A message file that was lost or cut must not lend the old records the texts that come now.
-        if (m_writable)
-            m_messages->KeepClearOf(m_data->LastMessageOffset());
     }
 
     /// Set once a record's text could not be read.
@@ -127,6 +132,7 @@ public:
 
     void Rewind(int32_t serviceId, TLogPosition& pos) {
         const CFileLock lock(m_file, Side::Reader);
+        pos.serviceId = serviceId;
         if (!m_writable && m_data->FirstBlock(serviceId) == kNoOffset)
             m_data->ReadIndex();
         pos.nextBlock = m_data->FirstBlock(serviceId);
@@ -143,7 +149,10 @@ public:
             pos.offset = 0;
         }
 
+        // A chain or an entry that leads into another service's blocks must not lend it their records.
         const TLogRecord& record = pos.buffer[pos.offset++];
+        if (record.serviceId != pos.serviceId)
+            m_data->ThrowCorrupt();
         bool hasMessage = pos.withMessages && record.messageOffset != kNoMessage;
         if (hasMessage && record.messageOffset != pos.messageOffset)
             hasMessage = ReadMessage(record.messageOffset, pos);
@@ -226,6 +235,11 @@ std::string DescribeTrouble(const TLogTrouble& trouble) {
     const std::optional<QDate> day = DayOfFileName(trouble.file.filename().string());
     return fmt::format("{} ({}): {}", trouble.file.string(),
                        day ? day->toString(Qt::ISODate).toStdString() : std::string("?"), ErrorText(trouble.error));
+}
+
+bool IsDamage(int error) {
+    return error == kErrorFileCorrupt || error == kErrorWrongVersion || error == kErrorFileTooLarge ||
+           error == kErrorFileNotFound;
 }
 
 void TPollingLog::SetCode(std::string_view code) {

@@ -22,6 +22,10 @@ struct TLogTrouble {
 /// damaged."
 std::string DescribeTrouble(const TLogTrouble& trouble);
 
+/// Whether a day that failed with this error is damaged, rather than out of reach for a while (a full disk, no
+/// right to write): a file holds what no writer leaves, or the message file is lost from under the records.
+bool IsDamage(int error);
+
 /// One logged poll.
 struct TPollingLog {
     double pollTime = 0; ///< local time as an OLE date
@@ -42,6 +46,7 @@ struct TLogPosition {
     /// Cleared by a caller that needs no texts.
     bool withMessages = true;
 
+    int32_t serviceId = 0;
     int32_t nextBlock = kNoOffset;
     std::vector<TLogRecord> buffer;
     size_t offset = 0;

@@ -126,26 +126,44 @@ TEST_F(PollingLog, AnOpenReaderFindsServicesOnEveryPageAndAfterAReopening) {
     EXPECT_EQ(m_reader.GetLastError(), 0);
 }
 
-TEST_F(PollingLog, EndsTheReadOfADamagedFileWithAnError) {
+TEST_F(PollingLog, EndsTheReadOfADamagedFileWithAnErrorAndWritesNoDamagedDay) {
     EXPECT_FALSE(m_reader.Open(m_files, Mode::ReadOnly));
     EXPECT_EQ(m_reader.GetLastError(), kErrorFileNotFound);
     m_writer.Open(m_files, Mode::Write);
     Add(7, 0, 512);
+    Add(8, 0, 3);
     m_writer.Close();
+    // Service 7 has the blocks at 12320 (511 records) and 32808, service 8 the block at 53296; their index entries
+    // are at 32 and 44.
     const std::string sound = ReadFile(m_files.data);
     const auto with = [&](size_t offset, int32_t word) { return std::string(sound).replace(offset, 4, BytesOf(word)); };
 
     const std::tuple<const char*, std::string, int> cases[] = {
-        {"version", with(0, 2), kErrorWrongVersion},          {"page cycle", with(28, 20), kErrorFileCorrupt},
-        {"entry count", with(24, 5000), kErrorFileCorrupt},   {"block cycle", with(32808, 12320), kErrorFileCorrupt},
-        {"block offset", with(12320, -2), kErrorFileCorrupt}, {"used bytes", with(12328, 40000), kErrorFileCorrupt},
+        {"version", with(0, 2), kErrorWrongVersion},
+        {"page cycle", with(28, 20), kErrorFileCorrupt},
+        {"entry count", with(24, 5000), kErrorFileCorrupt},
+        {"entries out of order", with(32, 9), kErrorFileCorrupt},
+        {"block cycle", with(32808, 12320), kErrorFileCorrupt},
+        {"block offset", with(12320, -2), kErrorFileCorrupt},
+        {"used bytes", with(12328, 40000), kErrorFileCorrupt},
+        {"chain into another service", with(12320, 53296), kErrorFileCorrupt},
+        {"entry at another service", with(36, 53296), kErrorFileCorrupt},
+        {"record of another service", with(12332 + 100 * 40 + 8, 8), kErrorFileCorrupt},
         {"cut", sound.substr(0, 32830), kErrorFileCorrupt},
     };
     for (const auto& [damage, bytes, error] : cases) {
+        SCOPED_TRACE(damage);
         WriteFileAtomically(m_files.data, bytes);
-        EXPECT_LE(ReadAnew(7).size(), 512U) << damage;
-        EXPECT_EQ(m_reader.GetLastError(), error) << damage;
-        EXPECT_TRUE(ReadFile(m_files.data) == bytes) << damage;
+        const std::vector<int> read = ReadAnew(7);
+        EXPECT_LE(read.size(), 512U);
+        EXPECT_THAT(read, testing::Each(testing::Ge(0))) << "only service 7's records";
+        EXPECT_EQ(m_reader.GetLastError(), error);
+        EXPECT_EQ(m_reader.GetLastErrorFile(), m_files.data);
+
+        CPollingLog writer;
+        EXPECT_FALSE(writer.Open(m_files, Mode::Write));
+        EXPECT_EQ(writer.GetLastError(), error);
+        EXPECT_TRUE(ReadFile(m_files.data) == bytes);
     }
 }
 
@@ -154,6 +172,7 @@ TEST_F(PollingLog, GivesTheRecordsWithoutTheirTextsWhenOnlyTheMessagesAreDamaged
     Add(7, 0, 2, "first");
     Add(7, 2, 4, "second");
     m_writer.Close();
+    // "first" at 32, "second" at 41.
     const std::string sound = ReadFile(m_files.messages);
     const std::string data = ReadFile(m_files.data);
 
@@ -162,6 +181,7 @@ TEST_F(PollingLog, GivesTheRecordsWithoutTheirTextsWhenOnlyTheMessagesAreDamaged
         {"cut", sound.substr(0, 32 + 4 + 5 + 3), kErrorFileCorrupt, "first"},
         {"version", std::string(sound).replace(0, 1, "\2"), kErrorWrongVersion, ""},
         {"text offset", sound, kErrorFileCorrupt, "second"},
+        {"length word", std::string(sound).replace(32, 1, "\6"), kErrorFileCorrupt, ""},
     };
     for (const auto& [damage, bytes, error, kept] : cases) {
         SCOPED_TRACE(damage);
@@ -183,36 +203,16 @@ TEST_F(PollingLog, GivesTheRecordsWithoutTheirTextsWhenOnlyTheMessagesAreDamaged
         EXPECT_EQ(texts.size(), 4U);
         EXPECT_EQ(std::ranges::count(texts, std::string(kept)), std::string_view(kept).empty() ? 4 : 2);
         EXPECT_EQ(m_reader.MessageTrouble(), (TLogTrouble{error, m_files.messages}));
-        EXPECT_EQ(fs::exists(m_files.messages), bytes.has_value()) << "a reader makes no file";
-    }
-}
 
-TEST_F(PollingLog, AWriterOnALostOrCutMessageFileNeverLendsTheOldRecordsTheNewTexts) {
-    for (const bool cut : {false, true}) {
-        SCOPED_TRACE(cut ? "cut" : "lost");
-        fs::remove(m_files.data);
-        fs::remove(m_files.messages);
-        m_writer.Open(m_files, Mode::Write);
-        Add(7, 0, 1, "first");
-        Add(7, 1, 2, "second");
-        Add(8, 0, 1, "eighth");
-        m_writer.Close();
-        if (cut)
-            fs::resize_file(m_files.messages, 32 + 4 + 5 + 2);
-        else
-            fs::remove(m_files.messages);
-
-        m_writer.Open(m_files, Mode::Write);
-        Add(7, 2, 3, "after");
-        m_writer.Close();
-        std::vector<std::string> texts;
-        TPollingLog record;
-        TLogPosition position;
-        m_reader.Close();
-        m_reader.Open(m_files, Mode::ReadOnly);
-        for (bool more = m_reader.GetFirst(7, record, position); more; more = m_reader.GetNext(record, position))
-            texts.emplace_back(record.retMsg ? record.retMsg : "none");
-        EXPECT_THAT(texts, ElementsAre(cut ? "first" : "", "", "after"));
+        // Else the records whose texts are lost would be given the texts that come next.
+        CPollingLog writer;
+        EXPECT_FALSE(writer.Open(m_files, Mode::Write));
+        EXPECT_EQ(writer.GetLastError(), error);
+        EXPECT_EQ(writer.GetLastErrorFile(), m_files.messages);
+        EXPECT_EQ(fs::exists(m_files.messages), bytes.has_value()) << "neither makes a file";
+        if (bytes) {
+            EXPECT_TRUE(ReadFile(m_files.messages) == *bytes);
+        }
     }
 }
 
@@ -230,6 +230,8 @@ TEST_F(PollingLog, KeepsRecordsWhileTheDiskIsFull) {
     m_disk.Free();
     EXPECT_TRUE(m_writer.Flush());
     EXPECT_EQ(ReadAnew(7), Sequence(1100));
+    EXPECT_TRUE(m_writer.Close());
+    EXPECT_TRUE(m_writer.Open(m_files, Mode::Write)) << "a text that did not fit left no part of it behind";
 }
 
 TEST_F(PollingLog, RefusesBlocksBeyondItsOffsets) {

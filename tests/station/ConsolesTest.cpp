@@ -232,7 +232,17 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedDayInTheWindows,
                                          TDamagedWindows{DayDamage::MissingMessages, 600, 600, true, kErrorFileNotFound,
                                                          "The reply messages could not be read:"},
                                          TDamagedWindows{DayDamage::CutMessages, 600, 600, true, kErrorFileCorrupt,
-                                                         "The reply messages could not be read:"}),
+                                                         "The reply messages could not be read:"},
+                                         TDamagedWindows{DayDamage::MessageLength, 600, 600, true, kErrorFileCorrupt,
+                                                         "The reply messages could not be read:"},
+                                         TDamagedWindows{DayDamage::ChainIntoOther, 511, 600, false, kErrorFileCorrupt,
+                                                         "Cannot read log of 10.0.0.1/TEST anymore."},
+                                         TDamagedWindows{DayDamage::EntryAtOther, 0, 600, false, kErrorFileCorrupt,
+                                                         "Cannot read log of 10.0.0.1/TEST anymore."},
+                                         TDamagedWindows{DayDamage::ForeignRecord, 100, 600, false, kErrorFileCorrupt,
+                                                         "Cannot read log of 10.0.0.1/TEST anymore."},
+                                         TDamagedWindows{DayDamage::EntryOrder, 0, 0, false, kErrorFileCorrupt,
+                                                         "The log of this day could not be read:"}),
                          [](const auto& row) { return NameOf(row.param.damage); });
 
 TEST_F(Consoles, TheGraphConsoleWrapsItsCellsAtTheWindowsWidth) {

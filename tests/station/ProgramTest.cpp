@@ -530,9 +530,14 @@ TEST_P(StationWithASpoiledFile, NamesItLeavesItAndWorksOnceItIsRestored) {
     const std::string told = RunStationBriefly();
     EXPECT_THAT(told, HasSubstr(spoiled.filename().string()));
 
-    EXPECT_EQ(ReadFile(spoiled), garbage) << "the file is not overwritten";
+    // A damaged day is set aside under a name of its own, and the day goes on in fresh files.
+    const bool day = GetParam() == Spoiled::DayFile || GetParam() == Spoiled::DayMessages;
+    const fs::path left = day ? logFolder / (spoiled.stem().string().insert(8, "-damaged-1") + ".log") : spoiled;
+    EXPECT_THAT(told, HasSubstr(left.string()));
+    EXPECT_EQ(ReadFile(left), garbage) << "the file is not overwritten";
 
-    WriteFileAtomically(spoiled, sound);
+    if (!day)
+        WriteFileAtomically(spoiled, sound);
     const size_t before = LoggedStatuses(logFolder, healthy).size();
     EXPECT_THAT(RunStationBriefly(), Not(HasSubstr(spoiled.filename().string())));
     const std::vector<int> statuses = LoggedStatuses(logFolder, healthy);

@@ -9,11 +9,19 @@
 
 namespace {
 
+constexpr int64_t kUsedBytes = offsetof(TLogBlockHeader, usedBytes);
+constexpr int64_t kFirstText = 32;
+
 void Overwrite(const std::filesystem::path& file, int64_t offset, int32_t word) {
     CFile(file, O_WRONLY).WriteAt(offset, BytesOf(word));
 }
 
-TLogIndexEntry EntryOf(const std::filesystem::path& file, int serviceId) {
+struct TEntryPlace {
+    TLogIndexEntry entry;
+    int64_t offset;
+};
+
+TEntryPlace EntryOf(const std::filesystem::path& file, int serviceId) {
     const std::string bytes = ReadFile(file);
     TLogFileHeader header{};
     std::memcpy(&header, bytes.data(), sizeof header);
@@ -21,7 +29,8 @@ TLogIndexEntry EntryOf(const std::filesystem::path& file, int serviceId) {
     std::memcpy(&page, bytes.data() + header.firstPage, sizeof page);
     for (uint32_t index = 0; index < page.count; ++index) {
         if (page.entries[index].serviceId == serviceId)
-            return page.entries[index];
+            return {page.entries[index], header.firstPage + int64_t{offsetof(TLogIndexPage, entries)} +
+                                             index * int64_t{sizeof(TLogIndexEntry)}};
     }
     throw std::runtime_error("no index entry");
 }
@@ -29,7 +38,10 @@ TLogIndexEntry EntryOf(const std::filesystem::path& file, int serviceId) {
 } // namespace
 
 std::string NameOf(DayDamage damage) {
-    constexpr const char* kNames[] = {"Header", "Index", "Version", "BlockChain", "MissingMessages", "CutMessages"};
+    constexpr const char* kNames[] = {"Header",          "Index",         "Version",        "BlockChain",
+                                      "MissingMessages", "CutMessages",   "UsedBytes",      "CutData",
+                                      "MessageVersion",  "MessageLength", "ChainIntoOther", "EntryAtOther",
+                                      "ForeignRecord",   "EntryOrder"};
     return kNames[static_cast<int>(damage)];
 }
 
@@ -65,10 +77,39 @@ void WriteDamagedDay(const TDayFiles& files, QDate day, std::span<const int> ser
         Overwrite(files.data, 0, 2);
         break;
     case DayDamage::BlockChain: {
-        const TLogIndexEntry entry = EntryOf(files.data, serviceIds.front());
+        const TLogIndexEntry entry = EntryOf(files.data, serviceIds.front()).entry;
         Overwrite(files.data, entry.firstBlock, entry.firstBlock);
         break;
     }
+    case DayDamage::UsedBytes:
+        Overwrite(files.data, EntryOf(files.data, serviceIds.front()).entry.firstBlock + kUsedBytes, 40000);
+        break;
+    case DayDamage::CutData:
+        std::filesystem::resize_file(files.data, EntryOf(files.data, serviceIds.back()).entry.lastBlock + 100);
+        break;
+    case DayDamage::MessageVersion:
+        Overwrite(files.messages, 0, 2);
+        break;
+    case DayDamage::MessageLength:
+        Overwrite(files.messages, kFirstText, static_cast<int32_t>(std::string_view("reply 0").size() + 1));
+        break;
+    case DayDamage::ChainIntoOther:
+        Overwrite(files.data, EntryOf(files.data, serviceIds.front()).entry.firstBlock,
+                  EntryOf(files.data, serviceIds.back()).entry.firstBlock);
+        break;
+    case DayDamage::EntryAtOther:
+        Overwrite(files.data, EntryOf(files.data, serviceIds.front()).offset + offsetof(TLogIndexEntry, firstBlock),
+                  EntryOf(files.data, serviceIds.back()).entry.firstBlock);
+        break;
+    case DayDamage::ForeignRecord:
+        Overwrite(files.data,
+                  EntryOf(files.data, serviceIds.front()).entry.firstBlock + kUsedBytes + sizeof(uint32_t) +
+                      100 * sizeof(TLogRecord) + offsetof(TLogRecord, serviceId),
+                  serviceIds.back());
+        break;
+    case DayDamage::EntryOrder:
+        Overwrite(files.data, EntryOf(files.data, serviceIds.front()).offset, serviceIds.back() + 1);
+        break;
     case DayDamage::MissingMessages:
         std::filesystem::remove(files.messages);
         break;

@@ -6,6 +6,7 @@
 #include "platform/Notice.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 #include <fcntl.h>
 
@@ -60,6 +61,27 @@ QString TimeText(double date) {
     return QDateTime(local.date, local.time).toString("yyyy-MM-dd HH:mm:ss");
 }
 
+/// Moves a damaged pair to the first free names "20260302-damaged-1.log" and "20260302-damaged-1e.log" beside it,
+/// where it stays whole. Nothing when its data file cannot be moved.
+std::optional<TDayFiles> SetAsideDay(const TDayFiles& day) {
+    constexpr int kMostSetAside = 1000;
+    for (int number = 1; number <= kMostSetAside; ++number) {
+        const std::string stem = day.data.stem().string() + "-damaged-" + std::to_string(number);
+        const TDayFiles aside{day.data.parent_path() / (stem + ".log"), day.data.parent_path() / (stem + "e.log")};
+        std::error_code ignored;
+        if (fs::exists(aside.messages, ignored))
+            continue;
+        if (renameat2(AT_FDCWD, day.data.c_str(), AT_FDCWD, aside.data.c_str(), RENAME_NOREPLACE) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return std::nullopt;
+        }
+        renameat2(AT_FDCWD, day.messages.c_str(), AT_FDCWD, aside.messages.c_str(), RENAME_NOREPLACE);
+        return aside;
+    }
+    return std::nullopt;
+}
+
 void DeleteDay(QDate day, const fs::path& folder) {
     const TDayFiles files = DayFilesOf(folder, day);
     std::error_code ignored;
@@ -87,7 +109,7 @@ bool CPollingLogWriter::OpenToday() {
         TellTrouble(ErrorFromErrno(error.value()));
         return false;
     }
-    if (!Check(m_log.Open(files, CPollingLog::Mode::Write)))
+    if (!Check(m_log.Open(files, CPollingLog::Mode::Write) || SetAsideDamage()))
         return false;
     WriteWaiting();
     return true;
@@ -146,7 +168,13 @@ bool CPollingLogWriter::MakeRoom() {
 }
 
 void CPollingLogWriter::Write(const CPollResult& result) {
-    Check(WriteInto(m_log, result));
+    bool written = WriteInto(m_log, result);
+    // The fresh pair also takes the result that found the damage.
+    if (!written && SetAsideDamage())
+        written = WriteInto(m_log, result);
+    Check(written);
+    // A record that could not be written stays in the cache all the same.
+    m_held.cached.Add(result.pollTime);
 }
 
 bool CPollingLogWriter::WriteInto(CPollingLog& log, const CPollResult& result) {
@@ -219,13 +247,13 @@ bool CPollingLogWriter::IsDayChanged(const CPollResult& result) const {
 }
 
 void CPollingLogWriter::Flush() {
-    if (m_log.IsOpen() && Check(m_log.Flush()) && m_held.waiting.empty())
+    if (m_log.IsOpen() && Check(m_log.Flush() || SetAsideDamage()) && m_held.waiting.empty())
         Release(true);
 }
 
 void CPollingLogWriter::FlushService(int serviceId) {
     if (m_log.IsOpen())
-        Check(m_log.Flush(serviceId));
+        Check(m_log.Flush(serviceId) || SetAsideDamage());
 }
 
 void CPollingLogWriter::OnCycleEnded() {
@@ -266,6 +294,43 @@ void CPollingLogWriter::MoveLogFiles(const fs::path& oldFolder) {
         MoveDay(day, oldFolder, folder);
     if (wasOpen)
         OpenToday();
+}
+
+// The damaged pair is left as it is for the user and the readers, and a fresh pair of the day's own name takes its
+// place, so that the log windows and reports of the day go on. What the damaged pair's cache held is all that may
+// be lost; what still waits for the files goes into the fresh pair.
+bool CPollingLogWriter::SetAsideDamage() {
+    const int error = m_log.GetLastError();
+    const fs::path file = m_log.GetLastErrorFile();
+    if (!m_day || !IsDamage(error))
+        return false;
+    const TDayFiles files = DayFilesOf(m_dataFile.parent_path(), *m_day);
+    if (file != files.data && file != files.messages)
+        return false;
+    TSpan missing;
+    if (m_log.IsOpen()) {
+        // The damaged pair takes what it still can.
+        if (!m_log.Close())
+            missing = m_held.cached;
+        m_held = {.waiting = std::move(m_held.waiting)};
+    }
+    const std::optional<TDayFiles> aside = SetAsideDay(files);
+    if (!aside)
+        return false;
+
+    QStringList names{ToQString(aside->data.string())};
+    std::error_code ignored;
+    if (fs::exists(aside->messages, ignored))
+        names.append(ToQString(aside->messages.string()));
+    QString text = Fill(tr("The polling log of this day is damaged. Its files were given new names, under which they "
+                           "stay as they were:\n%1\nThe further results of the day go to new files.\n\n%2"),
+                        names.join('\n'), ToQString(DescribeTrouble({error, file})));
+    if (missing.count > 0)
+        text += "\n\n" + Fill(tr("%1 results polled from %2 to %3 waited to be written when the damage was found, "
+                                 "and may be missing."),
+                              missing.count, TimeText(missing.first), TimeText(missing.last));
+    PostNotice(text, TNotice::Level::Error);
+    return m_log.Open(files, CPollingLog::Mode::Write);
 }
 
 bool CPollingLogWriter::Check(bool succeeded) {

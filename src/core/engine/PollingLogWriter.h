@@ -62,6 +62,7 @@ private:
         std::vector<CPollResult> waiting; ///< for day files that are not open
         size_t bytes = 0;
         TSpan span;
+        TSpan cached; ///< handed to the open files, which may still hold them in their cache
     };
 
     bool IsDayChanged(const CPollResult& result) const;
@@ -74,6 +75,8 @@ private:
     /// Forgets what was held, once the day files have taken it or have lost it.
     void Release(bool kept);
     void TellLost();
+    /// True when a damaged pair of the open day was set aside and a fresh one opened.
+    bool SetAsideDamage();
     bool Check(bool succeeded);
     /// Names the file, or else the day's data file.
     void TellTrouble(int error, const std::filesystem::path& file = {});

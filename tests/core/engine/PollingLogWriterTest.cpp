@@ -1,5 +1,6 @@
 #include "core/fixture/TestCore.h"
 #include "platform/Files.h"
+#include "support/DamagedDay.h"
 #include "support/Notices.h"
 #include "support/Sandbox.h"
 
@@ -255,6 +256,84 @@ TEST_F(LogWriter, TextsThatCouldNotBeWrittenFollowTheirRecords) {
     for (const CPollResult& result : Logged(1, {2026, 3, 2}))
         messages.push_back(result.message);
     EXPECT_THAT(messages, ElementsAre("OK", "full", "full", "still full"));
+}
+
+/// Today's day files, found damaged when the station starts.
+class DamagedToday : public WithParamInterface<DayDamage>, public LogWriter {};
+
+TEST_P(DamagedToday, IsSetAsideWholeAndTheDayGoesOnInFreshFiles) {
+    const CServiceNode& first = AddService("10.0.0.1");
+    const CServiceNode& second = AddService("10.0.0.2");
+    const QDate today = Clock().Today();
+    const TDayFiles files = DayFilesOf(LogFolder(), today);
+    const int ids[] = {first.Id(), second.Id()};
+    WriteDamagedDay(files, today, ids, 600, GetParam());
+    const std::string data = ReadFile(files.data);
+    const std::optional<std::string> messages =
+        fs::exists(files.messages) ? std::optional(ReadFile(files.messages)) : std::nullopt;
+
+    RunCycle();
+    RunCycle();
+    Stop();
+    EXPECT_THAT(Logged(first.Id(), today), SizeIs(2));
+    EXPECT_THAT(Logged(second.Id(), today), SizeIs(2));
+    const TDayFiles aside = {LogFolder() / "20260302-damaged-1.log", LogFolder() / "20260302-damaged-1e.log"};
+    EXPECT_TRUE(fs::exists(aside.data) && ReadFile(aside.data) == data);
+    EXPECT_EQ(fs::exists(aside.messages), messages.has_value());
+    if (messages) {
+        EXPECT_TRUE(ReadFile(aside.messages) == *messages);
+    }
+    EXPECT_THAT(m_notices.Texts(), ElementsAre(AllOf(StartsWith("The polling log of this day is damaged."),
+                                                     HasSubstr(aside.data.string()), Not(HasSubstr("missing")))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedToday,
+                         Values(DayDamage::Header, DayDamage::Index, DayDamage::Version, DayDamage::BlockChain,
+                                DayDamage::MissingMessages, DayDamage::CutMessages, DayDamage::UsedBytes,
+                                DayDamage::CutData, DayDamage::MessageVersion, DayDamage::MessageLength,
+                                DayDamage::ChainIntoOther, DayDamage::EntryAtOther, DayDamage::ForeignRecord,
+                                DayDamage::EntryOrder),
+                         [](const auto& row) { return NameOf(row.param); });
+
+TEST_F(LogWriter, DamageFoundWhileTheDayIsOpenCostsOnlyWhatWaitedToBeWritten) {
+    Writer().OpenToday();
+    Writer().Add(PolledAt("2026-03-02T08:00:00", "before"));
+    Writer().OnCycleEnded();
+    // Cut inside the first block: the writer finds it once it needs a second one.
+    const TDayFiles files = DayFilesOf(LogFolder(), Clock().Today());
+    fs::resize_file(files.data, 12400);
+    for (int poll = 1; poll <= 520; ++poll)
+        Writer().Add(PolledAt("2026-03-02T09:00:00", "during"));
+    Writer().OnCycleEnded();
+    Writer().Add(PolledAt("2026-03-02T10:00:00", "after"));
+    Writer().Close();
+
+    EXPECT_THAT(Codes({2026, 3, 2}), ElementsAre("after"));
+    EXPECT_TRUE(fs::exists(LogFolder() / "20260302-damaged-1.log"));
+    EXPECT_THAT(m_notices.Texts(),
+                ElementsAre(AllOf(HasSubstr("20260302-damaged-1.log"),
+                                  EndsWith("520 results polled from 2026-03-02 09:00:00 to 2026-03-02 09:00:00 waited "
+                                           "to be written when the damage was found, and may be missing."))));
+}
+
+TEST_F(LogWriter, TheResultThatFindsTheDamageGoesIntoTheFreshFiles) {
+    const TDayFiles files = DayFilesOf(LogFolder(), Clock().Today());
+    CreateFolders(LogFolder());
+    {
+        CPollingLog log;
+        ASSERT_TRUE(log.Open(files, CPollingLog::Mode::Write));
+        log.Add({Clock().OleDate(), 1, EXT_STATUS_OK, 0, "earlier", "OK"});
+        ASSERT_TRUE(log.Close());
+    }
+    ASSERT_TRUE(Writer().OpenToday());
+    // The service's only block is made to lead to itself, which the writer finds when it first adds to it.
+    CFile(files.data, O_WRONLY).WriteAt(12320, BytesOf(int32_t{12320}));
+    Writer().Add(PolledAt("2026-03-02T10:00:00", "found"));
+    Writer().Add(PolledAt("2026-03-02T10:01:00", "after"));
+    Writer().Close();
+
+    EXPECT_THAT(Codes({2026, 3, 2}), ElementsAre("found", "after"));
+    EXPECT_THAT(m_notices.Texts(), ElementsAre(AllOf(HasSubstr("20260302-damaged-1.log"), Not(HasSubstr("missing")))));
 }
 
 } // namespace

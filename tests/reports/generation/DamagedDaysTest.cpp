@@ -38,6 +38,11 @@ const TDamageCase kCases[] = {
     {DayDamage::BlockChain, 511, 600, false, kErrorFileCorrupt, true},
     {DayDamage::MissingMessages, 600, 600, true, kErrorFileNotFound, false},
     {DayDamage::CutMessages, 600, 600, true, kErrorFileCorrupt, false},
+    {DayDamage::MessageLength, 600, 600, true, kErrorFileCorrupt, false},
+    {DayDamage::ChainIntoOther, 511, 600, false, kErrorFileCorrupt, true},
+    {DayDamage::EntryAtOther, 0, 600, false, kErrorFileCorrupt, true},
+    {DayDamage::ForeignRecord, 100, 600, false, kErrorFileCorrupt, true},
+    {DayDamage::EntryOrder, 0, 0, false, kErrorFileCorrupt, true},
 };
 
 constexpr int kPolls = 600;

@@ -1070,6 +1070,9 @@ private:
             if (args->size() == 1)
                 (*args)[0] = std::make_unique<CParen>(std::move((*args)[0]));
             *hasParens = false;
+            // `Foo (x) * 2, y`: the bracket only begins the first argument.
+            if (args->size() == 1 && BinaryOperator(Peek().kind))
+                (*args)[0] = ParseOperators(std::move((*args)[0]), 1);
             if (AtEndOfStatement())
                 return new CPerform(std::move(target));
             if (args->empty())
@@ -1137,6 +1140,11 @@ private:
         } else {
             left = ParsePostfix();
         }
+        return ParseOperators(std::move(left), minLevel);
+    }
+
+    // The operators that follow a left operand already parsed, down to minLevel.
+    PExpr ParseOperators(PExpr left, int minLevel) {
         for (;;) {
             const TOperator* op = BinaryOperator(Peek().kind);
             if (!op || op->level < minLevel || (op->level < kNegateLevel && minLevel > kNegateLevel))

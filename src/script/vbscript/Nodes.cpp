@@ -234,13 +234,14 @@ CVariant* CNameExpr::ElementRef(TFrame& frame) const {
     return Element(cell->MutableArray(), *index);
 }
 
-CVariant* CNameExpr::ElementSlot(TFrame& frame) const {
+bool CNameExpr::NamesArrayElement(TFrame& frame) const {
     if (args.empty() || !IsVariable(ref.kind) ||
         ((ref.kind == ERef::Global || ref.kind == ERef::Late) && (ref.global->proc || ref.global->isConst)))
-        return nullptr;
-    if (!ReadStorage(frame)->IsArray())
-        return nullptr;
-    std::vector<int32_t> indexes = EvalIndexes(args, frame);
+        return false;
+    return ReadStorage(frame)->IsArray();
+}
+
+CVariant* CNameExpr::ElementAt(TFrame& frame, std::span<const int32_t> indexes) const {
     CVariant* storage = Storage(frame);
     if (!storage || !storage->IsArray())
         return nullptr;
@@ -248,6 +249,12 @@ CVariant* CNameExpr::ElementSlot(TFrame& frame) const {
     if (!element)
         ThrowError(9);
     return element;
+}
+
+CVariant* CNameExpr::ElementSlot(TFrame& frame) const {
+    if (!NamesArrayElement(frame))
+        return nullptr;
+    return ElementAt(frame, EvalIndexes(args, frame));
 }
 
 // A Late name takes the short ways once it is bound to a variable; until then its cell is null.
@@ -532,7 +539,59 @@ CVariant CIndexExpr::Eval(TFrame& frame) const {
     return IndexValue(frame, value, values);
 }
 
+namespace {
+
+// `a(i)(j) = v`: stores into the array that an element of the array variable holds, as deep as the indexes go.
+// Every index is evaluated first, left to right, so that no code runs while a place inside an array is held;
+// past an object the chain goes on in the value that the object gives.
+void AssignInArray(TFrame& frame, const CNameExpr& array, std::span<const CIndexExpr* const> levels, CVariant value,
+                   bool isSet) {
+    const std::vector<int32_t> first = EvalIndexes(array.args, frame);
+    std::vector<std::vector<CVariant>> indexes;
+    for (const CIndexExpr* level : levels) {
+        std::vector<CVariant>& values = indexes.emplace_back();
+        for (const PExpr& index : level->args)
+            values.push_back(index->Eval(frame));
+    }
+    CVariant* place = array.ElementAt(frame, first);
+    if (!place)
+        ThrowError(13);
+    CVariant held;
+    for (size_t level = 0; level < indexes.size(); ++level) {
+        const bool last = level + 1 == indexes.size();
+        CArgs values(indexes[level].size() + (last ? 1 : 0));
+        for (size_t i = 0; i < indexes[level].size(); ++i)
+            values[i].value = std::move(indexes[level][i]);
+        if (last) {
+            values[values.size() - 1].value = std::move(value);
+            StoreIndexed(frame, *place, values, values[values.size() - 1].value, isSet);
+            return;
+        }
+        if (place->IsArray()) {
+            place = place->MutableArray().At(Indexes(values, values.size()).Span());
+            if (!place)
+                ThrowError(9);
+            continue;
+        }
+        held = IndexValue(frame, CVariant(*place), values);
+        place = &held;
+    }
+}
+
+} // namespace
+
 void CIndexExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
+    std::vector<const CIndexExpr*> levels{this};
+    const CExpr* root = target.get();
+    while (const auto* inner = dynamic_cast<const CIndexExpr*>(root)) {
+        levels.push_back(inner);
+        root = inner->target.get();
+    }
+    if (const auto* array = dynamic_cast<const CNameExpr*>(root); array && array->NamesArrayElement(frame)) {
+        std::reverse(levels.begin(), levels.end());
+        AssignInArray(frame, *array, levels, std::move(value), isSet);
+        return;
+    }
     CVariant object = target->Eval(frame);
     if (!object.IsObject())
         ThrowError(501);

@@ -53,6 +53,11 @@ public:
     /// The element that the name with its indexes evaluated names in an array variable, made the array's own
     /// to write; null when the name is no array variable.
     CVariant* ElementSlot(TFrame& frame) const;
+    /// Whether the name with its indexes names an element of an array variable.
+    bool NamesArrayElement(TFrame& frame) const;
+    /// The element at indexes already evaluated, made the array's own to write; null when the name holds no
+    /// array.
+    CVariant* ElementAt(TFrame& frame, std::span<const int32_t> indexes) const;
     bool ElementArg(TFrame& frame, TArg& arg) const override;
     void Assign(TFrame& frame, CVariant value, bool isSet) const override;
     void Perform(TFrame& frame) const override;

@@ -264,13 +264,19 @@ private:
         }
         if (!digits)
             Fail(1031);
-        if (m_pos < m_text.size() && m_text[m_pos] == u'&')
-            ++m_pos; // a trailing & asks for a Long
+        // Without a trailing & four digits are an Integer's bits, &HFFFF is -1; with it the digits are a Long's,
+        // and the value still takes the smallest type that holds it.
+        const bool longBits = m_pos < m_text.size() && m_text[m_pos] == u'&';
+        if (longBits)
+            ++m_pos;
         (void)start;
-        if (value <= 0xFFFF && (m_text[m_pos - 1] != u'&'))
+        const auto number = static_cast<int32_t>(static_cast<uint32_t>(value));
+        if (value <= 0xFFFF && !longBits)
             Push(ETok::Literal, {}, CVariant(static_cast<int16_t>(static_cast<uint16_t>(value))));
+        else if (longBits && number >= INT16_MIN && number <= INT16_MAX)
+            Push(ETok::Literal, {}, CVariant(static_cast<int16_t>(number)));
         else
-            Push(ETok::Literal, {}, CVariant(static_cast<int32_t>(static_cast<uint32_t>(value))));
+            Push(ETok::Literal, {}, CVariant(number));
     }
 
     void LexString() {

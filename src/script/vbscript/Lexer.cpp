@@ -69,7 +69,7 @@ public:
                 continue;
             }
             Lex();
-            m_spaceBefore = false;
+            m_spaceBefore = m_continued = false;
         }
         Push(ETok::Newline);
         Push(ETok::End);
@@ -126,7 +126,7 @@ private:
         }
         ++m_line;
         m_lineStart = m_pos;
-        m_spaceBefore = true;
+        m_spaceBefore = m_continued = true;
         return true;
     }
 
@@ -330,7 +330,8 @@ private:
             Push(ETok::Comma);
             return;
         case u'.': {
-            const bool member = !m_spaceBefore && !m_tokens.empty() && EndsOperand();
+            // A line continued by `.Member` goes on with the operand before the break.
+            const bool member = (!m_spaceBefore || m_continued) && !m_tokens.empty() && EndsOperand();
             Push(member ? ETok::Dot : ETok::WithDot);
             return;
         }
@@ -398,6 +399,7 @@ private:
     int m_line;
     int m_tokenColumn = 0;
     bool m_spaceBefore = true;
+    bool m_continued = false; // only blanks since a line continuation
     std::vector<TToken> m_tokens;
 };
 

@@ -607,11 +607,12 @@ CVariant CMe::Eval(TFrame& frame) const {
     return CVariant(frame.me->shared_from_this());
 }
 
+// The built-in classes come first: a script's own class of the same name does not replace them.
 CVariant CNew::Eval(TFrame& frame) const {
-    if (const auto cls = frame.rt.FindClass(m_name))
-        return CVariant(std::static_pointer_cast<CDispatch>(frame.rt.NewInstance(cls)));
     if (auto object = NewBuiltinObject(m_name))
         return CVariant(std::move(object));
+    if (const auto cls = frame.rt.FindClass(m_name))
+        return CVariant(std::static_pointer_cast<CDispatch>(frame.rt.NewInstance(cls)));
     ThrowError(506);
 }
 

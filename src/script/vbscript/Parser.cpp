@@ -178,6 +178,8 @@ private:
                 continue;
             const bool late = std::find(proc.lateSlots.begin(), proc.lateSlots.end(), i) != proc.lateSlots.end();
             (late ? scope.lates : scope.locals).emplace(FoldName(proc.slotNames[i]), i);
+            if (!late)
+                m_callerLocals.insert(FoldName(proc.slotNames[i]));
         }
         chunk.callerSlots = proc.slotCount;
         chunk.code.slotCount = proc.slotCount;
@@ -223,7 +225,11 @@ private:
             m_scope->locals.emplace(key, NewSlot(name));
             return;
         }
+        // A Dim run by Execute of a name that the procedure declares keeps that variable; one that text run by
+        // Execute declared before is declared twice.
         if (DeclaresDynamic()) {
+            if (m_callerLocals.count(key))
+                return;
             if (m_scope->locals.count(key))
                 Fail(1041);
             DeclareDynamic(name);
@@ -647,7 +653,8 @@ private:
             } else {
                 Fail(1024);
             }
-            if (!AtEndOfStatement())
+            // End Class may follow the last member on its line: `Public x End Class`.
+            if (!AtEndOfStatement() && Peek().kind != ETok::EndKw)
                 Fail(1025);
         }
         Expect(ETok::EndKw, 1014);
@@ -677,8 +684,10 @@ private:
         std::unique_ptr<CIf> owner(node);
         node->conditions.push_back(ParseExpression());
         Expect(ETok::Then, 1017);
-        // `If c Then : x = 1` is the one-line form; a colon alone after Then begins a block.
-        if (Peek().kind != ETok::Newline || (!Peek().text.empty() && !IsBlockIfAfterColon())) {
+        // `If c Then : x = 1` is the one-line form, unless lines of its block and its End If follow; a colon alone
+        // after Then begins a block.
+        if (Peek().kind != ETok::Newline ||
+            (!Peek().text.empty() && !OnlyColonsToLineEnd(m_pos) && !ColonIfHasBlock(m_pos))) {
             ParseSingleLineIf(*node, context);
             return owner.release();
         }
@@ -695,13 +704,92 @@ private:
         return owner.release();
     }
 
+    const TToken& TokenAt(size_t at) const { return m_tokens[std::min(at, m_tokens.size() - 1)]; }
+    static bool EndsLine(const TToken& token) {
+        return (token.kind == ETok::Newline && token.text.empty()) || token.kind == ETok::End;
+    }
+    size_t NextLine(size_t at) const {
+        while (!EndsLine(TokenAt(at)))
+            ++at;
+        return at + 1;
+    }
+
     // After `If c Then :`: whether nothing but colons stands after Then on its line, so that the colon begins a
     // block If.
-    bool IsBlockIfAfterColon() const {
-        size_t ahead = 0;
-        while (Peek(ahead).kind == ETok::Newline && !Peek(ahead).text.empty())
-            ++ahead;
-        return Peek(ahead).kind == ETok::Newline || Peek(ahead).kind == ETok::End;
+    bool OnlyColonsToLineEnd(size_t at) const {
+        while (TokenAt(at).kind == ETok::Newline && !TokenAt(at).text.empty())
+            ++at;
+        return EndsLine(TokenAt(at));
+    }
+
+    // After `If c Then : x = 1` (at the colon): whether the colon begins a block after all. Such a line is a
+    // one-line If unless an End If is left over for it: the End Ifs are matched with the block Ifs, and one that
+    // finds none is taken by the nearest such line before it that is not yet closed.
+    bool ColonIfHasBlock(size_t colon) {
+        if (!m_colonBlocks) {
+            m_colonBlocks.emplace();
+            FindColonBlocks(*m_colonBlocks);
+        }
+        return m_colonBlocks->count(colon) > 0;
+    }
+
+    void FindColonBlocks(std::unordered_set<size_t>& blocks) const {
+        enum class EMark { Block, Colon, End };
+        struct TMark {
+            EMark kind;
+            size_t at;
+            int open; // block Ifs open before it, its own left out, the lines with a colon counted as one-line Ifs
+        };
+        std::vector<TMark> marks;
+        int open = 0;
+        for (size_t at = 0; at < m_tokens.size() && TokenAt(at).kind != ETok::End;) {
+            const TToken& token = TokenAt(at);
+            if (token.kind == ETok::Newline) {
+                ++at;
+            } else if (token.kind == ETok::EndKw && TokenAt(at + 1).kind == ETok::If) {
+                marks.push_back({EMark::End, at, open});
+                open = std::max(open - 1, 0);
+                at += 2;
+            } else if (token.kind == ETok::If) {
+                size_t then = at;
+                while (TokenAt(then).kind != ETok::Then && !EndsLine(TokenAt(then)))
+                    ++then;
+                const size_t after = then + 1;
+                if (TokenAt(then).kind == ETok::Then && (EndsLine(TokenAt(after)) || OnlyColonsToLineEnd(after))) {
+                    marks.push_back({EMark::Block, at, open});
+                    ++open;
+                    at = after;
+                    continue;
+                }
+                if (TokenAt(then).kind == ETok::Then && TokenAt(after).kind == ETok::Newline && !ClosesOnItsLine(after))
+                    marks.push_back({EMark::Colon, after, open});
+                at = NextLine(at);
+            } else {
+                while (TokenAt(at).kind != ETok::Newline && TokenAt(at).kind != ETok::End)
+                    ++at;
+            }
+        }
+        // From the end: End Ifs not yet matched, which a line with a colon takes when the block Ifs open before it
+        // cannot.
+        int pending = 0;
+        for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) {
+            if (mark->kind == EMark::End) {
+                ++pending;
+            } else if (mark->kind == EMark::Block) {
+                pending = std::max(pending - 1, 0);
+            } else if (pending > mark->open) {
+                blocks.insert(mark->at);
+                --pending;
+            }
+        }
+    }
+
+    // Whether an End If stands on the rest of the line, closing a one-line If.
+    bool ClosesOnItsLine(size_t at) const {
+        for (; !EndsLine(TokenAt(at)); ++at)
+            if (TokenAt(at).kind == ETok::EndKw && TokenAt(at + 1).kind == ETok::If)
+                return true;
+        return false;
     }
 
     void ParseSingleLineIf(CIf& node, EContext context) {
@@ -1067,9 +1155,11 @@ private:
             // `Foo(x)` passes (x) by value; `Foo(x, y)` is not allowed without Call.
             if (args->size() > 1)
                 Fail(1044);
-            if (args->size() == 1)
+            // `f()` keeps its brackets: inside Function f it calls f.
+            if (args->size() == 1) {
                 (*args)[0] = std::make_unique<CParen>(std::move((*args)[0]));
-            *hasParens = false;
+                *hasParens = false;
+            }
             // `Foo (x) * 2, y`: the bracket only begins the first argument.
             if (args->size() == 1 && BinaryOperator(Peek().kind))
                 (*args)[0] = ParseOperators(std::move((*args)[0]), 1);
@@ -1418,6 +1508,8 @@ private:
     std::vector<TFieldDecl>* m_classFields = nullptr;
     TClass* m_classConstants = nullptr; // the class whose body declares the constants being parsed
     std::vector<std::u16string> m_implicitLocals;
+    std::optional<std::unordered_set<size_t>> m_colonBlocks; // the colons after Then that begin a block
+    std::unordered_set<std::u16string> m_callerLocals;       // what the procedure whose text Execute runs declares
     std::vector<std::pair<TScope*, std::u16string>> m_redimLocals;
 
     std::unordered_map<std::u16string, std::u16string> m_declaredGlobals;

@@ -333,12 +333,14 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
         const TBuiltin& builtin = *ref.builtin;
         if (static_cast<int>(args.size()) < builtin.minArgs || static_cast<int>(args.size()) > builtin.maxArgs)
             ThrowError(450);
-        // A conversion gives a value and does nothing else: as a statement it is refused.
-        if (asStatement && IsConversion(builtin))
-            ThrowError(458);
         CArgs values(args.size());
         EvalValues(args, frame, values);
-        return builtin.call(frame, values);
+        CVariant result = builtin.call(frame, values);
+        // A conversion gives a value and does nothing else: as a statement it is refused, once its argument
+        // has converted.
+        if (asStatement && IsConversion(builtin))
+            ThrowError(458);
+        return result;
     }
     case ERef::Constant:
         if (!args.empty())
@@ -1109,8 +1111,13 @@ EFlow CFor::Exec(TFrame& frame) const {
             stride = step ? step->Eval(frame) : CVariant(int16_t{1});
             if (start.IsNull() || end.IsNull() || stride.IsNull())
                 ThrowError(94);
-        }))
-        return OnceThrough(body, frame);
+        })) {
+        // The body runs once; its Next then finds a loop that never began.
+        const EFlow flow = ExecBlock(body, frame);
+        if (flow == EFlow::Normal)
+            Head(frame, *this, [] { ThrowError(92); });
+        return flow == EFlow::ExitFor ? EFlow::Normal : flow;
+    }
     EFlow passOn = EFlow::Normal;
     if (IsSmallInteger(start.Type()) && IsSmallInteger(end.Type()) && IsSmallInteger(stride.Type())) {
         const bool longs =

@@ -132,7 +132,7 @@ CVariant* CNameExpr::Storage(TFrame& frame) const {
         if (global.proc)
             return nullptr;
         if (!global.declared) {
-            if (frame.rt.optionExplicit)
+            if (frame.proc && frame.proc->optionExplicit)
                 ThrowError(500);
             global.declared = true;
         }

@@ -970,8 +970,9 @@ private:
             CReDim::TItem item;
             if (InProcedure() && !m_scope->locals.count(FoldName(name.text)) && !ClassHasField(name.text) && !m_caller)
                 m_implicitLocals.push_back(name.text);
+            // A name that the procedure uses without declaring it is the variable it is bound to in the call.
             if (DeclaresDynamic()) {
-                if (!m_scope->locals.count(FoldName(name.text)))
+                if (!m_scope->locals.count(FoldName(name.text)) && !m_scope->lates.count(FoldName(name.text)))
                     DeclareDynamic(name.text);
             } else if (!InProcedure() && !m_declaredGlobals.count(FoldName(name.text))) {
                 m_declaredGlobals.emplace(FoldName(name.text), name.text);
@@ -1066,8 +1067,15 @@ private:
     CStmt* ParseAssignment(bool isSet) {
         PExpr target = ParsePostfix();
         Expect(ETok::Equal, 1011);
-        PExpr value = ParseExpression();
+        PExpr value = ParseAssignedValue();
         return MakeAssignment(std::move(target), std::move(value), isSet);
+    }
+
+    // The value after `=`; where the text ends instead, `x =` is a syntax error.
+    PExpr ParseAssignedValue() {
+        if (Peek().kind == ETok::End || (Peek().kind == ETok::Newline && Peek(1).kind == ETok::End))
+            Fail(1002);
+        return ParseExpression();
     }
 
     void NoteAssigned(const CExpr& target) {
@@ -1139,7 +1147,7 @@ private:
     CStmt* ParseAssignmentOrCall() {
         PExpr target = ParsePostfix();
         if (Accept(ETok::Equal))
-            return MakeAssignment(std::move(target), ParseExpression(), false);
+            return MakeAssignment(std::move(target), ParseAssignedValue(), false);
         std::vector<PExpr>* args = nullptr;
         bool* hasParens = nullptr;
         if (auto* name = dynamic_cast<CNameExpr*>(target.get())) {
@@ -1393,9 +1401,8 @@ private:
         }
         for (const auto& [key, cls] : m_newClasses)
             m_rt.classes[key] = cls;
+        // Option Explicit holds for the text that gives it, not for text run after it.
         m_chunk->code.optionExplicit = m_optionExplicit;
-        if (m_optionExplicit)
-            m_rt.optionExplicit = true;
     }
 
     void Resolve() {

@@ -282,7 +282,7 @@ CVariant* BindLate(TFrame& frame, const TRef& ref, bool create) {
     if (!target && (global.declared || global.isConst))
         target = &global.value;
     if (!target) {
-        if (frame.rt.optionExplicit)
+        if (frame.proc && frame.proc->optionExplicit)
             ThrowError(500);
         if (!create)
             return nullptr;

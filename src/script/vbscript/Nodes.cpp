@@ -1293,6 +1293,13 @@ EFlow CErase::Exec(TFrame& frame) const {
     return EFlow::Normal;
 }
 
+// Leaving a procedure by Exit clears Err, as On Error Resume Next does.
+EFlow CExit::Exec(TFrame& frame) const {
+    if (m_flow == EFlow::ExitProc)
+        frame.rt.err = {};
+    return m_flow;
+}
+
 EFlow COnError::Exec(TFrame& frame) const {
     frame.resumeNext = m_resumeNext;
     frame.rt.err = {};

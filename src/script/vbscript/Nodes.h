@@ -330,7 +330,7 @@ public:
 class CExit final : public CStmt {
 public:
     explicit CExit(EFlow flow) : m_flow(flow) {}
-    EFlow Exec(TFrame&) const override { return m_flow; }
+    EFlow Exec(TFrame& frame) const override;
 
 private:
     EFlow m_flow;

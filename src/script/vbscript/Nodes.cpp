@@ -530,6 +530,23 @@ CVariant* CMemberExpr::Ref(TFrame&) const {
     return nullptr;
 }
 
+CVariant* CMemberExpr::FieldRef(TFrame& frame, CVariant& holder) const {
+    if (hasParens || !args.empty())
+        return nullptr;
+    holder = object->Eval(frame);
+    CInstance* instance = holder.IsObject() ? AsInstance(holder.ObjectPtr()) : nullptr;
+    if (!instance)
+        return nullptr;
+    const TClass& cls = *instance->Class();
+    const int index = cls.Find(name);
+    if (index < 0)
+        return nullptr;
+    const TMember& member = cls.members[static_cast<size_t>(index)];
+    if (member.kind != TMember::Field || (!member.isPublic && (!frame.me || frame.me->Class().get() != &cls)))
+        return nullptr;
+    return &instance->fields[static_cast<size_t>(member.field)];
+}
+
 void CMemberExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
     Call(frame, isSet ? kInvokePutRef : kInvokePut, std::move(value), isSet);
 }
@@ -824,6 +841,10 @@ EFlow CAssign::Exec(TFrame& frame) const {
         m_slot = name && !isSet && name->shape == CNameExpr::EShape::Local ? name->ref.index : -1;
     }
     if (m_slot >= 0) {
+        if (CVariant* cell = frame.cells[m_slot]; selfAdd && cell && cell->IsString() && !cell->HasOddByte()) {
+            AddText(frame, *cell);
+            return EFlow::Normal;
+        }
         CVariant result = value->Eval(frame);
         // A plain value into a local that exists: the common statement, without the general rules.
         if (CVariant* cell = frame.cells[m_slot];
@@ -834,8 +855,31 @@ EFlow CAssign::Exec(TFrame& frame) const {
         target->Assign(frame, std::move(result), isSet);
         return EFlow::Normal;
     }
+    if (selfAdd) {
+        if (CVariant* storage = target->Ref(frame); storage && storage->IsString() && !storage->HasOddByte()) {
+            AddText(frame, *storage);
+            return EFlow::Normal;
+        }
+    }
     target->Assign(frame, value->Eval(frame), isSet);
     return EFlow::Normal;
+}
+
+// `s = s + x` where s holds a text: a text x is appended in place, as `s = s & x` appends; anything else is
+// added by the general rules to the text read first.
+void CAssign::AddText(TFrame& frame, CVariant& storage) const {
+    CVariant before = storage;
+    const CVariant piece = selfAdd->Right().Eval(frame);
+    CVariant* now = target->Ref(frame);
+    if (!piece.IsString() || piece.HasOddByte() || !now || !now->IsString() ||
+        &now->StringValue() != &before.StringValue()) {
+        target->Assign(frame, Arith(EArith::Add, before, piece), false);
+        return;
+    }
+    before = CVariant();
+    if (now->StringValue().size() + piece.StringValue().size() > kMaxStringLength)
+        ThrowError(14);
+    now->MutableString() += piece.StringValue();
 }
 
 namespace {
@@ -905,6 +949,13 @@ bool CAppend::AppendInPlace(TFrame& frame, CVariant& storage) const {
 // The variable is read before the pieces, as the language evaluates `s & a & b`; a piece that changes it
 // (a function that writes the global) leaves the joined text built from the value read first.
 EFlow CAppend::Exec(TFrame& frame) const {
+    if (m_member) {
+        // The object is read again after the pieces, as the assignment reads it; the holder keeps the one read
+        // first alive until then.
+        CVariant holder;
+        AppendTo(frame, [&] { return m_member->FieldRef(frame, holder); });
+        return EFlow::Normal;
+    }
     // An array element, `a(i) = a(i) & x`, is appended in place only when reading the pieces runs nothing;
     // otherwise it is read, joined and stored as the assignment does.
     const auto* element = static_cast<const CNameExpr*>(target.get());
@@ -933,16 +984,22 @@ EFlow CAppend::Exec(TFrame& frame) const {
         AppendValues(*slot, values);
         return EFlow::Normal;
     }
-    CVariant* storage = target->Ref(frame);
+    AppendTo(frame, [&] { return target->Ref(frame); });
+    return EFlow::Normal;
+}
+
+template <typename F>
+void CAppend::AppendTo(TFrame& frame, F&& locate) const {
+    CVariant* storage = locate();
     if (storage && m_inPlace != EInPlace::No && AppendInPlace(frame, *storage))
-        return EFlow::Normal;
+        return;
     CArgs values(pieces.size());
     if (!storage || !storage->IsString() || storage->HasOddByte()) {
         CVariant left = target->Eval(frame);
         for (size_t i = 0; i < pieces.size(); ++i)
             values[i].value = pieces[i]->Eval(frame);
         Join(frame, std::move(left), values);
-        return EFlow::Normal;
+        return;
     }
     // A share of the text read keeps it whole should a piece change the variable.
     CVariant before = *storage;
@@ -951,15 +1008,14 @@ EFlow CAppend::Exec(TFrame& frame) const {
         values[i].value = pieces[i]->Eval(frame);
         asText = asText && JoinsAsText(values[i].value);
     }
-    storage = target->Ref(frame);
+    storage = locate();
     if (!asText || !storage || !storage->IsString() || &storage->StringValue() != &before.StringValue()) {
         // Something changed the variable, or a piece needs the general rules: join from what was read.
         Join(frame, std::move(before), values);
-        return EFlow::Normal;
+        return;
     }
     before = CVariant();
     AppendValues(*storage, values);
-    return EFlow::Normal;
 }
 
 void CAppend::AppendValues(CVariant& storage, const CArgs& values) const {

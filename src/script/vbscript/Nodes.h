@@ -103,6 +103,9 @@ public:
     CVariant Eval(TFrame& frame) const override;
     CVariant* Ref(TFrame& frame) const override;
     void Assign(TFrame& frame, CVariant value, bool isSet) const override;
+    /// The variable of a script object's class that the member names, for a plain `o.v` that the caller may
+    /// reach; null for anything else. `holder` keeps the object alive while the place is used.
+    CVariant* FieldRef(TFrame& frame, CVariant& holder) const;
 
     PExpr object;
     std::u16string name;
@@ -199,6 +202,7 @@ public:
     const CExpr& Left() const { return *m_left; }
     CExpr& Left() { return *m_left; }
     PExpr TakeLeft() { return std::move(m_left); }
+    const CExpr& Right() const { return *m_right; }
     PExpr TakeRight() { return std::move(m_right); }
 
 private:
@@ -254,22 +258,30 @@ public:
     EFlow Exec(TFrame& frame) const override;
     PExpr target, value;
     bool isSet;
+    /// For `s = s + x`: the sum, whose right operand is appended in place while both are texts.
+    const CBinary* selfAdd = nullptr;
 
 private:
+    [[gnu::noinline]] void AddText(TFrame& frame, CVariant& storage) const;
     /// The slot of a plain local target, found at the first run once names are resolved; -1 for others.
     mutable int m_slot = -2;
 };
 
 /// `s = s & x` and `s = s & a & b ...`: appends in place while the string is not shared, so that building a
-/// text is linear.
+/// text is linear. The target is a variable, an element, or `o.v` for a variable of a script object.
 class CAppend final : public CStmt {
 public:
-    CAppend(PExpr to, std::vector<PExpr> appended) : target(std::move(to)), pieces(std::move(appended)) {}
+    CAppend(PExpr to, std::vector<PExpr> appended)
+        : target(std::move(to)), pieces(std::move(appended)), m_member(dynamic_cast<CMemberExpr*>(target.get())) {}
     EFlow Exec(TFrame& frame) const override;
     PExpr target;
     std::vector<PExpr> pieces;
 
 private:
+    /// Appends to the variable that `locate` gives, or joins and assigns where it gives none.
+    template <typename F>
+    void AppendTo(TFrame& frame, F&& locate) const;
+    const CMemberExpr* m_member;
     [[gnu::noinline]] void Join(TFrame& frame, CVariant left, CArgs& values) const;
     bool AppendInPlace(TFrame& frame, CVariant& storage) const;
     void AppendValues(CVariant& storage, const CArgs& values) const;

@@ -1088,25 +1088,74 @@ private:
         if (!dynamic_cast<CNameExpr*>(target.get()) && !dynamic_cast<CMemberExpr*>(target.get()) &&
             !dynamic_cast<CIndexExpr*>(target.get()))
             Fail(1002);
-        if (!isSet) {
-            auto* name = dynamic_cast<CNameExpr*>(target.get());
-            if (name && (name->args.empty() ? !name->hasParens : SimpleIndex(*name)))
-                if (std::vector<PExpr> pieces = AppendedPieces(*value, *name); !pieces.empty())
-                    return new CAppend(std::move(target), std::move(pieces));
-        }
-        return new CAssign(std::move(target), std::move(value), isSet);
+        if (isSet)
+            return new CAssign(std::move(target), std::move(value), isSet);
+        auto* name = dynamic_cast<CNameExpr*>(target.get());
+        if (name && (name->args.empty() ? !name->hasParens : SimpleIndex(*name)))
+            if (std::vector<PExpr> pieces = AppendedPieces(*value, *name); !pieces.empty())
+                return new CAppend(std::move(target), std::move(pieces));
+        if (auto* member = dynamic_cast<CMemberExpr*>(target.get()); member && IsPlainMember(*member))
+            if (std::vector<PExpr> pieces = AppendedPieces(*value, *member); !pieces.empty())
+                return new CAppend(std::move(target), std::move(pieces));
+        auto* assignment = new CAssign(std::move(target), std::move(value), isSet);
+        if (const auto* sum = dynamic_cast<const CBinary*>(assignment->value.get());
+            sum && sum->Op() == EBinary::Add && name && IsPlainName(*name) && IsPlainName(sum->Left()) &&
+            NamesEqual(static_cast<const CNameExpr&>(sum->Left()).name, name->name))
+            assignment->selfAdd = sum;
+        return assignment;
     }
 
-    // `s = s & a & b ...` as the pieces appended to s, or nothing when the value is not of that form.
-    std::vector<PExpr> AppendedPieces(CExpr& value, const CNameExpr& name) {
+    static bool IsPlainName(const CExpr& expr) {
+        const auto* name = dynamic_cast<const CNameExpr*>(&expr);
+        return name && name->args.empty() && !name->hasParens;
+    }
+
+    // `o.v` of a plain variable or of Me, which reading again gives again.
+    static bool IsPlainMember(const CMemberExpr& member) {
+        return member.args.empty() && !member.hasParens &&
+               (IsPlainName(*member.object) || dynamic_cast<const CMe*>(member.object.get()));
+    }
+
+    // The concatenations of `value` from the left, and the leftmost operand.
+    static std::vector<CBinary*> ConcatChain(CExpr& value, CExpr*& left) {
         std::vector<CBinary*> chain;
-        CExpr* left = &value;
+        left = &value;
         while (auto* concat = dynamic_cast<CBinary*>(left)) {
             if (concat->Op() != EBinary::Concat)
                 break;
             chain.push_back(concat);
             left = &concat->Left();
         }
+        return chain;
+    }
+
+    static std::vector<PExpr> TakePieces(const std::vector<CBinary*>& chain) {
+        std::vector<PExpr> pieces;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            pieces.push_back((*it)->TakeRight());
+        return pieces;
+    }
+
+    // `o.v = o.v & a & b ...` as the pieces appended to o.v, or nothing when the value is not of that form.
+    std::vector<PExpr> AppendedPieces(CExpr& value, const CMemberExpr& member) {
+        CExpr* left = nullptr;
+        const std::vector<CBinary*> chain = ConcatChain(value, left);
+        auto* first = dynamic_cast<CMemberExpr*>(left);
+        if (chain.empty() || !first || !IsPlainMember(*first) || !NamesEqual(first->name, member.name))
+            return {};
+        const auto* object = dynamic_cast<CNameExpr*>(first->object.get());
+        const auto* targetObject = dynamic_cast<const CNameExpr*>(member.object.get());
+        if (!object != !targetObject || (object && !NamesEqual(object->name, targetObject->name)))
+            return {};
+        // The left operand goes with the concatenation, so it must not be resolved later.
+        std::erase(m_scope->names, object);
+        return TakePieces(chain);
+    }
+
+    // `s = s & a & b ...` as the pieces appended to s, or nothing when the value is not of that form.
+    std::vector<PExpr> AppendedPieces(CExpr& value, const CNameExpr& name) {
+        CExpr* left = nullptr;
+        const std::vector<CBinary*> chain = ConcatChain(value, left);
         auto* first = dynamic_cast<CNameExpr*>(left);
         if (chain.empty() || !first || first->hasParens != name.hasParens || !NamesEqual(first->name, name.name))
             return {};
@@ -1118,10 +1167,7 @@ private:
         std::erase(m_scope->names, first);
         for (const PExpr& index : first->args)
             std::erase(m_scope->names, index.get());
-        std::vector<PExpr> pieces;
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-            pieces.push_back((*it)->TakeRight());
-        return pieces;
+        return TakePieces(chain);
     }
 
     // `a(i)` or `a(3)`: one index that is a bare name or a literal, which reading again gives again.

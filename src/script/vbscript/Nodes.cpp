@@ -841,10 +841,6 @@ EFlow CAssign::Exec(TFrame& frame) const {
         m_slot = name && !isSet && name->shape == CNameExpr::EShape::Local ? name->ref.index : -1;
     }
     if (m_slot >= 0) {
-        if (CVariant* cell = frame.cells[m_slot]; selfAdd && cell && cell->IsString() && !cell->HasOddByte()) {
-            AddText(frame, *cell);
-            return EFlow::Normal;
-        }
         CVariant result = value->Eval(frame);
         // A plain value into a local that exists: the common statement, without the general rules.
         if (CVariant* cell = frame.cells[m_slot];
@@ -855,31 +851,38 @@ EFlow CAssign::Exec(TFrame& frame) const {
         target->Assign(frame, std::move(result), isSet);
         return EFlow::Normal;
     }
-    if (selfAdd) {
-        if (CVariant* storage = target->Ref(frame); storage && storage->IsString() && !storage->HasOddByte()) {
-            AddText(frame, *storage);
-            return EFlow::Normal;
-        }
-    }
     target->Assign(frame, value->Eval(frame), isSet);
     return EFlow::Normal;
 }
 
-// `s = s + x` where s holds a text: a text x is appended in place, as `s = s & x` appends; anything else is
-// added by the general rules to the text read first.
-void CAssign::AddText(TFrame& frame, CVariant& storage) const {
-    CVariant before = storage;
-    const CVariant piece = selfAdd->Right().Eval(frame);
-    CVariant* now = target->Ref(frame);
-    if (!piece.IsString() || piece.HasOddByte() || !now || !now->IsString() ||
-        &now->StringValue() != &before.StringValue()) {
-        target->Assign(frame, Arith(EArith::Add, before, piece), false);
+// The text read first is added to by the general rules where the piece is no text, or changed the variable.
+EFlow CAddAssign::Exec(TFrame& frame) const {
+    const CExpr& target = *m_assign->target;
+    if (m_slot == -2) {
+        const auto& name = static_cast<const CNameExpr&>(target);
+        m_slot = name.shape == CNameExpr::EShape::Local ? name.ref.index : -1;
+    }
+    const CVariant* storage = m_slot >= 0 ? frame.cells[m_slot] : target.Ref(frame);
+    if (!storage || !storage->IsString() || storage->HasOddByte())
+        return m_assign->Exec(frame);
+    AddText(frame, *storage);
+    return EFlow::Normal;
+}
+
+void CAddAssign::AddText(TFrame& frame, const CVariant& text) const {
+    const CExpr& target = *m_assign->target;
+    CVariant before = text;
+    const CVariant piece = m_sum.Right().Eval(frame);
+    CVariant* storage = target.Ref(frame);
+    if (!piece.IsString() || piece.HasOddByte() || !storage || !storage->IsString() ||
+        &storage->StringValue() != &before.StringValue()) {
+        target.Assign(frame, Arith(EArith::Add, before, piece), false);
         return;
     }
     before = CVariant();
-    if (now->StringValue().size() + piece.StringValue().size() > kMaxStringLength)
+    if (storage->StringValue().size() + piece.StringValue().size() > kMaxStringLength)
         ThrowError(14);
-    now->MutableString() += piece.StringValue();
+    storage->MutableString() += piece.StringValue();
 }
 
 namespace {
@@ -1347,13 +1350,6 @@ EFlow CErase::Exec(TFrame& frame) const {
         }
     }
     return EFlow::Normal;
-}
-
-// Leaving a procedure by Exit clears Err, as On Error Resume Next does.
-EFlow CExit::Exec(TFrame& frame) const {
-    if (m_flow == EFlow::ExitProc)
-        frame.rt.err = {};
-    return m_flow;
 }
 
 EFlow COnError::Exec(TFrame& frame) const {

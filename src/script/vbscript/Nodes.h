@@ -258,11 +258,24 @@ public:
     EFlow Exec(TFrame& frame) const override;
     PExpr target, value;
     bool isSet;
-    /// For `s = s + x`: the sum, whose right operand is appended in place while both are texts.
-    const CBinary* selfAdd = nullptr;
 
 private:
-    [[gnu::noinline]] void AddText(TFrame& frame, CVariant& storage) const;
+    /// The slot of a plain local target, found at the first run once names are resolved; -1 for others.
+    mutable int m_slot = -2;
+};
+
+/// `s = s + x`: while s holds a text, a text x is appended in place, as `s = s & x` appends; otherwise the
+/// assignment runs as written.
+class CAddAssign final : public CStmt {
+public:
+    explicit CAddAssign(std::unique_ptr<CAssign> assignment)
+        : m_assign(std::move(assignment)), m_sum(static_cast<const CBinary&>(*m_assign->value)) {}
+    EFlow Exec(TFrame& frame) const override;
+
+private:
+    [[gnu::noinline]] void AddText(TFrame& frame, const CVariant& text) const;
+    std::unique_ptr<CAssign> m_assign;
+    const CBinary& m_sum;
     /// The slot of a plain local target, found at the first run once names are resolved; -1 for others.
     mutable int m_slot = -2;
 };
@@ -342,7 +355,12 @@ public:
 class CExit final : public CStmt {
 public:
     explicit CExit(EFlow flow) : m_flow(flow) {}
-    EFlow Exec(TFrame& frame) const override;
+    /// Leaving a procedure by Exit clears Err, as On Error Resume Next does.
+    EFlow Exec(TFrame& frame) const override {
+        if (m_flow == EFlow::ExitProc)
+            frame.rt.err = {};
+        return m_flow;
+    }
 
 private:
     EFlow m_flow;

@@ -1097,12 +1097,14 @@ private:
         if (auto* member = dynamic_cast<CMemberExpr*>(target.get()); member && IsPlainMember(*member))
             if (std::vector<PExpr> pieces = AppendedPieces(*value, *member); !pieces.empty())
                 return new CAppend(std::move(target), std::move(pieces));
-        auto* assignment = new CAssign(std::move(target), std::move(value), isSet);
-        if (const auto* sum = dynamic_cast<const CBinary*>(assignment->value.get());
-            sum && sum->Op() == EBinary::Add && name && IsPlainName(*name) && IsPlainName(sum->Left()) &&
-            NamesEqual(static_cast<const CNameExpr&>(sum->Left()).name, name->name))
-            assignment->selfAdd = sum;
-        return assignment;
+        const auto* sum = dynamic_cast<const CBinary*>(value.get());
+        const bool addsToItself = sum && sum->Op() == EBinary::Add && name && IsPlainName(*name) &&
+                                  IsPlainName(sum->Left()) &&
+                                  NamesEqual(static_cast<const CNameExpr&>(sum->Left()).name, name->name);
+        auto assignment = std::make_unique<CAssign>(std::move(target), std::move(value), isSet);
+        if (addsToItself)
+            return new CAddAssign(std::move(assignment));
+        return assignment.release();
     }
 
     static bool IsPlainName(const CExpr& expr) {

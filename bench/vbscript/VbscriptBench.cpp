@@ -174,8 +174,8 @@ void GrowsLinearly(benchmark::State& state, const TGrowth& growth) {
     };
     double small = 0, large = 0;
     for (auto _ : state) {
-        small += run(250000);
-        large += run(1000000);
+        small += run(500000);
+        large += run(2000000);
     }
     state.counters["ratio"] = large / small;
 }

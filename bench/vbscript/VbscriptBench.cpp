@@ -157,6 +157,29 @@ void Linearity(benchmark::State& state) {
     state.counters["ratio"] = large / small;
 }
 
+// The other forms that build a text grow as `s = s & x` does: the statement runs after `start`, in the
+// procedure, below the definitions.
+struct TGrowth {
+    std::string definitions;
+    std::string start;
+    std::string statement;
+};
+const TGrowth kPlus{"", "s = \"\"", "s = s + \"xy\""};
+const TGrowth kMember{"Class Box : Public v : End Class\n", "Set o = New Box : o.v = \"\"", "o.v = o.v & \"xy\""};
+
+void GrowsLinearly(benchmark::State& state, const TGrowth& growth) {
+    auto run = [&](int count) {
+        return RunVbs(growth.definitions + InVbsProcedure(growth.start + "\nFor i = 1 To " + std::to_string(count) +
+                                                          " : " + growth.statement + " : Next"));
+    };
+    double small = 0, large = 0;
+    for (auto _ : state) {
+        small += run(500000);
+        large += run(2000000);
+    }
+    state.counters["ratio"] = large / small;
+}
+
 // A string built by chained appends against one built by `s = s & x` alone, x holding as much text as the
 // pieces of one round: the chain costs its pieces, not a copy of the string.
 void ChainedAppend(benchmark::State& state) {
@@ -193,6 +216,8 @@ BENCHMARK_CAPTURE(Compare, Lookup, kCases[4])->Iterations(7)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(Compare, TableRows, kCases[5])->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Compare, TableLookup, kCases[6])->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(Linearity)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GrowsLinearly, Plus, kPlus)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GrowsLinearly, Member, kMember)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChainedAppend)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneLineCheck)->Unit(benchmark::kMicrosecond);
 
@@ -204,6 +229,9 @@ void JudgeFigures() {
         ExpectAtMost(work.name, Counter(name, "ratio"), 1.5, "times python3's time");
     }
     ExpectAtMost("building a string", Counter("Linearity", "ratio"), 5, "times the time for a quarter");
+    ExpectAtMost("building a string by +", Counter("GrowsLinearly/Plus", "ratio"), 5, "times the time for a quarter");
+    ExpectAtMost("building a member of an object", Counter("GrowsLinearly/Member", "ratio"), 5,
+                 "times the time for a quarter");
     ExpectAtMost("100,000 chained appends", Counter("ChainedAppend", "ratio"), 2,
                  "times the time of as many `s = s & x`");
     ExpectAtMost("a one-line check", Seconds("OneLineCheck") * 1e6, 100, "microseconds");

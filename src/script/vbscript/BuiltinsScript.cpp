@@ -142,18 +142,45 @@ private:
     std::weak_ptr<CRuntime> m_runtime;
 };
 
+// An error that compiling the text of Eval or Execute raises says so in Err.Source.
+template <typename F>
+auto Compiling(F&& compile) {
+    try {
+        return compile();
+    } catch (CScriptError& error) {
+        if (error.source.empty())
+            error.source = kCompileErrorSource;
+        throw;
+    }
+}
+
+// The statements that Execute runs: a text, nothing else.
+std::u16string Statements(const CArgs& args) {
+    const CVariant value = Plain(args, 0);
+    if (value.IsNull())
+        ThrowError(94);
+    if (!value.IsString())
+        ThrowError(13);
+    return value.StringValue();
+}
+
 CVariant Eval(TFrame& frame, CArgs& args) {
-    return frame.rt.EvalText(Text(args, 0), frame);
+    if (IsNull(args, 0))
+        return CVariant::Null();
+    const std::u16string text = Text(args, 0);
+    return Compiling([&] { return frame.rt.EvalText(text, frame); });
 }
 
 CVariant Execute(TFrame& frame, CArgs& args) {
-    const auto chunk = frame.rt.Compile(Text(args, 0), 0, &frame);
+    const std::u16string text = Statements(args);
+    const auto chunk = Compiling([&] { return frame.rt.Compile(text, 0, &frame); });
     frame.rt.RunChunk(*chunk, &frame);
     return {};
 }
 
 CVariant ExecuteGlobal(TFrame& frame, CArgs& args) {
-    const auto chunk = frame.rt.Compile(Text(args, 0), 0, nullptr);
+    const std::u16string text = Statements(args);
+    const auto chunk = Compiling([&] { return frame.rt.Compile(text, 0, nullptr); });
     frame.rt.RunChunk(*chunk, nullptr);
     return {};
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::u16string_view kCompileSource = u"Microsoft VBScript compilation error";
+constexpr std::u16string_view kCompileSource = kCompileErrorSource;
 constexpr std::u16string_view kRuntimeSource = kRuntimeErrorSource;
 
 const char* ThreadStackLimit();

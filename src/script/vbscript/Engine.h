@@ -112,5 +112,7 @@ std::u16string ScriptErrorText(int number);
 /// counts by its low 16 bits, a result code of the platform that stands for one of its errors by that
 /// error's number, and any other keeps its code.
 int ScriptErrorNumber(int32_t code);
-/// The source of the errors that the language itself raises, as Err.Source gives it.
+/// The sources of the errors that the language itself raises when a text runs and when it is compiled, as
+/// Err.Source gives them.
 constexpr std::u16string_view kRuntimeErrorSource = u"Microsoft VBScript runtime error";
+constexpr std::u16string_view kCompileErrorSource = u"Microsoft VBScript compilation error";

@@ -321,7 +321,6 @@ public:
     std::unordered_map<std::u16string, TObjectFactory> progIds;
     std::vector<std::unique_ptr<TChunk>> chunks;
     size_t firstUnrun = 0;
-    bool optionExplicit = false;
 
     std::atomic<bool> interrupt = false;
     std::atomic<bool> running = false;

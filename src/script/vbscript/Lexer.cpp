@@ -69,7 +69,7 @@ public:
                 continue;
             }
             Lex();
-            m_spaceBefore = false;
+            m_spaceBefore = m_continued = false;
         }
         Push(ETok::Newline);
         Push(ETok::End);
@@ -126,7 +126,7 @@ private:
         }
         ++m_line;
         m_lineStart = m_pos;
-        m_spaceBefore = true;
+        m_spaceBefore = m_continued = true;
         return true;
     }
 
@@ -264,13 +264,19 @@ private:
         }
         if (!digits)
             Fail(1031);
-        if (m_pos < m_text.size() && m_text[m_pos] == u'&')
-            ++m_pos; // a trailing & asks for a Long
+        // Without a trailing & four digits are an Integer's bits, &HFFFF is -1; with it the digits are a Long's,
+        // and the value still takes the smallest type that holds it.
+        const bool longBits = m_pos < m_text.size() && m_text[m_pos] == u'&';
+        if (longBits)
+            ++m_pos;
         (void)start;
-        if (value <= 0xFFFF && (m_text[m_pos - 1] != u'&'))
+        const auto number = static_cast<int32_t>(static_cast<uint32_t>(value));
+        if (value <= 0xFFFF && !longBits)
             Push(ETok::Literal, {}, CVariant(static_cast<int16_t>(static_cast<uint16_t>(value))));
+        else if (longBits && number >= INT16_MIN && number <= INT16_MAX)
+            Push(ETok::Literal, {}, CVariant(static_cast<int16_t>(number)));
         else
-            Push(ETok::Literal, {}, CVariant(static_cast<int32_t>(static_cast<uint32_t>(value))));
+            Push(ETok::Literal, {}, CVariant(number));
     }
 
     void LexString() {
@@ -324,7 +330,8 @@ private:
             Push(ETok::Comma);
             return;
         case u'.': {
-            const bool member = !m_spaceBefore && !m_tokens.empty() && EndsOperand();
+            // A line continued by `.Member` goes on with the operand before the break.
+            const bool member = (!m_spaceBefore || m_continued) && !m_tokens.empty() && EndsOperand();
             Push(member ? ETok::Dot : ETok::WithDot);
             return;
         }
@@ -392,6 +399,7 @@ private:
     int m_line;
     int m_tokenColumn = 0;
     bool m_spaceBefore = true;
+    bool m_continued = false; // only blanks since a line continuation
     std::vector<TToken> m_tokens;
 };
 

@@ -132,7 +132,7 @@ CVariant* CNameExpr::Storage(TFrame& frame) const {
         if (global.proc)
             return nullptr;
         if (!global.declared) {
-            if (frame.rt.optionExplicit)
+            if (frame.proc && frame.proc->optionExplicit)
                 ThrowError(500);
             global.declared = true;
         }
@@ -234,13 +234,14 @@ CVariant* CNameExpr::ElementRef(TFrame& frame) const {
     return Element(cell->MutableArray(), *index);
 }
 
-CVariant* CNameExpr::ElementSlot(TFrame& frame) const {
+bool CNameExpr::NamesArrayElement(TFrame& frame) const {
     if (args.empty() || !IsVariable(ref.kind) ||
         ((ref.kind == ERef::Global || ref.kind == ERef::Late) && (ref.global->proc || ref.global->isConst)))
-        return nullptr;
-    if (!ReadStorage(frame)->IsArray())
-        return nullptr;
-    std::vector<int32_t> indexes = EvalIndexes(args, frame);
+        return false;
+    return ReadStorage(frame)->IsArray();
+}
+
+CVariant* CNameExpr::ElementAt(TFrame& frame, std::span<const int32_t> indexes) const {
     CVariant* storage = Storage(frame);
     if (!storage || !storage->IsArray())
         return nullptr;
@@ -248,6 +249,12 @@ CVariant* CNameExpr::ElementSlot(TFrame& frame) const {
     if (!element)
         ThrowError(9);
     return element;
+}
+
+CVariant* CNameExpr::ElementSlot(TFrame& frame) const {
+    if (!NamesArrayElement(frame))
+        return nullptr;
+    return ElementAt(frame, EvalIndexes(args, frame));
 }
 
 // A Late name takes the short ways once it is bound to a variable; until then its cell is null.
@@ -326,15 +333,17 @@ CVariant CNameExpr::Call(TFrame& frame, bool asStatement) const {
         const TBuiltin& builtin = *ref.builtin;
         if (static_cast<int>(args.size()) < builtin.minArgs || static_cast<int>(args.size()) > builtin.maxArgs)
             ThrowError(450);
-        // A conversion gives a value and does nothing else: as a statement it is refused. Randomize gives
-        // nothing: in an expression it is refused.
-        if (asStatement && IsConversion(builtin))
-            ThrowError(458);
+        // Randomize gives nothing: in an expression it is refused.
         if (!asStatement && builtin.name == u"randomize")
             ThrowError(13);
         CArgs values(args.size());
         EvalValues(args, frame, values);
-        return builtin.call(frame, values);
+        CVariant result = builtin.call(frame, values);
+        // A conversion gives a value and does nothing else: as a statement it is refused, once its argument
+        // has converted.
+        if (asStatement && IsConversion(builtin))
+            ThrowError(458);
+        return result;
     }
     case ERef::Constant:
         if (!args.empty())
@@ -524,6 +533,23 @@ CVariant* CMemberExpr::Ref(TFrame&) const {
     return nullptr;
 }
 
+CVariant* CMemberExpr::FieldRef(TFrame& frame, CVariant& holder) const {
+    if (hasParens || !args.empty())
+        return nullptr;
+    holder = object->Eval(frame);
+    CInstance* instance = holder.IsObject() ? AsInstance(holder.ObjectPtr()) : nullptr;
+    if (!instance)
+        return nullptr;
+    const TClass& cls = *instance->Class();
+    const int index = cls.Find(name);
+    if (index < 0)
+        return nullptr;
+    const TMember& member = cls.members[static_cast<size_t>(index)];
+    if (member.kind != TMember::Field || (!member.isPublic && (!frame.me || frame.me->Class().get() != &cls)))
+        return nullptr;
+    return &instance->fields[static_cast<size_t>(member.field)];
+}
+
 void CMemberExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
     Call(frame, isSet ? kInvokePutRef : kInvokePut, std::move(value), isSet);
 }
@@ -535,7 +561,59 @@ CVariant CIndexExpr::Eval(TFrame& frame) const {
     return IndexValue(frame, value, values);
 }
 
+namespace {
+
+// `a(i)(j) = v`: stores into the array that an element of the array variable holds, as deep as the indexes go.
+// Every index is evaluated first, left to right, so that no code runs while a place inside an array is held;
+// past an object the chain goes on in the value that the object gives.
+void AssignInArray(TFrame& frame, const CNameExpr& array, std::span<const CIndexExpr* const> levels, CVariant value,
+                   bool isSet) {
+    const std::vector<int32_t> first = EvalIndexes(array.args, frame);
+    std::vector<std::vector<CVariant>> indexes;
+    for (const CIndexExpr* level : levels) {
+        std::vector<CVariant>& values = indexes.emplace_back();
+        for (const PExpr& index : level->args)
+            values.push_back(index->Eval(frame));
+    }
+    CVariant* place = array.ElementAt(frame, first);
+    if (!place)
+        ThrowError(13);
+    CVariant held;
+    for (size_t level = 0; level < indexes.size(); ++level) {
+        const bool last = level + 1 == indexes.size();
+        CArgs values(indexes[level].size() + (last ? 1 : 0));
+        for (size_t i = 0; i < indexes[level].size(); ++i)
+            values[i].value = std::move(indexes[level][i]);
+        if (last) {
+            values[values.size() - 1].value = std::move(value);
+            StoreIndexed(frame, *place, values, values[values.size() - 1].value, isSet);
+            return;
+        }
+        if (place->IsArray()) {
+            place = place->MutableArray().At(Indexes(values, values.size()).Span());
+            if (!place)
+                ThrowError(9);
+            continue;
+        }
+        held = IndexValue(frame, CVariant(*place), values);
+        place = &held;
+    }
+}
+
+} // namespace
+
 void CIndexExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
+    std::vector<const CIndexExpr*> levels{this};
+    const CExpr* root = target.get();
+    while (const auto* inner = dynamic_cast<const CIndexExpr*>(root)) {
+        levels.push_back(inner);
+        root = inner->target.get();
+    }
+    if (const auto* array = dynamic_cast<const CNameExpr*>(root); array && array->NamesArrayElement(frame)) {
+        std::reverse(levels.begin(), levels.end());
+        AssignInArray(frame, *array, levels, std::move(value), isSet);
+        return;
+    }
     CVariant object = target->Eval(frame);
     if (!object.IsObject())
         ThrowError(501);
@@ -551,13 +629,14 @@ CVariant CMe::Eval(TFrame& frame) const {
     return CVariant(frame.me->shared_from_this());
 }
 
+// The built-in classes come first: a script's own class of the same name does not replace them.
 CVariant CNew::Eval(TFrame& frame) const {
-    if (const auto cls = frame.rt.FindClass(m_name))
-        return CVariant(std::static_pointer_cast<CDispatch>(frame.rt.NewInstance(cls)));
     if (auto object = NewBuiltinObject(m_name))
         return CVariant(std::move(object));
+    if (const auto cls = frame.rt.FindClass(m_name))
+        return CVariant(std::static_pointer_cast<CDispatch>(frame.rt.NewInstance(cls)));
     // Under Option Explicit an unknown class is an undeclared name.
-    ThrowError(frame.rt.optionExplicit ? 500 : 506);
+    ThrowError(frame.proc && frame.proc->optionExplicit ? 500 : 506);
 }
 
 namespace {
@@ -780,6 +859,36 @@ EFlow CAssign::Exec(TFrame& frame) const {
     return EFlow::Normal;
 }
 
+// The text read first is added to by the general rules where the piece is no text, or changed the variable.
+EFlow CAddAssign::Exec(TFrame& frame) const {
+    const CExpr& target = *m_assign->target;
+    if (m_slot == -2) {
+        const auto& name = static_cast<const CNameExpr&>(target);
+        m_slot = name.shape == CNameExpr::EShape::Local ? name.ref.index : -1;
+    }
+    const CVariant* storage = m_slot >= 0 ? frame.cells[m_slot] : target.Ref(frame);
+    if (!storage || !storage->IsString() || storage->HasOddByte())
+        return m_assign->Exec(frame);
+    AddText(frame, *storage);
+    return EFlow::Normal;
+}
+
+void CAddAssign::AddText(TFrame& frame, const CVariant& text) const {
+    const CExpr& target = *m_assign->target;
+    CVariant before = text;
+    const CVariant piece = m_sum.Right().Eval(frame);
+    CVariant* storage = target.Ref(frame);
+    if (!piece.IsString() || piece.HasOddByte() || !storage || !storage->IsString() ||
+        &storage->StringValue() != &before.StringValue()) {
+        target.Assign(frame, Arith(EArith::Add, before, piece), false);
+        return;
+    }
+    before = CVariant();
+    if (storage->StringValue().size() + piece.StringValue().size() > kMaxStringLength)
+        ThrowError(14);
+    storage->MutableString() += piece.StringValue();
+}
+
 namespace {
 
 // Whether a piece joins a string as its text alone: Null adds nothing, and objects, arrays and odd bytes take
@@ -847,6 +956,13 @@ bool CAppend::AppendInPlace(TFrame& frame, CVariant& storage) const {
 // The variable is read before the pieces, as the language evaluates `s & a & b`; a piece that changes it
 // (a function that writes the global) leaves the joined text built from the value read first.
 EFlow CAppend::Exec(TFrame& frame) const {
+    if (m_member) {
+        // The object is read again after the pieces, as the assignment reads it; the holder keeps the one read
+        // first alive until then.
+        CVariant holder;
+        AppendTo(frame, [&] { return m_member->FieldRef(frame, holder); });
+        return EFlow::Normal;
+    }
     // An array element, `a(i) = a(i) & x`, is appended in place only when reading the pieces runs nothing;
     // otherwise it is read, joined and stored as the assignment does.
     const auto* element = static_cast<const CNameExpr*>(target.get());
@@ -875,16 +991,22 @@ EFlow CAppend::Exec(TFrame& frame) const {
         AppendValues(*slot, values);
         return EFlow::Normal;
     }
-    CVariant* storage = target->Ref(frame);
+    AppendTo(frame, [&] { return target->Ref(frame); });
+    return EFlow::Normal;
+}
+
+template <typename F>
+void CAppend::AppendTo(TFrame& frame, F&& locate) const {
+    CVariant* storage = locate();
     if (storage && m_inPlace != EInPlace::No && AppendInPlace(frame, *storage))
-        return EFlow::Normal;
+        return;
     CArgs values(pieces.size());
     if (!storage || !storage->IsString() || storage->HasOddByte()) {
         CVariant left = target->Eval(frame);
         for (size_t i = 0; i < pieces.size(); ++i)
             values[i].value = pieces[i]->Eval(frame);
         Join(frame, std::move(left), values);
-        return EFlow::Normal;
+        return;
     }
     // A share of the text read keeps it whole should a piece change the variable.
     CVariant before = *storage;
@@ -893,15 +1015,14 @@ EFlow CAppend::Exec(TFrame& frame) const {
         values[i].value = pieces[i]->Eval(frame);
         asText = asText && JoinsAsText(values[i].value);
     }
-    storage = target->Ref(frame);
+    storage = locate();
     if (!asText || !storage || !storage->IsString() || &storage->StringValue() != &before.StringValue()) {
         // Something changed the variable, or a piece needs the general rules: join from what was read.
         Join(frame, std::move(before), values);
-        return EFlow::Normal;
+        return;
     }
     before = CVariant();
     AppendValues(*storage, values);
-    return EFlow::Normal;
 }
 
 void CAppend::AppendValues(CVariant& storage, const CArgs& values) const {
@@ -1053,8 +1174,13 @@ EFlow CFor::Exec(TFrame& frame) const {
             stride = step ? step->Eval(frame) : CVariant(int16_t{1});
             if (start.IsNull() || end.IsNull() || stride.IsNull())
                 ThrowError(94);
-        }))
-        return OnceThrough(body, frame);
+        })) {
+        // The body runs once; its Next then finds a loop that never began.
+        const EFlow flow = ExecBlock(body, frame);
+        if (flow == EFlow::Normal)
+            Head(frame, *this, [] { ThrowError(92); });
+        return flow == EFlow::ExitFor ? EFlow::Normal : flow;
+    }
     EFlow passOn = EFlow::Normal;
     if (IsSmallInteger(start.Type()) && IsSmallInteger(end.Type()) && IsSmallInteger(stride.Type())) {
         const bool longs =

@@ -56,6 +56,11 @@ public:
     /// The element that the name with its indexes evaluated names in an array variable, made the array's own
     /// to write; null when the name is no array variable.
     CVariant* ElementSlot(TFrame& frame) const;
+    /// Whether the name with its indexes names an element of an array variable.
+    bool NamesArrayElement(TFrame& frame) const;
+    /// The element at indexes already evaluated, made the array's own to write; null when the name holds no
+    /// array.
+    CVariant* ElementAt(TFrame& frame, std::span<const int32_t> indexes) const;
     bool ElementArg(TFrame& frame, TArg& arg) const override;
     void Assign(TFrame& frame, CVariant value, bool isSet) const override;
     void Perform(TFrame& frame) const override;
@@ -101,6 +106,9 @@ public:
     CVariant Eval(TFrame& frame) const override;
     CVariant* Ref(TFrame& frame) const override;
     void Assign(TFrame& frame, CVariant value, bool isSet) const override;
+    /// The variable of a script object's class that the member names, for a plain `o.v` that the caller may
+    /// reach; null for anything else. `holder` keeps the object alive while the place is used.
+    CVariant* FieldRef(TFrame& frame, CVariant& holder) const;
 
     PExpr object;
     std::u16string name;
@@ -197,6 +205,7 @@ public:
     const CExpr& Left() const { return *m_left; }
     CExpr& Left() { return *m_left; }
     PExpr TakeLeft() { return std::move(m_left); }
+    const CExpr& Right() const { return *m_right; }
     PExpr TakeRight() { return std::move(m_right); }
 
 private:
@@ -258,16 +267,37 @@ private:
     mutable int m_slot = -2;
 };
 
+/// `s = s + x`: while s holds a text, a text x is appended in place, as `s = s & x` appends; otherwise the
+/// assignment runs as written.
+class CAddAssign final : public CStmt {
+public:
+    explicit CAddAssign(std::unique_ptr<CAssign> assignment)
+        : m_assign(std::move(assignment)), m_sum(static_cast<const CBinary&>(*m_assign->value)) {}
+    EFlow Exec(TFrame& frame) const override;
+
+private:
+    [[gnu::noinline]] void AddText(TFrame& frame, const CVariant& text) const;
+    std::unique_ptr<CAssign> m_assign;
+    const CBinary& m_sum;
+    /// The slot of a plain local target, found at the first run once names are resolved; -1 for others.
+    mutable int m_slot = -2;
+};
+
 /// `s = s & x` and `s = s & a & b ...`: appends in place while the string is not shared, so that building a
-/// text is linear.
+/// text is linear. The target is a variable, an element, or `o.v` for a variable of a script object.
 class CAppend final : public CStmt {
 public:
-    CAppend(PExpr to, std::vector<PExpr> appended) : target(std::move(to)), pieces(std::move(appended)) {}
+    CAppend(PExpr to, std::vector<PExpr> appended)
+        : target(std::move(to)), pieces(std::move(appended)), m_member(dynamic_cast<CMemberExpr*>(target.get())) {}
     EFlow Exec(TFrame& frame) const override;
     PExpr target;
     std::vector<PExpr> pieces;
 
 private:
+    /// Appends to the variable that `locate` gives, or joins and assigns where it gives none.
+    template <typename F>
+    void AppendTo(TFrame& frame, F&& locate) const;
+    const CMemberExpr* m_member;
     [[gnu::noinline]] void Join(TFrame& frame, CVariant left, CArgs& values) const;
     bool AppendInPlace(TFrame& frame, CVariant& storage) const;
     void AppendValues(CVariant& storage, const CArgs& values) const;
@@ -328,7 +358,12 @@ public:
 class CExit final : public CStmt {
 public:
     explicit CExit(EFlow flow) : m_flow(flow) {}
-    EFlow Exec(TFrame&) const override { return m_flow; }
+    /// Leaving a procedure by Exit clears Err, as On Error Resume Next does.
+    EFlow Exec(TFrame& frame) const override {
+        if (m_flow == EFlow::ExitProc)
+            frame.rt.err = {};
+        return m_flow;
+    }
 
 private:
     EFlow m_flow;

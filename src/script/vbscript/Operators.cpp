@@ -348,7 +348,19 @@ bool IsZero(const CVariant& v) {
 }
 
 bool IsAllOnes(const CVariant& v) {
+    if (v.Type() == EVarType::Byte)
+        return v.LongValue() == 0xFF;
     return v.Type() == EVarType::Boolean ? v.BoolValue() : v.ToLong() == -1;
+}
+
+// The type of a logical operator's result on one operand: Empty counts as a Long.
+ERank LogicRank(const CVariant& v) {
+    return v.Type() == EVarType::Empty ? ERank::Long : RankOf(v);
+}
+
+// Every bit set, in a value of the rank.
+CVariant AllOnes(ERank rank) {
+    return rank == ERank::Byte ? CVariant(uint8_t{0xFF}) : FromInteger(-1, rank);
 }
 
 int64_t Bits(ELogic op, int64_t x, int64_t y) {
@@ -379,7 +391,7 @@ CVariant Logic(ELogic op, const CVariant& left, const CVariant& right) {
         switch (op) {
         case ELogic::And:
             if (!otherNull && IsZero(other))
-                return other.Type() == EVarType::Boolean ? CVariant(false) : FromInteger(0, RankOf(other));
+                return other.Type() == EVarType::Boolean ? CVariant(false) : FromInteger(0, LogicRank(other));
             return CVariant::Null();
         case ELogic::Or:
             if (!otherNull && IsAllOnes(other))
@@ -389,7 +401,7 @@ CVariant Logic(ELogic op, const CVariant& left, const CVariant& right) {
             if (a.IsNull() && !otherNull && IsAllOnes(b))
                 return b;
             if (b.IsNull() && !a.IsNull() && IsZero(a))
-                return a.Type() == EVarType::Boolean ? CVariant(true) : FromInteger(-1, RankOf(a));
+                return a.Type() == EVarType::Boolean ? CVariant(true) : AllOnes(LogicRank(a));
             return CVariant::Null();
         default:
             return CVariant::Null();
@@ -397,7 +409,7 @@ CVariant Logic(ELogic op, const CVariant& left, const CVariant& right) {
     }
     if (a.Type() == EVarType::Boolean && b.Type() == EVarType::Boolean)
         return CVariant(Bits(op, a.BoolValue() ? -1 : 0, b.BoolValue() ? -1 : 0) != 0);
-    const ERank rank = IntegerRank(a, b);
+    const ERank rank = a.IsEmpty() || b.IsEmpty() ? ERank::Long : IntegerRank(a, b);
     const int64_t r = Bits(op, RoundedInteger(a), RoundedInteger(b));
     if (rank == ERank::Byte)
         return CVariant(static_cast<uint8_t>(r & 0xFF));
@@ -417,9 +429,14 @@ CVariant Not(const CVariant& value) {
     case EVarType::Byte:
         return CVariant(static_cast<uint8_t>(~a.LongValue() & 0xFF));
     case EVarType::Empty:
-        return CVariant(int16_t{-1});
+        return CVariant(int32_t{-1});
     case EVarType::Integer:
         return CVariant(static_cast<int16_t>(~a.LongValue()));
+    case EVarType::String:
+        // A text that names a Boolean is that Boolean: Not "#FALSE#" is True.
+        if (const auto boolean = BooleanText(a.StringValue()))
+            return CVariant(!*boolean);
+        return CVariant(~a.ToLong());
     default:
         return CVariant(~a.ToLong());
     }

@@ -178,6 +178,8 @@ private:
                 continue;
             const bool late = std::find(proc.lateSlots.begin(), proc.lateSlots.end(), i) != proc.lateSlots.end();
             (late ? scope.lates : scope.locals).emplace(FoldName(proc.slotNames[i]), i);
+            if (!late)
+                m_callerLocals.insert(FoldName(proc.slotNames[i]));
         }
         chunk.callerSlots = proc.slotCount;
         chunk.code.slotCount = proc.slotCount;
@@ -223,7 +225,11 @@ private:
             m_scope->locals.emplace(key, NewSlot(name));
             return;
         }
+        // A Dim run by Execute of a name that the procedure declares keeps that variable; one that text run by
+        // Execute declared before is declared twice.
         if (DeclaresDynamic()) {
+            if (m_callerLocals.count(key))
+                return;
             if (m_scope->locals.count(key))
                 Fail(1041);
             DeclareDynamic(name);
@@ -647,7 +653,8 @@ private:
             } else {
                 Fail(1024);
             }
-            if (!AtEndOfStatement())
+            // End Class may follow the last member on its line: `Public x End Class`.
+            if (!AtEndOfStatement() && Peek().kind != ETok::EndKw)
                 Fail(1025);
         }
         Expect(ETok::EndKw, 1014);
@@ -677,8 +684,10 @@ private:
         std::unique_ptr<CIf> owner(node);
         node->conditions.push_back(ParseExpression());
         Expect(ETok::Then, 1017);
-        // `If c Then : x = 1` is the one-line form; a colon alone after Then begins a block.
-        if (Peek().kind != ETok::Newline || (!Peek().text.empty() && !IsBlockIfAfterColon())) {
+        // `If c Then : x = 1` is the one-line form, unless lines of its block and its End If follow; a colon alone
+        // after Then begins a block.
+        if (Peek().kind != ETok::Newline ||
+            (!Peek().text.empty() && !OnlyColonsToLineEnd(m_pos) && !ColonIfHasBlock(m_pos))) {
             ParseSingleLineIf(*node, context);
             return owner.release();
         }
@@ -695,13 +704,92 @@ private:
         return owner.release();
     }
 
+    const TToken& TokenAt(size_t at) const { return m_tokens[std::min(at, m_tokens.size() - 1)]; }
+    static bool EndsLine(const TToken& token) {
+        return (token.kind == ETok::Newline && token.text.empty()) || token.kind == ETok::End;
+    }
+    size_t NextLine(size_t at) const {
+        while (!EndsLine(TokenAt(at)))
+            ++at;
+        return at + 1;
+    }
+
     // After `If c Then :`: whether nothing but colons stands after Then on its line, so that the colon begins a
     // block If.
-    bool IsBlockIfAfterColon() const {
-        size_t ahead = 0;
-        while (Peek(ahead).kind == ETok::Newline && !Peek(ahead).text.empty())
-            ++ahead;
-        return Peek(ahead).kind == ETok::Newline || Peek(ahead).kind == ETok::End;
+    bool OnlyColonsToLineEnd(size_t at) const {
+        while (TokenAt(at).kind == ETok::Newline && !TokenAt(at).text.empty())
+            ++at;
+        return EndsLine(TokenAt(at));
+    }
+
+    // After `If c Then : x = 1` (at the colon): whether the colon begins a block after all. Such a line is a
+    // one-line If unless an End If is left over for it: the End Ifs are matched with the block Ifs, and one that
+    // finds none is taken by the nearest such line before it that is not yet closed.
+    bool ColonIfHasBlock(size_t colon) {
+        if (!m_colonBlocks) {
+            m_colonBlocks.emplace();
+            FindColonBlocks(*m_colonBlocks);
+        }
+        return m_colonBlocks->count(colon) > 0;
+    }
+
+    void FindColonBlocks(std::unordered_set<size_t>& blocks) const {
+        enum class EMark { Block, Colon, End };
+        struct TMark {
+            EMark kind;
+            size_t at;
+            int open; // block Ifs open before it, its own left out, the lines with a colon counted as one-line Ifs
+        };
+        std::vector<TMark> marks;
+        int open = 0;
+        for (size_t at = 0; at < m_tokens.size() && TokenAt(at).kind != ETok::End;) {
+            const TToken& token = TokenAt(at);
+            if (token.kind == ETok::Newline) {
+                ++at;
+            } else if (token.kind == ETok::EndKw && TokenAt(at + 1).kind == ETok::If) {
+                marks.push_back({EMark::End, at, open});
+                open = std::max(open - 1, 0);
+                at += 2;
+            } else if (token.kind == ETok::If) {
+                size_t then = at;
+                while (TokenAt(then).kind != ETok::Then && !EndsLine(TokenAt(then)))
+                    ++then;
+                const size_t after = then + 1;
+                if (TokenAt(then).kind == ETok::Then && (EndsLine(TokenAt(after)) || OnlyColonsToLineEnd(after))) {
+                    marks.push_back({EMark::Block, at, open});
+                    ++open;
+                    at = after;
+                    continue;
+                }
+                if (TokenAt(then).kind == ETok::Then && TokenAt(after).kind == ETok::Newline && !ClosesOnItsLine(after))
+                    marks.push_back({EMark::Colon, after, open});
+                at = NextLine(at);
+            } else {
+                while (TokenAt(at).kind != ETok::Newline && TokenAt(at).kind != ETok::End)
+                    ++at;
+            }
+        }
+        // From the end: End Ifs not yet matched, which a line with a colon takes when the block Ifs open before it
+        // cannot.
+        int pending = 0;
+        for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) {
+            if (mark->kind == EMark::End) {
+                ++pending;
+            } else if (mark->kind == EMark::Block) {
+                pending = std::max(pending - 1, 0);
+            } else if (pending > mark->open) {
+                blocks.insert(mark->at);
+                --pending;
+            }
+        }
+    }
+
+    // Whether an End If stands on the rest of the line, closing a one-line If.
+    bool ClosesOnItsLine(size_t at) const {
+        for (; !EndsLine(TokenAt(at)); ++at)
+            if (TokenAt(at).kind == ETok::EndKw && TokenAt(at + 1).kind == ETok::If)
+                return true;
+        return false;
     }
 
     void ParseSingleLineIf(CIf& node, EContext context) {
@@ -882,8 +970,9 @@ private:
             CReDim::TItem item;
             if (InProcedure() && !m_scope->locals.count(FoldName(name.text)) && !ClassHasField(name.text) && !m_caller)
                 m_implicitLocals.push_back(name.text);
+            // A name that the procedure uses without declaring it is the variable it is bound to in the call.
             if (DeclaresDynamic()) {
-                if (!m_scope->locals.count(FoldName(name.text)))
+                if (!m_scope->locals.count(FoldName(name.text)) && !m_scope->lates.count(FoldName(name.text)))
                     DeclareDynamic(name.text);
             } else if (!InProcedure() && !m_declaredGlobals.count(FoldName(name.text))) {
                 m_declaredGlobals.emplace(FoldName(name.text), name.text);
@@ -978,8 +1067,15 @@ private:
     CStmt* ParseAssignment(bool isSet) {
         PExpr target = ParsePostfix();
         Expect(ETok::Equal, 1011);
-        PExpr value = ParseExpression();
+        PExpr value = ParseAssignedValue();
         return MakeAssignment(std::move(target), std::move(value), isSet);
+    }
+
+    // The value after `=`; where the text ends instead, `x =` is a syntax error.
+    PExpr ParseAssignedValue() {
+        if (Peek().kind == ETok::End || (Peek().kind == ETok::Newline && Peek(1).kind == ETok::End))
+            Fail(1002);
+        return ParseExpression();
     }
 
     void NoteAssigned(const CExpr& target) {
@@ -992,25 +1088,76 @@ private:
         if (!dynamic_cast<CNameExpr*>(target.get()) && !dynamic_cast<CMemberExpr*>(target.get()) &&
             !dynamic_cast<CIndexExpr*>(target.get()))
             Fail(1002);
-        if (!isSet) {
-            auto* name = dynamic_cast<CNameExpr*>(target.get());
-            if (name && (name->args.empty() ? !name->hasParens : SimpleIndex(*name)))
-                if (std::vector<PExpr> pieces = AppendedPieces(*value, *name); !pieces.empty())
-                    return new CAppend(std::move(target), std::move(pieces));
-        }
-        return new CAssign(std::move(target), std::move(value), isSet);
+        if (isSet)
+            return new CAssign(std::move(target), std::move(value), isSet);
+        auto* name = dynamic_cast<CNameExpr*>(target.get());
+        if (name && (name->args.empty() ? !name->hasParens : SimpleIndex(*name)))
+            if (std::vector<PExpr> pieces = AppendedPieces(*value, *name); !pieces.empty())
+                return new CAppend(std::move(target), std::move(pieces));
+        if (auto* member = dynamic_cast<CMemberExpr*>(target.get()); member && IsPlainMember(*member))
+            if (std::vector<PExpr> pieces = AppendedPieces(*value, *member); !pieces.empty())
+                return new CAppend(std::move(target), std::move(pieces));
+        const auto* sum = dynamic_cast<const CBinary*>(value.get());
+        const bool addsToItself = sum && sum->Op() == EBinary::Add && name && IsPlainName(*name) &&
+                                  IsPlainName(sum->Left()) &&
+                                  NamesEqual(static_cast<const CNameExpr&>(sum->Left()).name, name->name);
+        auto assignment = std::make_unique<CAssign>(std::move(target), std::move(value), isSet);
+        if (addsToItself)
+            return new CAddAssign(std::move(assignment));
+        return assignment.release();
     }
 
-    // `s = s & a & b ...` as the pieces appended to s, or nothing when the value is not of that form.
-    std::vector<PExpr> AppendedPieces(CExpr& value, const CNameExpr& name) {
+    static bool IsPlainName(const CExpr& expr) {
+        const auto* name = dynamic_cast<const CNameExpr*>(&expr);
+        return name && name->args.empty() && !name->hasParens;
+    }
+
+    // `o.v` of a plain variable or of Me, which reading again gives again.
+    static bool IsPlainMember(const CMemberExpr& member) {
+        return member.args.empty() && !member.hasParens &&
+               (IsPlainName(*member.object) || dynamic_cast<const CMe*>(member.object.get()));
+    }
+
+    // The concatenations of `value` from the left, and the leftmost operand.
+    static std::vector<CBinary*> ConcatChain(CExpr& value, CExpr*& left) {
         std::vector<CBinary*> chain;
-        CExpr* left = &value;
+        left = &value;
         while (auto* concat = dynamic_cast<CBinary*>(left)) {
             if (concat->Op() != EBinary::Concat)
                 break;
             chain.push_back(concat);
             left = &concat->Left();
         }
+        return chain;
+    }
+
+    static std::vector<PExpr> TakePieces(const std::vector<CBinary*>& chain) {
+        std::vector<PExpr> pieces;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            pieces.push_back((*it)->TakeRight());
+        return pieces;
+    }
+
+    // `o.v = o.v & a & b ...` as the pieces appended to o.v, or nothing when the value is not of that form.
+    std::vector<PExpr> AppendedPieces(CExpr& value, const CMemberExpr& member) {
+        CExpr* left = nullptr;
+        const std::vector<CBinary*> chain = ConcatChain(value, left);
+        auto* first = dynamic_cast<CMemberExpr*>(left);
+        if (chain.empty() || !first || !IsPlainMember(*first) || !NamesEqual(first->name, member.name))
+            return {};
+        const auto* object = dynamic_cast<CNameExpr*>(first->object.get());
+        const auto* targetObject = dynamic_cast<const CNameExpr*>(member.object.get());
+        if (!object != !targetObject || (object && !NamesEqual(object->name, targetObject->name)))
+            return {};
+        // The left operand goes with the concatenation, so it must not be resolved later.
+        std::erase(m_scope->names, object);
+        return TakePieces(chain);
+    }
+
+    // `s = s & a & b ...` as the pieces appended to s, or nothing when the value is not of that form.
+    std::vector<PExpr> AppendedPieces(CExpr& value, const CNameExpr& name) {
+        CExpr* left = nullptr;
+        const std::vector<CBinary*> chain = ConcatChain(value, left);
         auto* first = dynamic_cast<CNameExpr*>(left);
         if (chain.empty() || !first || first->hasParens != name.hasParens || !NamesEqual(first->name, name.name))
             return {};
@@ -1022,10 +1169,7 @@ private:
         std::erase(m_scope->names, first);
         for (const PExpr& index : first->args)
             std::erase(m_scope->names, index.get());
-        std::vector<PExpr> pieces;
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-            pieces.push_back((*it)->TakeRight());
-        return pieces;
+        return TakePieces(chain);
     }
 
     // `a(i)` or `a(3)`: one index that is a bare name or a literal, which reading again gives again.
@@ -1051,7 +1195,7 @@ private:
     CStmt* ParseAssignmentOrCall() {
         PExpr target = ParsePostfix();
         if (Accept(ETok::Equal))
-            return MakeAssignment(std::move(target), ParseExpression(), false);
+            return MakeAssignment(std::move(target), ParseAssignedValue(), false);
         std::vector<PExpr>* args = nullptr;
         bool* hasParens = nullptr;
         if (auto* name = dynamic_cast<CNameExpr*>(target.get())) {
@@ -1067,9 +1211,14 @@ private:
             // `Foo(x)` passes (x) by value; `Foo(x, y)` is not allowed without Call.
             if (args->size() > 1)
                 Fail(1044);
-            if (args->size() == 1)
+            // `f()` keeps its brackets: inside Function f it calls f.
+            if (args->size() == 1) {
                 (*args)[0] = std::make_unique<CParen>(std::move((*args)[0]));
-            *hasParens = false;
+                *hasParens = false;
+            }
+            // `Foo (x) * 2, y`: the bracket only begins the first argument.
+            if (args->size() == 1 && BinaryOperator(Peek().kind))
+                (*args)[0] = ParseOperators(std::move((*args)[0]), 1);
             if (AtEndOfStatement())
                 return new CPerform(std::move(target));
             if (args->empty())
@@ -1137,6 +1286,11 @@ private:
         } else {
             left = ParsePostfix();
         }
+        return ParseOperators(std::move(left), minLevel);
+    }
+
+    // The operators that follow a left operand already parsed, down to minLevel.
+    PExpr ParseOperators(PExpr left, int minLevel) {
         for (;;) {
             const TOperator* op = BinaryOperator(Peek().kind);
             if (!op || op->level < minLevel || (op->level < kNegateLevel && minLevel > kNegateLevel))
@@ -1295,9 +1449,8 @@ private:
         }
         for (const auto& [key, cls] : m_newClasses)
             m_rt.classes[key] = cls;
+        // Option Explicit holds for the text that gives it, not for text run after it.
         m_chunk->code.optionExplicit = m_optionExplicit;
-        if (m_optionExplicit)
-            m_rt.optionExplicit = true;
     }
 
     void Resolve() {
@@ -1410,6 +1563,8 @@ private:
     std::vector<TFieldDecl>* m_classFields = nullptr;
     TClass* m_classConstants = nullptr; // the class whose body declares the constants being parsed
     std::vector<std::u16string> m_implicitLocals;
+    std::optional<std::unordered_set<size_t>> m_colonBlocks; // the colons after Then that begin a block
+    std::unordered_set<std::u16string> m_callerLocals;       // what the procedure whose text Execute runs declares
     std::vector<std::pair<TScope*, std::u16string>> m_redimLocals;
 
     std::unordered_map<std::u16string, std::u16string> m_declaredGlobals;

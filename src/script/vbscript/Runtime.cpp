@@ -282,7 +282,7 @@ CVariant* BindLate(TFrame& frame, const TRef& ref, bool create) {
     if (!target && (global.declared || global.isConst))
         target = &global.value;
     if (!target) {
-        if (frame.rt.optionExplicit)
+        if (frame.proc && frame.proc->optionExplicit)
             ThrowError(500);
         if (!create)
             return nullptr;
@@ -456,14 +456,15 @@ CVariant CRuntime::CallMember(CInstance& object, int index, uint32_t kind, CArgs
         return CallProc(*member.method, &object, args);
     case TMember::Property: {
         if (put) {
-            const PProc& proc = (kind & kInvokePutRef) && member.set ? member.set
-                                : member.let                         ? member.let
-                                                                     : member.set;
+            // Set needs a Property Set. Property Let receives the value as given, an object itself and not its
+            // default value, and by value.
+            const PProc& proc = (kind & kInvokePutRef) ? member.set : member.let ? member.let : member.set;
             if (!proc)
                 ThrowError(438);
-            if (proc == member.let && !(kind & kInvokePutRef))
-                args[args.size() - 1].value = ValueForLet(args[args.size() - 1].Get()),
-                                   args[args.size() - 1].ref = nullptr;
+            if (TArg& value = args[args.size() - 1]; proc == member.let && value.ref) {
+                value.value = *value.ref;
+                value.ref = nullptr;
+            }
             CallProc(*proc, &object, args);
             return {};
         }

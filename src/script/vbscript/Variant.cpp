@@ -256,6 +256,14 @@ int16_t CVariant::ToInteger() const {
     return static_cast<int16_t>(value);
 }
 
+std::optional<bool> BooleanText(std::u16string_view text) {
+    if (NamesEqual(text, u"True") || NamesEqual(text, u"#TRUE#"))
+        return true;
+    if (NamesEqual(text, u"False") || NamesEqual(text, u"#FALSE#"))
+        return false;
+    return std::nullopt;
+}
+
 bool CVariant::ToBool() const {
     switch (m_type) {
     case EVarType::Boolean:
@@ -266,10 +274,8 @@ bool CVariant::ToBool() const {
         Fail(94);
     case EVarType::String: {
         const std::u16string& text = StringValue();
-        if (NamesEqual(text, u"True") || NamesEqual(text, u"#TRUE#"))
-            return true;
-        if (NamesEqual(text, u"False") || NamesEqual(text, u"#FALSE#"))
-            return false;
+        if (const auto boolean = BooleanText(text))
+            return *boolean;
         if (const auto number = ParseNumber(text, CurrentLocale()))
             return *number != 0;
         Fail(13);

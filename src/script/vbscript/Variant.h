@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -230,6 +231,9 @@ private:
     bool m_fixed = false;
     int m_locks = 0;
 };
+
+/// "True", "False", "#TRUE#" and "#FALSE#" in any case, the texts that are Booleans; nothing for any other.
+std::optional<bool> BooleanText(std::u16string_view text);
 
 /// UTF-8 and UTF-16 at the edges of the interpreter. Bad sequences become U+FFFD.
 std::u16string Utf16(std::string_view utf8);

@@ -43,6 +43,15 @@ TEST_F(Lum, WritesPages) {
     EXPECT_EQ(Page("<% Write \"<b>\" : Response.Write \"&\" %>"), "<b>&");
 }
 
+TEST_F(Lum, WritesExpressionsThatBeginWithABracket) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<% used = 2 : total = 8 %><%= (used/total)*100 %>", "25"},
+        {"<%= (1) & \"x\" %>|<%= (\"a\") %>|<%= (3) - 1 & \"\" %>", "1x|a|2"},
+    };
+    for (const auto& [text, page] : cases)
+        EXPECT_EQ(Page(text), page) << text;
+}
+
 TEST_F(Lum, DeciphersWithTheKeyOfTheProfile) {
     const std::string stored("LUMX\xe7\x6a\x4a\x9d\xbf\x6e\x8a\x4c\xfb\xf4\x0f\x3d\xa5\x62\xa8\x23", 20);
     CLum fromProfile;

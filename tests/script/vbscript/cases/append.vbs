@@ -55,3 +55,51 @@ Sub Rows()
     Echo row(0)
 End Sub
 Rows
+' `s = s + x` appends while both are texts and adds by the general rules otherwise
+Sub Sums()
+    On Error Resume Next
+    Dim s
+    s = "a" : s = s + "b" : s = s + "c"
+    Echo "plus texts", s
+    s = "1" : s = s + 2
+    Echo "plus a number", s, TypeName(s)
+    s = "a" : s = s + Null
+    Echo "plus null", IsNull(s)
+    s = 5 : s = s + 1
+    Echo "plus numbers", s
+    s = "a" : s = s + 1
+    Echo "plus not a number", Err.Number, s
+    Err.Clear
+End Sub
+Sums
+g = "p"
+Function Resets() : g = "reset" : Resets = "q" : End Function
+g = g + Resets()
+Echo "plus changed during", g
+' `o.v = o.v & x` from outside the class appends to the object's variable
+Class Builder
+    Public text
+    Private secret
+    Private m_kept
+    Public Property Get Kept() : Kept = m_kept : End Property
+    Public Property Let Kept(v) : m_kept = v & "." : End Property
+    Public Sub AddSecret(x) : Me.secret = Me.secret & x : End Sub
+    Public Property Get Revealed() : Revealed = secret : End Property
+End Class
+Set b = New Builder
+b.text = "<tr>"
+For j = 1 To 2 : b.text = b.text & "<td>" & j & "</td>" : Next
+Echo b.text
+b.Kept = "k"
+b.Kept = b.Kept & "m"
+Echo "through properties", b.Kept
+b.AddSecret "s" : b.AddSecret "t"
+Echo "own private", b.Revealed
+b.secret = b.secret & "x"
+Echo "private from outside", Err.Number
+Err.Clear
+Set first = b
+Set other = New Builder : other.text = "other"
+Function Swap() : Set b = other : Swap = "!" : End Function
+b.text = b.text & Swap()
+Echo "object changed during", first.text, other.text

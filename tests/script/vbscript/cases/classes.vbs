@@ -40,3 +40,30 @@ With head.NextNode
     .Value = .Value * 10
     Echo .Value
 End With
+' Property Let receives an object itself, and by value; Set needs a Property Set
+Class Named
+    Public Default Property Get Name() : Name = "default value" : End Property
+End Class
+Class Receiver
+    Public got
+    Public Property Let Value(v) : got = TypeName(v) : v = "changed" : End Property
+    Public Property Let Both(v) : got = "let " & TypeName(v) : End Property
+    Public Property Set Both(v) : got = "set " & TypeName(v) : End Property
+End Class
+Set r = New Receiver
+Set n = New Named
+r.Value = n
+Echo "let of an object", r.got, n
+r.Value = Nothing
+Echo "let of nothing", r.got
+k = 5
+r.Value = k
+Echo "let by value", r.got, k
+r.Both = n
+Echo r.got
+Set r.Both = n
+Echo r.got
+On Error Resume Next
+r.got = Empty
+Set r.Value = n
+Echo "set of a let-only property", Err.Number, IsEmpty(r.got)

@@ -42,3 +42,32 @@ Echo Err.Number, Err.Source, Err.Description
 Err.Clear
 Err.Raise 31003
 Echo Err.Number, Err.Source, Err.Description
+' Exit Sub, Exit Function and Exit Property clear Err; the end of a procedure does not
+Err.Clear
+Sub ExitsSub() : On Error Resume Next : Err.Raise 31004 : Exit Sub : End Sub
+ExitsSub
+Echo "exit sub", Err.Number
+Function ExitsFunction() : On Error Resume Next : ExitsFunction = 1 : Err.Raise 31005 : Exit Function : End Function
+x = ExitsFunction()
+Echo "exit function", Err.Number, x
+Class Exits
+    Public Property Get Value()
+        On Error Resume Next
+        Value = 2 : Err.Raise 31006 : Exit Property
+    End Property
+End Class
+Set o = New Exits
+x = o.Value
+Echo "exit property", Err.Number, x
+Sub EndsSub() : On Error Resume Next : Err.Raise 31007 : End Sub
+EndsSub
+Echo "end sub", Err.Number
+Err.Clear
+Sub ExitsWithoutError() : Exit Sub : End Sub
+Sub RaisesThenCalls()
+    On Error Resume Next
+    Err.Raise 31008
+    ExitsWithoutError
+    Echo "after a callee's exit", Err.Number
+End Sub
+RaisesThenCalls

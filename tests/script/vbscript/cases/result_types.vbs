@@ -44,3 +44,13 @@ Echo "32768 lit", TypeName(32768)
 Echo "2147483648 lit", TypeName(2147483648)
 Echo "ccur of a string", TypeName(CCur("1.23456"))
 Echo "ccur round", CCur("1.23456")
+' Empty in a logical operator is a Long; Byte keeps its eight bits against Null; a literal with & is the
+' smallest type that holds its value
+Echo "empty logic", TypeName(Empty And 1), TypeName(Empty Or True), TypeName(CByte(1) Xor Empty), TypeName(Empty Eqv Empty), TypeName(Empty Imp 1)
+Echo "empty logic v", Empty Or 5, Empty Eqv Empty, Empty Imp CByte(0)
+Echo "not empty", TypeName(Not Empty), Not Empty
+Echo "empty and null", TypeName(Empty And Null), TypeName(Empty Imp Null), Empty Imp Null, IsNull(Empty Or Null)
+Echo "byte imp null", TypeName(CByte(0) Imp Null), CByte(0) Imp Null
+Echo "null with byte", TypeName(Null Or CByte(255)), Null Or CByte(255), TypeName(Null Imp CByte(255)), IsNull(Null Imp CByte(254))
+Echo "not text", TypeName(Not "#FALSE#"), Not "#FALSE#", Not "true", Not "1", TypeName(Not "1")
+Echo "long literals", TypeName(&hFFFF&), TypeName(&h7FFF&), TypeName(&h8000&), TypeName(&o777&)

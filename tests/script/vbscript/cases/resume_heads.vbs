@@ -163,6 +163,21 @@ Err.Clear
 Sub NoHandler() : x = 1 / 0 : Echo "not here" : End Sub
 Sub Caller() : On Error Resume Next : NoHandler : Echo "caller goes on", Err.Number : End Sub
 Caller
+' A For whose head failed ends at its Next with a loop that never began, unless its body leaves first
+For x = 1 / 0 To 100 : Next
+Echo "for start after", Err.Number
+Err.Clear
+For x = 1 To 1 / 0
+Next
+Echo "for end after", Err.Number
+Err.Clear
+For x = 1 / 0 To 100
+    Err.Clear
+    Exit For
+Next
+Echo "exit for after", Err.Number
+Function LeavesInHead() : On Error Resume Next : For x = 1 To CLng("a") : LeavesInHead = Err.Number : Exit Function : Next : End Function
+Echo "exit function in body", LeavesInHead()
 ' The same errors without On Error end the script
 On Error GoTo 0
 Sub Inner()

@@ -1,0 +1,51 @@
+' An element of an element is a place to store into
+r = Array(Array("a", 0))
+r(0)(1) = 5
+Echo r(0)(1), r(0)(0)
+' Arrays are values: the copy stored in another array changes alone
+inner = Array(1, 2)
+q = Array(inner, inner)
+q(1)(0) = 9
+Echo inner(0), q(0)(0), q(1)(0)
+Dim m(1, 1)
+m(1, 0) = Array(0, Array(7, 8))
+m(1, 0)(1)(0) = 70
+Echo m(1, 0)(1)(0), m(1, 0)(1)(1)
+Sub Fill(a) : a(0)(0) = "filled" : End Sub
+Fill r
+Echo r(0)(0)
+' Set stores an object; past an object its default member takes the store
+Class Box
+    Private m_key, m_value
+    Public Default Property Get Item(key) : Item = m_key & "=" & m_value : End Property
+    Public Property Let Item(key, value) : m_key = key : m_value = value : End Property
+End Class
+Set d = New Box
+x = Array(Array(0, 0))
+Set x(0)(1) = d
+Echo TypeName(x(0)(1))
+x(0)(1)("k") = "v"
+Echo d(0)
+Class Holder : Public items : End Class
+Set h = New Holder
+h.items = Array(Array(1))
+w = Array(h)
+w(0).items = Array(Array(2))
+Echo w(0).items(0)(0)
+i = 0
+Function NextIndex() : NextIndex = i : i = i + 1 : End Function
+z = Array(Array(0, 0), Array(0, 0))
+z(NextIndex())(NextIndex()) = "left first"
+Echo z(0)(1)
+On Error Resume Next
+r(0)(5) = 1
+Echo "outside", Err.Number
+Err.Clear
+r(0)(0)(0) = 1
+Echo "no array", Err.Number
+Err.Clear
+Set r(0)(0) = 1
+Echo "set a number", Err.Number
+Err.Clear
+On Error GoTo 0
+r(0)(1)(0) = 1

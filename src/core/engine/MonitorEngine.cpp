@@ -183,6 +183,8 @@ bool CMonitorEngine::HandOverNext() {
         emit CycleEnded(std::get<TCycleEnd>(message).failingServices);
         if (IsRunning())
             TickHtmlViews(false);
+        if (IsRunning() && m_alertDelivery)
+            m_alerts.Post([this] { m_alertDelivery->OnCycleEnded(); });
     }
     return true;
 }

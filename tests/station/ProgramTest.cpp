@@ -17,6 +17,8 @@
 #include "support/ScriptedPeer.h"
 #include "support/Waiting.h"
 
+#include <QDir>
+
 #include <gmock/gmock.h>
 #include <sys/mount.h>
 
@@ -272,6 +274,34 @@ TEST(Station, RunsOnceForEachDataFolderWhateverItsNetwork) {
     EXPECT_FALSE(first.ExitCode()) << "the first station goes on";
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait(CDeadline(10s)), 0);
+}
+
+TEST(Station, RunsOnceForEachAccountWhateverItsHomeAndNetwork) {
+    CProcess first = StartStation(Station());
+    ASSERT_TRUE(WaitUntil(StationRuns)) << first.ErrorOutput();
+    const CTemporaryFolder otherHome;
+    TCommand command = Station();
+    command.arguments = {"--net", "env", "HOME=" + otherHome.Path().string(), command.program.string()};
+    command.program = "unshare";
+    const TProcessResult second = RunProcess(command, CDeadline(30s));
+    EXPECT_EQ(second.exitCode, EXIT_FAILURE);
+    EXPECT_THAT(second.errorOutput, HasSubstr("The same account already has running Quorvane."));
+    EXPECT_FALSE(fs::exists(CAppEnv::DataFolderOf(otherHome / "Documents"))) << "nothing was made";
+    EXPECT_FALSE(first.ExitCode()) << "the first station goes on";
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(CDeadline(10s)), 0);
+}
+
+TEST(Station, IsNotKeptFromStartingByWhatLiesAtTheNameOfItsAccountLock) {
+    // As another user could leave it in the shared temporary folder.
+    const fs::path file =
+        fs::path(QDir::tempPath().toStdString()) / fmt::format("{}-{}.lock", kStationLockName, getuid());
+    fs::remove(file);
+    fs::create_symlink("/dev/null", file);
+    CProcess station = StartStation(Station());
+    ASSERT_TRUE(WaitUntil(StationRuns)) << station.ErrorOutput();
+    station.Signal(SIGTERM);
+    EXPECT_EQ(station.Wait(CDeadline(10s)), 0);
 }
 
 TEST(Station, LeavesADataFolderThatAnotherStationUses) {

@@ -105,9 +105,10 @@ int main(int argc, char** argv) {
         SetNoticePresenter({});
 
     // One station for each account, and one for each data folder, however the two were started.
-    // The names are seen only in this network; the lock on the data folder itself everywhere.
+    // The names are seen only in this network; the locks on a file of the account and on the data folder everywhere.
     const std::filesystem::path dataFolder = CAppEnv::DataFolderOf(DocumentsFolder());
     std::optional<CMachineLock> locks[2];
+    std::optional<CAccountLock> accountLock;
     std::optional<CFolderLock> folderLock;
     try {
         locks[0] = CMachineLock::TryAcquire(StationLockOfAccount());
@@ -117,6 +118,13 @@ int main(int argc, char** argv) {
             return RefuseSecondStation();
     } catch (const CSystemError& error) {
         qWarning("%s", error.what()); // monitoring matters more than the lock
+    }
+    try {
+        accountLock = CAccountLock::TryAcquire(kStationLockName);
+        if (!accountLock)
+            return RefuseSecondStation();
+    } catch (const CSystemError& error) {
+        qWarning("%s", error.what());
     }
 
     if (!LockDataFolder(dataFolder, folderLock))

@@ -576,6 +576,44 @@ INSTANTIATE_TEST_SUITE_P(Files, StationWithASpoiledFile,
                                          Spoiled::DayMessages),
                          NameOf);
 
+/// Overwrites the page of the table that holds the id counters, which the start does not read.
+void SpoilIdCounters(const fs::path& file) {
+    int page = 0;
+    int pageSize = 0;
+    {
+        CDatabase database(file);
+        page = database.QueryId("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_sequence'");
+        pageSize = database.QueryId("PRAGMA page_size");
+    }
+    ASSERT_GT(page, 1);
+    CFile(file, O_WRONLY).WriteAt(int64_t{page - 1} * pageSize, std::string(static_cast<size_t>(pageSize), '\x5a'));
+}
+
+TEST(Station, TellsOnceOfADamagedConfiguration) {
+    const CNginx nginx;
+    const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
+        {"a page that the start does not read", SpoilIdCounters},
+        {"no database", [](const fs::path& file) { WriteFileAtomically(file, std::string(9000, '\x5a')); }},
+    };
+    for (const auto& [how, spoil] : damages) {
+        SCOPED_TRACE(how);
+        fs::path dataFolder;
+        {
+            CPreparedHome home;
+            home.AddHttp("127.0.0.1", nginx.Url());
+            dataFolder = home.DataFolder();
+        }
+        spoil(dataFolder / "monitor.bin");
+        const std::string told = RunStationBriefly();
+        const std::string text = "The configuration could not be read.\n\n" + (dataFolder / "monitor.bin").string();
+        size_t count = 0;
+        for (size_t at = told.find(text); at != std::string::npos; at = told.find(text, at + 1))
+            ++count;
+        EXPECT_EQ(count, 1u) << told;
+        fs::remove_all(dataFolder);
+    }
+}
+
 TEST(Station, StartsWithoutItsKeyFileAndKeepsThePasswordItCannotOpen) {
     const CNginx nginx;
     fs::path logFolder;

@@ -2,6 +2,7 @@
 // tells of the faults that it meets, keeps the files it cannot read and starts again once they are mended.
 
 #include "alerting/AlertLogDb.h"
+#include "base/Text.h"
 #include "base/XmlParser.h"
 #include "core/engine/Monitoring.h"
 #include "core/settings/Database.h"
@@ -49,7 +50,8 @@ bool StationRuns() {
 /// itself.
 class CPreparedHome {
 public:
-    CPreparedHome() : m_doc(m_env, m_plugins) {
+    explicit CPreparedHome(const fs::path& pluginFolder = ProgramFolder())
+        : m_plugins(pluginFolder), m_doc(m_env, m_plugins) {
         m_doc.Load();
         m_env.SetEtcFlags(kMonitorAtLaunch, kMonitorAtLaunch);
     }
@@ -79,6 +81,21 @@ public:
         if (!service || !service->SaveConfig("<isp><server host=127.0.0.1></server>" + isp + "</isp>"))
             throw std::runtime_error("no service could be added");
         return service->Id();
+    }
+
+    /// A service of the server "bench" whose settings are stored as they are, with `attributes` on their server
+    /// element: no object of the plug-in reads them here.
+    int AddStored(const std::string& type, const std::string& attributes) {
+        CDeviceNode* device = m_doc.AddDevice({.groupName = "Lab", .name = "bench", .address = "127.0.0.3"});
+        const std::string settings =
+            ReplaceAll(DefaultServiceConfig(*m_env.Options(), "127.0.0.3"), R"(<server host="127.0.0.3">)",
+                       R"(<server host="127.0.0.3" )" + attributes + ">");
+        int id = 0;
+        if (!device || !m_env.Database().TryStore([&] {
+                id = m_env.Database().InsertRow({device->Id(), type, settings});
+            }))
+            throw std::runtime_error("no service could be added");
+        return id;
     }
 
     /// As many HTTP services of one server as asked, in one transaction; returns their ids.
@@ -125,7 +142,7 @@ public:
 
 private:
     CAppEnv m_env{DocumentsFolder()};
-    CProbePluginRegistry m_plugins{ProgramFolder()};
+    CProbePluginRegistry m_plugins;
     CStationDoc m_doc;
 };
 
@@ -661,6 +678,58 @@ TEST(Station, StartsBesideABrokenPlugInAndNamesIt) {
         station.Signal(SIGTERM);
         EXPECT_EQ(station.Wait(CDeadline(10s)), 0) << station.ErrorOutput();
     }
+}
+
+TEST(Station, NamesAPlugInThatEndedItAndStartsWithoutMonitoringOnce) {
+    const CNginx nginx;
+    const CTemporaryFolder program;
+    fs::copy(ProgramFolder(), program.Path(), fs::copy_options::recursive);
+    fs::copy_file(TEST_PROBES "/faulty/faultyprobe.so", program / "faultyprobe.so");
+    TCommand command = Station();
+    command.program = program / "Velmar";
+    for (const char* where : {"poll", "settings"}) {
+        SCOPED_TRACE(where);
+        fs::path logFolder;
+        int healthy = 0;
+        {
+            CPreparedHome home(program.Path());
+            healthy = home.AddHttp("127.0.0.1", nginx.Url());
+            logFolder = home.LogFolder();
+        }
+        RunStationBriefly();
+        ASSERT_THAT(LoggedStatuses(logFolder, healthy), SizeIs(1));
+        CPreparedHome(program.Path()).AddStored("FAULTY", fmt::format(R"(fault="{}")", where));
+
+        CProcess ended = StartStation(command);
+        EXPECT_EQ(ended.Wait(CDeadline(20s)), 128 + SIGSEGV) << ended.ErrorOutput();
+        CProcess station = StartStation(command);
+        const std::string told = "faultyprobe.so ended the station while polling bench / FAULTY.";
+        EXPECT_TRUE(WaitUntil([&] { return station.ErrorOutput().find(told) != std::string::npos; }))
+            << station.ErrorOutput();
+        std::this_thread::sleep_for(1500ms);
+        station.Signal(SIGTERM);
+        EXPECT_EQ(station.Wait(CDeadline(10s)), 0) << station.ErrorOutput();
+        EXPECT_THAT(LoggedStatuses(logFolder, healthy), SizeIs(1)) << "monitoring is off, and the result is kept";
+        fs::remove_all(CAppEnv::DataFolderOf(DocumentsFolder()));
+        fs::remove_all(logFolder);
+    }
+}
+
+TEST(Station, BlamesNoPlugInAfterAKillDuringAPoll) {
+    const CScriptedPeer silent(CScriptedPeer::Silent());
+    {
+        CPreparedHome home;
+        home.AddHttp("127.0.0.2", fmt::format("http://127.0.0.2:{}/", silent.Port()));
+    }
+    CProcess killed = StartStation(Station());
+    ASSERT_TRUE(WaitUntil([&] { return silent.ConnectionCount() > 0; })) << killed.ErrorOutput();
+    killed.Signal(SIGKILL);
+    killed.Wait(CDeadline(10s));
+    CProcess station = StartStation(Station());
+    EXPECT_TRUE(WaitUntil([&] { return silent.ConnectionCount() > 1; })) << "monitoring starts by itself";
+    station.Signal(SIGTERM);
+    EXPECT_EQ(station.Wait(CDeadline(10s)), 0);
+    EXPECT_THAT(station.ErrorOutput(), Not(HasSubstr("ended the station")));
 }
 
 } // namespace

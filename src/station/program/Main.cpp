@@ -1,3 +1,4 @@
+#include "core/model/PluginCalls.h"
 #include "core/settings/AppEnv.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
@@ -129,12 +130,19 @@ int main(int argc, char** argv) {
 
     if (!LockDataFolder(dataFolder, folderLock))
         return RefuseSecondStation();
+    // Before the plug-ins are loaded, and only by the one station of the account.
+    std::optional<TPluginFault> lastRunEndedBy;
+    try {
+        lastRunEndedBy = CPluginCalls::Open(RuntimeFolder() / "plugin-calls.bin");
+    } catch (const CSystemError& error) {
+        qWarning("%s", error.what());
+    }
     CStationApp station;
     // A data folder that the station has just made.
     if (!LockDataFolder(dataFolder, folderLock))
         return RefuseSecondStation();
     QObject::connect(&station.Frame(), &CMainFrame::Closed, [] { QCoreApplication::exit(); });
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &station, &CStationApp::SaveAll);
-    station.Start();
+    station.Start(std::move(lastRunEndedBy));
     return QApplication::exec();
 }

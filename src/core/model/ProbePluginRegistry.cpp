@@ -48,9 +48,8 @@ TCheck CheckInChild(const std::vector<std::filesystem::path>& files, std::chrono
     }
     writing = CDescriptor();
     TCheck check;
-    size_t& passed = check.passed;
     const auto deadline = std::chrono::steady_clock::now() + checkTime;
-    while (passed < files.size()) {
+    while (check.passed < files.size()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd ready{.fd = reading.Get(), .events = POLLIN, .revents = 0};
         const int readiness = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
@@ -66,7 +65,7 @@ TCheck CheckInChild(const std::vector<std::filesystem::path>& files, std::chrono
             continue;
         if (count <= 0)
             break; // it faulted
-        passed += static_cast<size_t>(count);
+        check.passed += static_cast<size_t>(count);
     }
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);

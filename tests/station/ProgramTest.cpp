@@ -687,7 +687,7 @@ TEST(Station, NamesAPlugInThatEndedItAndStartsWithoutMonitoringOnce) {
     fs::copy_file(TEST_PROBES "/faulty/faultyprobe.so", program / "faultyprobe.so");
     TCommand command = Station();
     command.program = program / "Velmar";
-    for (const char* where : {"poll", "settings"}) {
+    for (const char* where : {"poll", "stack", "settings"}) {
         SCOPED_TRACE(where);
         fs::path logFolder;
         int healthy = 0;

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -48,12 +49,32 @@ struct sigaction g_previous[NSIG];
 thread_local __attribute__((tls_model("initial-exec"))) TSlot* t_slot = nullptr;
 thread_local __attribute__((tls_model("initial-exec"))) int t_depth = 0;
 
-/// Gives the thread's slot back when the thread ends.
+/// Enough for the fault handler, which runs there when a plug-in has used up the thread's own stack.
+constexpr size_t kSignalStackSize = 64 << 10;
+
+/// Gives the thread's slot, and the signal stack that it may have been given, back when the thread ends.
 struct TSlotOwner {
+    std::unique_ptr<char[]> signalStack;
+
     ~TSlotOwner() {
+        if (signalStack) {
+            const stack_t off{.ss_sp = nullptr, .ss_flags = SS_DISABLE, .ss_size = 0};
+            sigaltstack(&off, nullptr);
+        }
         if (t_slot)
             t_slot->state.store(SlotState::Free, std::memory_order_release);
         t_slot = nullptr;
+    }
+
+    /// Unless the thread has one already.
+    void GiveSignalStack() {
+        stack_t current{};
+        if (sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE))
+            return;
+        signalStack = std::make_unique<char[]>(kSignalStackSize);
+        const stack_t stack{.ss_sp = signalStack.get(), .ss_flags = 0, .ss_size = kSignalStackSize};
+        if (sigaltstack(&stack, nullptr) != 0)
+            signalStack.reset();
     }
 };
 
@@ -63,8 +84,10 @@ TSlot* ThisThreadsSlot() {
         return t_slot;
     for (TSlot& slot : g_notes->threads) {
         SlotState free = SlotState::Free;
-        if (slot.state.compare_exchange_strong(free, SlotState::Idle, std::memory_order_acquire))
+        if (slot.state.compare_exchange_strong(free, SlotState::Idle, std::memory_order_acquire)) {
+            owner.GiveSignalStack();
             return t_slot = &slot;
+        }
     }
     return nullptr;
 }
@@ -92,6 +115,7 @@ void OnFault(int number) {
 void WatchFaults() {
     struct sigaction action {};
     action.sa_handler = OnFault;
+    action.sa_flags = SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     for (const int number : kFaults)
         sigaction(number, &action, &g_previous[number]);

@@ -1,11 +1,18 @@
-// A plug-in that ends the process where its service's setting says: "poll" in its poll, "settings" as they are
-// loaded.
+// A plug-in that ends the process where its service's setting says: "poll" in its poll, "stack" by using up the
+// poll's stack, "settings" as they are loaded.
 
 #include "probes/framework/ProbeService.h"
 
 #include <csignal>
 
 namespace {
+
+/// Each call takes a frame of its own, which no optimisation can spare.
+int Deeper(int depth) {
+    volatile char frame[1024];
+    frame[0] = static_cast<char>(depth);
+    return depth >= 0 ? Deeper(depth + 1) + frame[0] : 0;
+}
 
 struct TFaultySettings {
     std::string fault;
@@ -29,6 +36,8 @@ private:
     void Check(const TPollLimits&, TPollOutcome& outcome) override {
         if (m_settings.fault == "poll")
             std::raise(SIGSEGV);
+        if (m_settings.fault == "stack")
+            Deeper(0);
         outcome.status = EXT_STATUS_OK;
     }
 };

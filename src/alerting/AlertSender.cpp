@@ -2,13 +2,12 @@
 
 #include "base/Text.h"
 #include "core/settings/AppEnv.h"
-#include "platform/Notice.h"
 
 TSenderContext TSenderContext::Of(CAppEnv& env) {
     return {
         .programFolder = env.ModuleFolder(),
         .options = [&env] { return env.Options(); },
-        .log = std::make_shared<CAlertLogDb>(env.AlertLogFile()),
+        .log = std::make_shared<CAlertLogDb>(env.AlertLogFile(), env.ModuleFolder() / env.AlertLogFile().filename()),
     };
 }
 
@@ -42,16 +41,9 @@ void CAlertSender::WriteAlertLog(std::string serviceText, bool failed, std::stri
     if (!m_context.log)
         return;
     const TLocalTime now = m_context.clock->LocalTime();
-    const TAlertLogRow row{.serviceinfo = std::move(serviceText),
-                           .alertdate = QDateTime(now.date, now.time),
-                           .alertname = m_name.toStdString(),
-                           .alertret = failed ? 1 : 0,
-                           .logmsg = std::move(text)};
-    try {
-        m_context.log->Insert(row);
-    } catch (const std::exception& error) {
-        // Delivery goes on; the notice is not repeated while it is on show.
-        PostNotice(
-            Fill(tr("The notification log cannot be written, and the delivery is not recorded.\n%1"), error.what()));
-    }
+    m_context.log->Add({.serviceinfo = std::move(serviceText),
+                        .alertdate = QDateTime(now.date, now.time),
+                        .alertname = m_name.toStdString(),
+                        .alertret = failed ? 1 : 0,
+                        .logmsg = std::move(text)});
 }

@@ -8,10 +8,10 @@
 #include "alerting/WinPopupSender.h"
 
 CAlertSenderRegistry::CAlertSenderRegistry(const TSenderContext& context)
-    : m_senders{std::make_unique<CWinPopupSender>(context), std::make_unique<CEmailSender>(context),
-                std::make_unique<CSmsSender>(context),      std::make_unique<CSoundSender>(context),
-                std::make_unique<CExeSender>(context),      std::make_unique<CVbsSender>(context),
-                std::make_unique<CSmsInterSender>(context)} {}
+    : m_log(context.log), m_senders{std::make_unique<CWinPopupSender>(context), std::make_unique<CEmailSender>(context),
+                                    std::make_unique<CSmsSender>(context),      std::make_unique<CSoundSender>(context),
+                                    std::make_unique<CExeSender>(context),      std::make_unique<CVbsSender>(context),
+                                    std::make_unique<CSmsInterSender>(context)} {}
 
 CAlertSenderRegistry::~CAlertSenderRegistry() = default;
 
@@ -27,4 +27,9 @@ void CAlertSenderRegistry::Initialize() {
 void CAlertSenderRegistry::Send(int methodId, const CNotifyGroupConfig& group, const TAlert& alert) {
     if (CAlertSender* sender = GetSender(methodId))
         sender->Send(group, alert);
+}
+
+void CAlertSenderRegistry::OnCycleEnded() {
+    if (m_log)
+        m_log->WriteHeld();
 }

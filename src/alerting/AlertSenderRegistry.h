@@ -16,7 +16,9 @@ public:
 
     void Initialize() override;
     void Send(int methodId, const CNotifyGroupConfig& group, const TAlert& alert) override;
+    void OnCycleEnded() override;
 
 private:
+    std::shared_ptr<CAlertLogDb> m_log;
     std::array<std::unique_ptr<CAlertSender>, kMethodCount> m_senders;
 };

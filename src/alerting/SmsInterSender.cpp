@@ -39,15 +39,11 @@ void WriteRow(const TPendingMessages& pending, const std::string& serviceText, b
     if (!log)
         return;
     const TLocalTime now = pending.clock->LocalTime();
-    try {
-        log->Insert({.serviceinfo = serviceText,
-                     .alertdate = QDateTime(now.date, now.time),
-                     .alertname = pending.name.toStdString(),
-                     .alertret = failed ? 1 : 0,
-                     .logmsg = std::move(text)});
-    } catch (const std::exception&) {
-        // As with any row that cannot be written; the alert thread's rows tell the user.
-    }
+    log->Add({.serviceinfo = serviceText,
+              .alertdate = QDateTime(now.date, now.time),
+              .alertname = pending.name.toStdString(),
+              .alertret = failed ? 1 : 0,
+              .logmsg = std::move(text)});
 }
 
 } // namespace

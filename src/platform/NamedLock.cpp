@@ -3,9 +3,12 @@
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 
+#include <QDir>
+
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 
 #include <cstddef>
@@ -106,6 +109,25 @@ std::optional<CFolderLock> CFolderLock::TryAcquire(const std::filesystem::path& 
         return CFolderLock(std::move(opened));
     if (errno != EWOULDBLOCK)
         ThrowErrno("lock", folder);
+    return std::nullopt;
+}
+
+std::optional<CAccountLock> CAccountLock::TryAcquire(std::string_view name) {
+    const std::filesystem::path file =
+        std::filesystem::path(QDir::tempPath().toStdString()) / fmt::format("{}-{}.lock", name, getuid());
+    CDescriptor opened(open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPrivateFile));
+    if (!opened && errno != EACCES && errno != ELOOP)
+        ThrowErrno("open", file);
+    struct stat status {};
+    if (opened && fstat(opened.Get(), &status) != 0)
+        ThrowErrno("stat", file);
+    // Someone else sits on the name: this user's programs run without it.
+    if (!opened || status.st_uid != getuid() || !S_ISREG(status.st_mode))
+        return CAccountLock(CDescriptor());
+    if (flock(opened.Get(), LOCK_EX | LOCK_NB) == 0)
+        return CAccountLock(std::move(opened));
+    if (errno != EWOULDBLOCK)
+        ThrowErrno("lock", file);
     return std::nullopt;
 }
 

@@ -55,6 +55,20 @@ private:
     CDescriptor m_folder;
 };
 
+/// Held by one program of this account on this machine, whatever its home, runtime folder or network: an `flock` on a
+/// file of the temporary folder named after the uid. A file there that is not this user's counts for nothing, so
+/// that nobody else can keep this user's programs from starting. It is freed when its holder ends, also by a crash.
+class CAccountLock {
+public:
+    /// Nothing when it is held already. Throws a CSystemError when the file cannot be opened or locked.
+    static std::optional<CAccountLock> TryAcquire(std::string_view name);
+
+private:
+    explicit CAccountLock(CDescriptor file) : m_file(std::move(file)) {}
+
+    CDescriptor m_file;
+};
+
 /// Held by the station of this account; the updater asks for it.
 std::string StationLockOfAccount();
 

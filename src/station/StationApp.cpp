@@ -1,5 +1,7 @@
 #include "station/StationApp.h"
 
+#include "base/Text.h"
+#include "platform/Notice.h"
 #include "station/Areas.h"
 #include "ui/main/frame/AboutDlg.h"
 #include "ui/main/frame/NoticeOnStart.h"
@@ -25,7 +27,10 @@ CStationApp::~CStationApp() {
         m_kept.pop_back();
 }
 
-void CStationApp::Start() {
+void CStationApp::Start(std::optional<TPluginFault> lastRunEndedBy) {
+    m_lastRunEndedBy = std::move(lastRunEndedBy);
+    if (m_lastRunEndedBy)
+        m_doc.LeaveWithoutPlugin(m_lastRunEndedBy->serviceId);
     // Queued, so that every view has heard of the load before a dialog opens; an import does not repeat it.
     connect(&m_doc, &CStationDoc::Loaded, this, &CStationApp::CompleteStartUp,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -43,6 +48,23 @@ void CStationApp::CompleteStartUp() {
         CNoticeOnStart::TellOfDataFolder(m_env.DataFolder(), &m_frame);
     m_monitoring.LogWriter().ArchiveOldLogs();
     emit StartedUp();
-    if (m_env.Options()->Has(kMonitorAtLaunch))
+    if (m_lastRunEndedBy)
+        TellOfPluginFault(*m_lastRunEndedBy);
+    else if (m_env.Options()->Has(kMonitorAtLaunch))
         Commands().Run(Command::StartMonitoring);
+}
+
+// The names as they are now, where the service is still there.
+void CStationApp::TellOfPluginFault(const TPluginFault& fault) {
+    std::string server = fault.server;
+    std::string service = fault.service;
+    if (const CServiceNode* node = m_doc.FindService(fault.serviceId)) {
+        const CDeviceNode& device = node->Device();
+        server = device.Name().empty() ? device.Address() : device.Name();
+        service = node->GetDisplayName();
+    }
+    PostNotice(Fill(tr("%1 ended the station while polling %2 / %3. That service is left out until the station starts "
+                       "again, and monitoring is not started this time."),
+                    fault.plugin, server, service),
+               TNotice::Level::Error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/PluginCalls.h"
 #include "ui/main/frame/MainFrame.h"
 
 /// The station: its settings, plug-ins, model, monitoring and main window, and the order in which they start
@@ -14,8 +15,9 @@ public:
     /// Asks nothing. It stops monitoring and joins its threads, then destroys the views, then what was kept.
     ~CStationApp() override;
 
-    /// Shows the main window and begins to load the model.
-    void Start();
+    /// Shows the main window and begins to load the model. After a run that a plug-in ended, names it and
+    /// leaves monitoring off for this start.
+    void Start(std::optional<TPluginFault> lastRunEndedBy = std::nullopt);
 
     /// Puts on disk all that the end of the desktop session could lose. The station runs on.
     void SaveAll();
@@ -47,6 +49,7 @@ private:
     static constexpr uint32_t kDeliveredBuild = 400;
 
     void CompleteStartUp();
+    void TellOfPluginFault(const TPluginFault& fault);
 
     CClock& m_clock;
     CAppEnv m_env;
@@ -55,5 +58,6 @@ private:
     CMonitoring m_monitoring;
     CMainFrame m_frame;
     std::vector<std::shared_ptr<void>> m_kept;
+    std::optional<TPluginFault> m_lastRunEndedBy;
     std::atomic<uint32_t> m_buildNumber = kDeliveredBuild;
 };

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "platform/Files.h"
 #include "platform/Language.h"
+#include "support/Notices.h"
 #include "support/Sandbox.h"
 #include "support/Windows.h"
 
@@ -12,7 +13,10 @@
 
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
 
 TEST(AlertLogDb, StoresTheTimeAsWrittenAndShowsItInTheLanguage) {
     const QDateTime time(QDate(2025, 3, 7), QTime(9, 5, 3));
@@ -54,6 +58,43 @@ TEST(AlertLogDb, FailsWithoutItsFile) {
     EXPECT_THROW(log.LoadRecent(), CDatabaseError);
     EXPECT_THROW(log.Insert({}), CDatabaseError);
     EXPECT_FALSE(std::filesystem::exists(log.File()));
+}
+
+TEST(AlertLogDb, KeepsTheRowsOfAFullDiskUntilThereIsRoomAndTellsOnceWhatDidNotFit) {
+    CSmallDisk disk(256);
+    const std::filesystem::path file = disk.Path() / "log.bin";
+    const CNoticeRecorder notices;
+    const auto row = [](int minute) {
+        return TAlertLogRow{.serviceinfo = "a/b/c",
+                            .alertdate = QDateTime(QDate(2025, 3, 7), QTime(9, minute)),
+                            .alertname = "Sound",
+                            .logmsg = std::string(8000, 'm')};
+    };
+    const size_t tenRows = 10 * (sizeof(TAlertLogRow) + 5 + 5 + 8000);
+    {
+        CAlertLogDb log(file, ProgramFolder() / "log.bin", tenRows);
+        disk.Fill();
+        for (int minute = 0; minute < 12; ++minute)
+            log.Add(row(minute));
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_THAT(notices.Texts(), ElementsAre(StartsWith("The notification log cannot be written.")));
+
+        disk.Free();
+        log.WriteHeld();
+        EXPECT_THAT(log.LoadRecent(), SizeIs(10));
+        EXPECT_EQ(notices.Texts().back(), "2 rows of the notification log from 2025-03-07 09:10:00 to 2025-03-07 "
+                                          "09:11:00 could not be kept, as it could not be written for too long.");
+
+        disk.Fill();
+        for (int minute = 12; minute < 15; ++minute)
+            log.Add(row(minute));
+        EXPECT_THAT(notices.Texts(), SizeIs(3)) << "the new trouble is told";
+        disk.Free();
+    }
+    const std::vector<TAlertLogRow> rows = CAlertLogDb(file).LoadRecent();
+    ASSERT_THAT(rows, SizeIs(13)) << "the last rows are written as the log closes";
+    EXPECT_EQ(rows.back().alertdate.time(), QTime(9, 14));
+    EXPECT_THAT(notices.Texts(), SizeIs(3));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "support/MailServer.h"
 #include "support/Notices.h"
+#include "support/Sandbox.h"
 #include "support/ScriptedPeer.h"
 #include "support/Waiting.h"
 
@@ -112,6 +113,42 @@ TEST_F(Delivery, TheOtherMethodsDeliverWithoutTheMailServerOrTheLog) {
     EXPECT_THAT(RunsIn(m_programRuns)[1], ElementsAre("Up alert"));
     EXPECT_THAT(notices.Texts(), Each(HasSubstr("notification log cannot be written")));
     EXPECT_FALSE(fs::exists(Env().AlertLogFile()));
+}
+
+TEST_F(Delivery, WritesTheRowsOfAFullDiskInTheFirstCycleThatHasRoom) {
+    CSmallDisk disk;
+    const auto log = std::make_shared<CAlertLogDb>(disk.Path() / "log.bin", ::ProgramFolder() / "log.bin");
+    CAlertSenderRegistry registry([&] {
+        TSenderContext context = CoreContext();
+        context.log = log;
+        return context;
+    }());
+    Engine().SetAlertDelivery(&registry);
+    SetAttribute(*m_service, "alert/condition", "interval", "0");
+    Notify(*m_service, fmt::format(R"(<method name="exe" id="4" do="1" filepath="{}" parameter="%t"></method>)",
+                                   WriteRecorder(m_programRuns).string()));
+    const CNoticeRecorder notices;
+    disk.Fill();
+    for (const int status : {EXT_STATUS_ERROR, EXT_STATUS_OK}) {
+        m_status = status;
+        RunCycle();
+        ASSERT_TRUE(WaitUntil([&] { return RunsIn(m_programRuns).size() == (status == EXT_STATUS_OK ? 2u : 1u); }));
+    }
+    EXPECT_FALSE(fs::exists(log->File())) << "a missing log is made when there is room";
+    disk.Free();
+    RunCycle();
+    EXPECT_TRUE(WaitUntil([&] { return log->LoadRecent().size() == 2; })) << "without a delivery of its own";
+    EXPECT_THAT(notices.Texts(), ElementsAre(HasSubstr("notification log cannot be written")));
+
+    disk.Fill();
+    m_status = EXT_STATUS_ERROR;
+    RunCycle();
+    ASSERT_TRUE(WaitUntil([&] { return RunsIn(m_programRuns).size() == 3; }));
+    disk.Free();
+    SetAttribute(*m_service, "alert/condition", "interval", "-1");
+    RunCycle();
+    EXPECT_TRUE(WaitUntil([&] { return log->LoadRecent().size() == 3; }));
+    Stop();
 }
 
 TEST_F(Delivery, ASilentMailServerNeverHoldsUpThePolls) {

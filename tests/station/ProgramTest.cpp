@@ -2,6 +2,7 @@
 // tells of the faults that it meets, keeps the files it cannot read and starts again once they are mended.
 
 #include "alerting/AlertLogDb.h"
+#include "base/Text.h"
 #include "base/XmlParser.h"
 #include "core/engine/Monitoring.h"
 #include "core/settings/Database.h"
@@ -16,6 +17,8 @@
 #include "support/Sandbox.h"
 #include "support/ScriptedPeer.h"
 #include "support/Waiting.h"
+
+#include <QDir>
 
 #include <gmock/gmock.h>
 #include <sys/mount.h>
@@ -47,7 +50,8 @@ bool StationRuns() {
 /// itself.
 class CPreparedHome {
 public:
-    CPreparedHome() : m_doc(m_env, m_plugins) {
+    explicit CPreparedHome(const fs::path& pluginFolder = ProgramFolder())
+        : m_plugins(pluginFolder), m_doc(m_env, m_plugins) {
         m_doc.Load();
         m_env.SetEtcFlags(kMonitorAtLaunch, kMonitorAtLaunch);
     }
@@ -77,6 +81,21 @@ public:
         if (!service || !service->SaveConfig("<isp><server host=127.0.0.1></server>" + isp + "</isp>"))
             throw std::runtime_error("no service could be added");
         return service->Id();
+    }
+
+    /// A service of the server "bench" whose settings are stored as they are, with `attributes` on their server
+    /// element: no object of the plug-in reads them here.
+    int AddStored(const std::string& type, const std::string& attributes) {
+        CDeviceNode* device = m_doc.AddDevice({.groupName = "Lab", .name = "bench", .address = "127.0.0.3"});
+        const std::string settings =
+            ReplaceAll(DefaultServiceConfig(*m_env.Options(), "127.0.0.3"), R"(<server host="127.0.0.3">)",
+                       R"(<server host="127.0.0.3" )" + attributes + ">");
+        int id = 0;
+        if (!device || !m_env.Database().TryStore([&] {
+                id = m_env.Database().InsertRow({device->Id(), type, settings});
+            }))
+            throw std::runtime_error("no service could be added");
+        return id;
     }
 
     /// As many HTTP services of one server as asked, in one transaction; returns their ids.
@@ -123,7 +142,7 @@ public:
 
 private:
     CAppEnv m_env{DocumentsFolder()};
-    CProbePluginRegistry m_plugins{ProgramFolder()};
+    CProbePluginRegistry m_plugins;
     CStationDoc m_doc;
 };
 
@@ -272,6 +291,34 @@ TEST(Station, RunsOnceForEachDataFolderWhateverItsNetwork) {
     EXPECT_FALSE(first.ExitCode()) << "the first station goes on";
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait(CDeadline(10s)), 0);
+}
+
+TEST(Station, RunsOnceForEachAccountWhateverItsHomeAndNetwork) {
+    CProcess first = StartStation(Station());
+    ASSERT_TRUE(WaitUntil(StationRuns)) << first.ErrorOutput();
+    const CTemporaryFolder otherHome;
+    TCommand command = Station();
+    command.arguments = {"--net", "env", "HOME=" + otherHome.Path().string(), command.program.string()};
+    command.program = "unshare";
+    const TProcessResult second = RunProcess(command, CDeadline(30s));
+    EXPECT_EQ(second.exitCode, EXIT_FAILURE);
+    EXPECT_THAT(second.errorOutput, HasSubstr("The same account already has running Quorvane."));
+    EXPECT_FALSE(fs::exists(CAppEnv::DataFolderOf(otherHome / "Documents"))) << "nothing was made";
+    EXPECT_FALSE(first.ExitCode()) << "the first station goes on";
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(CDeadline(10s)), 0);
+}
+
+TEST(Station, IsNotKeptFromStartingByWhatLiesAtTheNameOfItsAccountLock) {
+    // As another user could leave it in the shared temporary folder.
+    const fs::path file =
+        fs::path(QDir::tempPath().toStdString()) / fmt::format("{}-{}.lock", kStationLockName, getuid());
+    fs::remove(file);
+    fs::create_symlink("/dev/null", file);
+    CProcess station = StartStation(Station());
+    ASSERT_TRUE(WaitUntil(StationRuns)) << station.ErrorOutput();
+    station.Signal(SIGTERM);
+    EXPECT_EQ(station.Wait(CDeadline(10s)), 0);
 }
 
 TEST(Station, LeavesADataFolderThatAnotherStationUses) {
@@ -551,6 +598,44 @@ INSTANTIATE_TEST_SUITE_P(Files, StationWithASpoiledFile,
                                          Spoiled::DayMessages),
                          NameOf);
 
+/// Overwrites the page of the table that holds the id counters, which the start does not read.
+void SpoilIdCounters(const fs::path& file) {
+    int page = 0;
+    int pageSize = 0;
+    {
+        CDatabase database(file);
+        page = database.QueryId("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_sequence'");
+        pageSize = database.QueryId("PRAGMA page_size");
+    }
+    ASSERT_GT(page, 1);
+    CFile(file, O_WRONLY).WriteAt(int64_t{page - 1} * pageSize, std::string(static_cast<size_t>(pageSize), '\x5a'));
+}
+
+TEST(Station, TellsOnceOfADamagedConfiguration) {
+    const CNginx nginx;
+    const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
+        {"a page that the start does not read", SpoilIdCounters},
+        {"no database", [](const fs::path& file) { WriteFileAtomically(file, std::string(9000, '\x5a')); }},
+    };
+    for (const auto& [how, spoil] : damages) {
+        SCOPED_TRACE(how);
+        fs::path dataFolder;
+        {
+            CPreparedHome home;
+            home.AddHttp("127.0.0.1", nginx.Url());
+            dataFolder = home.DataFolder();
+        }
+        spoil(dataFolder / "monitor.bin");
+        const std::string told = RunStationBriefly();
+        const std::string text = "The configuration could not be read.\n\n" + (dataFolder / "monitor.bin").string();
+        size_t count = 0;
+        for (size_t at = told.find(text); at != std::string::npos; at = told.find(text, at + 1))
+            ++count;
+        EXPECT_EQ(count, 1u) << told;
+        fs::remove_all(dataFolder);
+    }
+}
+
 TEST(Station, StartsWithoutItsKeyFileAndKeepsThePasswordItCannotOpen) {
     const CNginx nginx;
     fs::path logFolder;
@@ -598,6 +683,58 @@ TEST(Station, StartsBesideABrokenPlugInAndNamesIt) {
         station.Signal(SIGTERM);
         EXPECT_EQ(station.Wait(CDeadline(10s)), 0) << station.ErrorOutput();
     }
+}
+
+TEST(Station, NamesAPlugInThatEndedItAndStartsWithoutMonitoringOnce) {
+    const CNginx nginx;
+    const CTemporaryFolder program;
+    fs::copy(ProgramFolder(), program.Path(), fs::copy_options::recursive);
+    fs::copy_file(TEST_PROBES "/faulty/faultyprobe.so", program / "faultyprobe.so");
+    TCommand command = Station();
+    command.program = program / "Velmar";
+    for (const char* where : {"poll", "stack", "settings"}) {
+        SCOPED_TRACE(where);
+        fs::path logFolder;
+        int healthy = 0;
+        {
+            CPreparedHome home(program.Path());
+            healthy = home.AddHttp("127.0.0.1", nginx.Url());
+            logFolder = home.LogFolder();
+        }
+        RunStationBriefly();
+        ASSERT_THAT(LoggedStatuses(logFolder, healthy), SizeIs(1));
+        CPreparedHome(program.Path()).AddStored("FAULTY", fmt::format(R"(fault="{}")", where));
+
+        CProcess ended = StartStation(command);
+        EXPECT_NE(ended.Wait(CDeadline(20s)), 0) << ended.ErrorOutput();
+        CProcess station = StartStation(command);
+        const std::string told = "faultyprobe.so ended the station while polling bench / FAULTY.";
+        EXPECT_TRUE(WaitUntil([&] { return station.ErrorOutput().find(told) != std::string::npos; }))
+            << station.ErrorOutput();
+        std::this_thread::sleep_for(1500ms);
+        station.Signal(SIGTERM);
+        EXPECT_EQ(station.Wait(CDeadline(10s)), 0) << station.ErrorOutput();
+        EXPECT_THAT(LoggedStatuses(logFolder, healthy), SizeIs(1)) << "monitoring is off, and the result is kept";
+        fs::remove_all(CAppEnv::DataFolderOf(DocumentsFolder()));
+        fs::remove_all(logFolder);
+    }
+}
+
+TEST(Station, BlamesNoPlugInAfterAKillDuringAPoll) {
+    const CScriptedPeer silent(CScriptedPeer::Silent());
+    {
+        CPreparedHome home;
+        home.AddHttp("127.0.0.2", fmt::format("http://127.0.0.2:{}/", silent.Port()));
+    }
+    CProcess killed = StartStation(Station());
+    ASSERT_TRUE(WaitUntil([&] { return silent.ConnectionCount() > 0; })) << killed.ErrorOutput();
+    killed.Signal(SIGKILL);
+    killed.Wait(CDeadline(10s));
+    CProcess station = StartStation(Station());
+    EXPECT_TRUE(WaitUntil([&] { return silent.ConnectionCount() > 1; })) << "monitoring starts by itself";
+    station.Signal(SIGTERM);
+    EXPECT_EQ(station.Wait(CDeadline(10s)), 0);
+    EXPECT_THAT(station.ErrorOutput(), Not(HasSubstr("ended the station")));
 }
 
 } // namespace

@@ -7,6 +7,16 @@
         <source>MM/dd/yyyy HH:mm:ss</source>
         <translation>yyyy-MM-dd HH:mm:ss</translation>
     </message>
+    <message>
+        <source>The notification log cannot be written. Deliveries go on, and their rows are kept until it can be written again.
+%1</source>
+        <translation>알림 로그에 기록할 수 없습니다. 전송은 계속되며, 기록은 로그에 다시 쓸 수 있을 때까지 보관됩니다.
+%1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the notification log from %2 to %3 could not be kept, as it could not be written for too long.</source>
+        <translation>알림 로그에 너무 오랫동안 기록할 수 없어 %2부터 %3까지의 기록 %1건을 보관하지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CAlertSender</name>
@@ -17,12 +27,6 @@
     <message>
         <source>Up alert</source>
         <translation>복구 경고</translation>
-    </message>
-    <message>
-        <source>The notification log cannot be written, and the delivery is not recorded.
-%1</source>
-        <translation>알림 로그에 기록할 수 없어 전송 결과가 남지 않습니다.
-%1</translation>
     </message>
 </context>
 <context>

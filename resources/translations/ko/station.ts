@@ -8,4 +8,11 @@
         <translation>보고서 파일 만드는 중...</translation>
     </message>
 </context>
+<context>
+    <name>CStationApp</name>
+    <message>
+        <source>%1 ended the station while polling %2 / %3. That service is left out until the station starts again, and monitoring is not started this time.</source>
+        <translation>%2 / %3을(를) 폴링하는 중에 %1 때문에 스테이션이 종료되었습니다. 이 서비스는 스테이션을 다시 시작할 때까지 제외되며, 이번에는 모니터링을 시작하지 않습니다.</translation>
+    </message>
+</context>
 </TS>

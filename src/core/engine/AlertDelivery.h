@@ -23,4 +23,7 @@ public:
 
     /// Called on the alert thread for each method of the service's notification group, in use or not, known or not.
     virtual void Send(int methodId, const CNotifyGroupConfig& group, const TAlert& alert) = 0;
+
+    /// Called on the alert thread after the alerts of each cycle, for what is to be tried again.
+    virtual void OnCycleEnded() {}
 };

@@ -205,6 +205,8 @@ bool CMonitorEngine::HandOverNext() {
         emit CycleEnded(end.failingServices);
         if (IsRunning())
             TickHtmlViews(false);
+        if (IsRunning() && m_alertDelivery)
+            m_alerts.Post([this] { m_alertDelivery->OnCycleEnded(); });
     }
     return true;
 }

@@ -17,15 +17,19 @@
 
 #include <cerrno>
 #include <csignal>
-#include <set>
+#include <map>
 
 namespace {
 
-constexpr auto kCheckTime = std::chrono::seconds(60);
+/// How the first calls of the plug-ins went, from the first: how many came through, and whether the one after them
+/// hangs rather than faults.
+struct TCheck {
+    size_t passed = 0;
+    bool hangs = false;
+};
 
-/// The number of plug-ins, from the first, whose first calls came through in a copy of this process: the way
-/// when the program that makes them cannot be started.
-size_t PassedInChild(const std::vector<std::filesystem::path>& files) {
+/// In a copy of this process: the way when the program that makes them cannot be started.
+TCheck CheckInChild(const std::vector<std::filesystem::path>& files, std::chrono::milliseconds checkTime) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         ThrowErrno("pipe");
@@ -43,50 +47,53 @@ size_t PassedInChild(const std::vector<std::filesystem::path>& files) {
         _exit(0);
     }
     writing = CDescriptor();
-    size_t passed = 0;
-    const auto deadline = std::chrono::steady_clock::now() + kCheckTime;
-    while (passed < files.size()) {
+    TCheck check;
+    const auto deadline = std::chrono::steady_clock::now() + checkTime;
+    while (check.passed < files.size()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd ready{.fd = reading.Get(), .events = POLLIN, .revents = 0};
         const int readiness = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
         if (readiness < 0 && errno == EINTR)
             continue;
-        if (readiness <= 0)
-            break; // the plug-in after the last that passed hangs
+        if (readiness <= 0) {
+            check.hangs = true;
+            break;
+        }
         char lines[64];
         const ssize_t count = read(reading.Get(), lines, sizeof lines);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
             break; // it faulted
-        passed += static_cast<size_t>(count);
+        check.passed += static_cast<size_t>(count);
     }
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    return passed;
+    return check;
 }
 
 /// The plug-ins whose first calls fault or hang, found by making those calls in a program of its own, or without
 /// it in a copy of this process, so that such a plug-in cannot end the station.
-std::set<std::filesystem::path> FaultingPlugins(std::vector<std::filesystem::path> files,
-                                                const std::filesystem::path& checker) {
-    std::set<std::filesystem::path> faulting;
+std::map<std::filesystem::path, std::string> FaultingPlugins(std::vector<std::filesystem::path> files,
+                                                             const std::filesystem::path& checker,
+                                                             std::chrono::milliseconds checkTime) {
+    std::map<std::filesystem::path, std::string> faulting;
     const CStopSignal never;
     bool withoutChecker = false;
     while (!files.empty()) {
-        std::string passed;
+        TCheck check;
         if (!withoutChecker) {
             std::vector<std::string> arguments;
             for (const std::filesystem::path& file : files)
                 arguments.push_back(std::filesystem::absolute(file).string());
             try {
-                CProcess check({.program = checker, .arguments = arguments});
+                CProcess process({.program = checker, .arguments = arguments});
                 try {
-                    check.Wait(CDeadline(kCheckTime, never));
+                    process.Wait(CDeadline(checkTime, never));
                 } catch (const CSystemError&) {
-                    // the plug-in after the last that passed hangs
+                    check.hangs = true;
                 }
-                passed = check.Output();
+                check.passed = static_cast<size_t>(std::ranges::count(process.Output(), '\n'));
             } catch (const CSystemError& error) {
                 qWarning("%s", error.what());
                 withoutChecker = true;
@@ -94,17 +101,16 @@ std::set<std::filesystem::path> FaultingPlugins(std::vector<std::filesystem::pat
         }
         if (withoutChecker) {
             try {
-                passed = std::string(PassedInChild(files), '\n');
+                check = CheckInChild(files, checkTime);
             } catch (const CSystemError& error) {
                 qWarning("%s", error.what());
                 break;
             }
         }
-        const auto count = static_cast<size_t>(std::ranges::count(passed, '\n'));
-        if (count >= files.size())
+        if (check.passed >= files.size())
             break;
-        faulting.insert(files[count]);
-        files.erase(files.begin(), files.begin() + static_cast<ptrdiff_t>(count) + 1);
+        faulting[files[check.passed]] = check.hangs ? "its first calls hang" : "its first calls fault";
+        files.erase(files.begin(), files.begin() + static_cast<ptrdiff_t>(check.passed) + 1);
     }
     return faulting;
 }
@@ -115,19 +121,20 @@ CProbePluginRegistry::CProbePluginRegistry() : CProbePluginRegistry(ProgramFolde
     QDir::setCurrent(ToQString(ProgramFolder()));
 }
 
-CProbePluginRegistry::CProbePluginRegistry(const std::filesystem::path& folder, const std::filesystem::path& checker) {
+CProbePluginRegistry::CProbePluginRegistry(const std::filesystem::path& folder, const std::filesystem::path& checker,
+                                           std::chrono::milliseconds checkTime) {
     std::vector<std::filesystem::path> files;
     for (const QString& name : QDir(ToQString(folder)).entryList({"*probe.so"}, QDir::Files, QDir::Name))
         files.push_back(folder / name.toStdString());
-    const std::set<std::filesystem::path> faulting =
-        FaultingPlugins(files, checker.empty() ? ProgramFolder() / "probecheck" : checker);
+    const std::map<std::filesystem::path, std::string> faulting =
+        FaultingPlugins(files, checker.empty() ? ProgramFolder() / "probecheck" : checker, checkTime);
 
     QString failed;
     for (const std::filesystem::path& file : files) {
         const QString name = ToQString(file.filename());
         try {
-            if (faulting.contains(file))
-                throw std::runtime_error("its first calls fault");
+            if (const auto fault = faulting.find(file); fault != faulting.end())
+                throw std::runtime_error(fault->second);
             Insert(std::make_shared<CProbePlugin>(file));
         } catch (const std::exception& error) {
             qWarning("%s: %s", qUtf8Printable(name), error.what());

@@ -43,7 +43,10 @@ std::string CServiceNode::GetDisplayName() const {
 }
 
 CExtService* CServiceNode::GetUiInstance() {
-    if (IsAlive() && Refresh(m_ui) && !m_ui.refused) {
+    if (!IsAlive() || !m_plugin)
+        return m_ui.object.get();
+    const CPluginCallNote note = NoteCalls();
+    if (Refresh(m_ui) && !m_ui.refused) {
         m_subName = m_ui.object->GetSubName();
         m_enabled = m_ui.object->IsEnabled();
         m_notificationId = m_ui.object->GetNotificationId();
@@ -82,6 +85,9 @@ void CServiceNode::ResetRunState() {
 
 bool CServiceNode::IsDue(const TLocalTime& now) {
     const std::scoped_lock lock(m_monitorMutex);
+    if (!m_plugin)
+        return false;
+    const CPluginCallNote note = NoteCalls();
     // Only this thread queues a job, so without one no poll can begin under the reload.
     if (!m_queued)
         RefreshMonitorInstance();
@@ -89,6 +95,9 @@ bool CServiceNode::IsDue(const TLocalTime& now) {
 }
 
 std::optional<TPollOutcome> CServiceNode::Poll(const TPollLimits& limits) {
+    if (!m_plugin)
+        return std::nullopt;
+    const CPluginCallNote note = NoteCalls();
     const TInstance instance = GetMonitorInstance();
     if (!instance.object)
         return std::nullopt;
@@ -116,6 +125,11 @@ void CServiceNode::SetLastResult(const CPollResult& result) {
 CServiceNode::TStoredConfig CServiceNode::Stored() const {
     const std::scoped_lock lock(m_storedMutex);
     return m_stored;
+}
+
+CPluginCallNote CServiceNode::NoteCalls() const {
+    const std::scoped_lock lock(m_storedMutex);
+    return {m_plugin->Path(), m_id, m_stored.host, Name()};
 }
 
 // True when the object has been made, or offered a newer text. One that refuses it keeps its settings.

@@ -2,6 +2,7 @@
 
 #include "core/model/AlertState.h"
 #include "core/model/DeviceNode.h"
+#include "core/model/PluginCalls.h"
 #include "core/model/ProbePlugin.h"
 
 #include <QCoreApplication>
@@ -93,6 +94,8 @@ private:
     void SetLastResult(const CPollResult& result);
 
     TStoredConfig Stored() const;
+    /// Notes, where a crash leaves them, that this thread calls the plug-in for this service. Only with a plug-in.
+    CPluginCallNote NoteCalls() const;
     bool Refresh(TInstance& instance) const;
     void RefreshMonitorInstance();
     TInstance GetMonitorInstance();

@@ -220,7 +220,7 @@ std::vector<CServiceNode*> CStationDoc::AddServices(std::span<const TNewService>
 }
 
 CServiceNode& CStationDoc::AttachService(int id, TServiceRow row, CDeviceNode& device, int actions) {
-    const CProbePlugin* plugin = m_plugins.Find(row.typeName);
+    const CProbePlugin* plugin = id == m_withoutPlugin ? nullptr : m_plugins.Find(row.typeName);
     const auto service = std::make_shared<CServiceNode>(id, std::move(row), device, plugin, m_env);
     {
         const std::scoped_lock lock(m_snapshotMutex);

@@ -56,6 +56,10 @@ public:
     void Load();
     bool IsLoading() const { return m_loading; }
 
+    /// The service of this id is loaded as one whose type is not installed, so that nothing of this run calls its
+    /// plug-in for it. Its stored settings stay as they are.
+    void LeaveWithoutPlugin(int serviceId) { m_withoutPlugin = serviceId; }
+
     const GroupsByName& ServerGroups() const { return m_groups; }
     const NodesById<CDeviceNode>& Devices() const { return m_devices; }
     const NodesById<CServiceNode>& Services() const { return m_services; }
@@ -198,6 +202,7 @@ private:
     const CProbePluginRegistry& m_plugins;
     bool m_loading = false;
     bool m_monitoring = false;
+    int m_withoutPlugin = 0;
 
     GroupsByName m_groups;
     NodesById<CDeviceNode> m_devices;

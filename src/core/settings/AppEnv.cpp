@@ -49,6 +49,8 @@ CAppEnv::CAppEnv(fs::path documentsFolder, fs::path moduleFolder)
       m_pollListMax(CProfile().value("poll listmaxcount", 1000).toInt()) {
     SetLanguage(PreferredLanguage());
     InstallDataFiles();
+    // A damage where the start reads nothing would otherwise show only once something reads there.
+    m_database.TryRead([this] { m_database.CheckWhole(); });
     UpgradeDatabase();
     LoadSettings();
 }

@@ -1,6 +1,7 @@
 #include "core/settings/ConfigDatabase.h"
 
 #include "base/Text.h"
+#include "platform/Errors.h"
 #include "platform/Notice.h"
 
 namespace {
@@ -26,7 +27,21 @@ bool CConfigDatabase::TryStore(const std::function<void()>& work) {
 }
 
 bool CConfigDatabase::TryRead(const std::function<void()>& work) {
-    return TryAndTell(tr("The configuration could not be read.\n\n%1"), work);
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        if (!m_readTroubleTold.exchange(true))
+            PostNotice(Fill(tr("The configuration could not be read.\n\n%1"), error.what()), TNotice::Level::Error);
+        return false;
+    }
+}
+
+void CConfigDatabase::CheckWhole() {
+    std::string verdict;
+    Query("PRAGMA quick_check(1)", {}, [&](const CSqlRow& row) { verdict = row.Text(0); });
+    if (verdict != "ok")
+        throw CDatabaseError(fmt::format("{}: {} {}", File().string(), ErrorText(kErrorFileCorrupt), verdict));
 }
 
 void CConfigDatabase::LoadNotifications(std::map<int, TNotificationRow>& rows) {

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <optional>
 
 /// A row of `devices`. A server group has no row: it is the group name of its servers.
@@ -40,8 +41,12 @@ public:
     /// Runs `work` as one transaction. When it fails, tells the user why and returns false.
     bool TryStore(const std::function<void()>& work);
 
-    /// Runs `work`, which keeps what it has read. When it fails, tells the user why and returns false.
+    /// Runs `work`, which keeps what it has read. When it fails, tells the user why, unless a read has been told
+    /// of already, and returns false.
     bool TryRead(const std::function<void()>& work);
+
+    /// Reads every page of the file. Throws a CDatabaseError that names the first damage.
+    void CheckWhole();
 
     void LoadNotifications(std::map<int, TNotificationRow>& rows);
     void LoadDevices(std::map<int, TDeviceRow>& rows);
@@ -72,4 +77,8 @@ public:
     void DeleteNotification(int id);
     void DeleteReportTask(int id);
     void DeleteHtmlViewTask(int id);
+
+private:
+    /// The damage of a file is told once, however many of its tables cannot be read.
+    std::atomic<bool> m_readTroubleTold = false;
 };

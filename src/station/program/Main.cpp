@@ -1,3 +1,4 @@
+#include "core/model/PluginCalls.h"
 #include "core/settings/AppEnv.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
@@ -105,9 +106,10 @@ int main(int argc, char** argv) {
         SetNoticePresenter({});
 
     // One station for each account, and one for each data folder, however the two were started.
-    // The names are seen only in this network; the lock on the data folder itself everywhere.
+    // The names are seen only in this network; the locks on a file of the account and on the data folder everywhere.
     const std::filesystem::path dataFolder = CAppEnv::DataFolderOf(DocumentsFolder());
     std::optional<CMachineLock> locks[2];
+    std::optional<CAccountLock> accountLock;
     std::optional<CFolderLock> folderLock;
     try {
         locks[0] = CMachineLock::TryAcquire(StationLockOfAccount());
@@ -118,15 +120,29 @@ int main(int argc, char** argv) {
     } catch (const CSystemError& error) {
         qWarning("%s", error.what()); // monitoring matters more than the lock
     }
+    try {
+        accountLock = CAccountLock::TryAcquire(kStationLockName);
+        if (!accountLock)
+            return RefuseSecondStation();
+    } catch (const CSystemError& error) {
+        qWarning("%s", error.what());
+    }
 
     if (!LockDataFolder(dataFolder, folderLock))
         return RefuseSecondStation();
+    // Before the plug-ins are loaded, and only by the one station of the account.
+    std::optional<TPluginFault> lastRunEndedBy;
+    try {
+        lastRunEndedBy = CPluginCalls::Open(RuntimeFolder() / "plugin-calls.bin");
+    } catch (const CSystemError& error) {
+        qWarning("%s", error.what());
+    }
     CStationApp station;
     // A data folder that the station has just made.
     if (!LockDataFolder(dataFolder, folderLock))
         return RefuseSecondStation();
     QObject::connect(&station.Frame(), &CMainFrame::Closed, [] { QCoreApplication::exit(); });
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &station, &CStationApp::SaveAll);
-    station.Start();
+    station.Start(std::move(lastRunEndedBy));
     return QApplication::exec();
 }

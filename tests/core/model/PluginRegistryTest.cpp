@@ -42,6 +42,18 @@ TEST(PluginRegistry, OrdersTheGoodAndNamesTheBroken) {
     }
 }
 
+TEST(PluginRegistry, NamesAPlugInWhoseFirstCallsHangAsHanging) {
+    for (const fs::path& checker : {fs::path(), fs::path(TEST_PROBES "/hanging/missing")}) {
+        SCOPED_TRACE(checker);
+        const CNoticeRecorder notices;
+        testing::internal::CaptureStderr();
+        const CProbePluginRegistry registry(TEST_PROBES "/hanging", checker, std::chrono::milliseconds(500));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("hangingprobe.so: its first calls hang"));
+        EXPECT_THAT(registry.Plugins(), IsEmpty());
+        EXPECT_THAT(notices.Texts(), ElementsAre("Failed to load the following plugin dll.\n\nhangingprobe.so\n"));
+    }
+}
+
 TEST(PluginRegistry, AServiceObjectMayOutliveIt) {
     const auto object = CProbePluginRegistry(TEST_PROBES "/scripted").Find(kTestProbe)->CreateService();
     EXPECT_EQ(object->Poll({}).status, EXT_STATUS_OK);

@@ -2,6 +2,8 @@
 
 #include "contract/ProbeExports.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstring>
 
@@ -11,6 +13,10 @@ int EXT_InitService() {
 #endif
 #ifdef FAULT_CRASHES_AT_INIT
     std::raise(SIGSEGV);
+#endif
+#ifdef FAULT_HANGS_AT_INIT
+    while (true)
+        pause();
 #endif
     return 1;
 }

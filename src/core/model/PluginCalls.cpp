@@ -1,0 +1,171 @@
+#include "core/model/PluginCalls.h"
+
+#include "base/Text.h"
+#include "platform/Descriptor.h"
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+enum class SlotState : uint32_t { Free, Idle, InCall, Faulted };
+
+/// One thread's note. The texts end with a zero within their fields.
+struct TSlot {
+    std::atomic<SlotState> state;
+    int32_t serviceId;
+    char plugin[64];
+    char server[128];
+    char service[128];
+};
+
+/// More than the poll workers and the other threads that call plug-ins.
+constexpr size_t kSlotCount = 256;
+constexpr std::array<char, 8> kMagic = {'Q', 'V', 'C', 'A', 'L', 'L', 'S', '1'};
+
+struct TNotes {
+    std::array<char, 8> magic;
+    std::array<TSlot, kSlotCount> threads;
+};
+
+static_assert(std::atomic<SlotState>::is_always_lock_free);
+
+TNotes* g_notes = nullptr;
+
+/// The signals by which a fault ends a process, and what they did before.
+constexpr int kFaults[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+struct sigaction g_previous[NSIG];
+
+/// Static, so that the fault handler reads it without the allocation that a first use could need.
+thread_local __attribute__((tls_model("initial-exec"))) TSlot* t_slot = nullptr;
+thread_local __attribute__((tls_model("initial-exec"))) int t_depth = 0;
+
+/// Enough for the fault handler, which runs there when a plug-in has used up the thread's own stack.
+constexpr size_t kSignalStackSize = 64 << 10;
+
+/// Gives the thread's slot, and the signal stack that it may have been given, back when the thread ends.
+struct TSlotOwner {
+    std::unique_ptr<char[]> signalStack;
+
+    ~TSlotOwner() {
+        if (signalStack) {
+            const stack_t off{.ss_sp = nullptr, .ss_flags = SS_DISABLE, .ss_size = 0};
+            sigaltstack(&off, nullptr);
+        }
+        if (t_slot)
+            t_slot->state.store(SlotState::Free, std::memory_order_release);
+        t_slot = nullptr;
+    }
+
+    /// Unless the thread has one already.
+    void GiveSignalStack() {
+        stack_t current{};
+        if (sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE))
+            return;
+        signalStack = std::make_unique<char[]>(kSignalStackSize);
+        const stack_t stack{.ss_sp = signalStack.get(), .ss_flags = 0, .ss_size = kSignalStackSize};
+        if (sigaltstack(&stack, nullptr) != 0)
+            signalStack.reset();
+    }
+};
+
+TSlot* ThisThreadsSlot() {
+    thread_local TSlotOwner owner;
+    if (t_slot || !g_notes)
+        return t_slot;
+    for (TSlot& slot : g_notes->threads) {
+        SlotState free = SlotState::Free;
+        if (slot.state.compare_exchange_strong(free, SlotState::Idle, std::memory_order_acquire)) {
+            owner.GiveSignalStack();
+            return t_slot = &slot;
+        }
+    }
+    return nullptr;
+}
+
+template <size_t N>
+void CopyInto(char (&field)[N], std::string_view text) {
+    const std::string_view kept = CutToBytes(text, N - 1);
+    std::memcpy(field, kept.data(), kept.size());
+    field[kept.size()] = '\0';
+}
+
+template <size_t N>
+std::string TextOf(const char (&field)[N]) {
+    return {field, strnlen(field, N)};
+}
+
+// Only what is safe in a signal handler: the mark, and the fault goes on as it would have without this handler.
+void OnFault(int number) {
+    if (TSlot* slot = t_slot; slot && slot->state.load(std::memory_order_relaxed) == SlotState::InCall)
+        slot->state.store(SlotState::Faulted, std::memory_order_relaxed);
+    sigaction(number, &g_previous[number], nullptr);
+    raise(number);
+}
+
+void WatchFaults() {
+    struct sigaction action {};
+    action.sa_handler = OnFault;
+    action.sa_flags = SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (const int number : kFaults)
+        sigaction(number, &action, &g_previous[number]);
+}
+
+} // namespace
+
+std::optional<TPluginFault> CPluginCalls::Open(const std::filesystem::path& file) {
+    if (g_notes)
+        return std::nullopt;
+    const CDescriptor opened(open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPrivateFile));
+    // The blocks are taken now: a write into a page that a full disk could not give would end the station.
+    if (!opened || posix_fallocate(opened.Get(), 0, sizeof(TNotes)) != 0)
+        return std::nullopt;
+    void* mapped = mmap(nullptr, sizeof(TNotes), PROT_READ | PROT_WRITE, MAP_SHARED, opened.Get(), 0);
+    if (mapped == MAP_FAILED)
+        return std::nullopt;
+    auto* notes = static_cast<TNotes*>(mapped);
+
+    std::optional<TPluginFault> fault;
+    if (notes->magic == kMagic) {
+        const auto faulted = std::ranges::find_if(notes->threads, [](const TSlot& slot) {
+            return slot.state.load(std::memory_order_relaxed) == SlotState::Faulted;
+        });
+        if (faulted != notes->threads.end())
+            fault = TPluginFault{TextOf(faulted->plugin), faulted->serviceId, TextOf(faulted->server),
+                                 TextOf(faulted->service)};
+    }
+    std::memset(mapped, 0, sizeof(TNotes));
+    notes->magic = kMagic;
+    g_notes = notes;
+    WatchFaults();
+    return fault;
+}
+
+CPluginCallNote::CPluginCallNote(const std::filesystem::path& plugin, int serviceId, std::string_view server,
+                                 std::string_view service)
+    : m_outermost(t_depth++ == 0) {
+    TSlot* slot = m_outermost ? ThisThreadsSlot() : nullptr;
+    if (!slot)
+        return;
+    CopyInto(slot->plugin, plugin.filename().native());
+    slot->serviceId = serviceId;
+    CopyInto(slot->server, server);
+    CopyInto(slot->service, service);
+    slot->state.store(SlotState::InCall, std::memory_order_release);
+}
+
+CPluginCallNote::~CPluginCallNote() {
+    --t_depth;
+    if (m_outermost && t_slot)
+        t_slot->state.store(SlotState::Idle, std::memory_order_release);
+}

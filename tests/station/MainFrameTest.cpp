@@ -1,16 +1,22 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/Language.h"
 #include "station/fixture/TestStation.h"
 #include "support/Sandbox.h"
 #include "ui/main/frame/TimedWaitDlg.h"
 #include "ui/main/frame/UserTools.h"
 #include "ui/main/results/ResultDetailDlg.h"
+#include "ui/main/results/ResultsModel.h"
 #include "ui/main/status/StatusLine.h"
 #include "widgets/HelpWindow.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QStyle>
+#include <QTableView>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <latch>
@@ -328,6 +334,44 @@ TEST_F(MainFrame, F1OpensTheTopicOfTheFocusedView) {
     EXPECT_EQ(pageAfterF1(), "ui_monresults.htm");
     Frame().setFocus();
     EXPECT_EQ(pageAfterF1(), "index.htm");
+}
+
+TEST_F(MainFrame, ACopiedResultHasTheWordsOfTheRunAndItsLineEnds) {
+    SetTestPollScript([](TTestPoll&) { return TPollOutcome{EXT_STATUS_FAILED, 31, "503", "Service Unavailable"}; });
+    AddService("10.0.0.1");
+    const std::pair<Language, QStringList> cases[] = {
+        {Language::English, {"Time", "Server", "Service", "", "Status", "Reply code", "Reply message"}},
+        {Language::Korean, {"시간", "서버", "서비스", "", "결과", "응답 코드", "응답 메시지"}},
+    };
+    for (const auto& [language, heads] : cases) {
+        InstallLanguage(language);
+        Restart();
+        RunCycle();
+        ASSERT_TRUE(WaitUntil([this] { return Frame().Results().Model(COutputLogDoc::kAll).rowCount() == 1; }));
+        QTableView* shown = nullptr;
+        for (QTableView* list : Frame().Results().findChildren<QTableView*>())
+            shown = list->isVisible() ? list : shown;
+        ASSERT_TRUE(shown);
+        QTableView& list = *shown;
+        QString copied;
+        User().OnDialog([&](QDialog& detail) {
+            Click(detail, "copy");
+            copied = QGuiApplication::clipboard()->text();
+        });
+        // The first click of two goes to the view by itself.
+        const QPoint row = list.visualRect(list.model()->index(0, CResultsModel::kStatus)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row);
+        const QStringList lines = copied.split("\r\n");
+        ASSERT_EQ(lines.size(), heads.size()) << copied.toStdString();
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            // The value's line is headed by what the probe measures.
+            const QString& head = heads[line];
+            EXPECT_TRUE(head.isEmpty() ? lines[line].contains(" : ") : lines[line].startsWith(head + " : "))
+                << lines[line].toStdString();
+            EXPECT_FALSE(lines[line].contains('\n')) << lines[line].toStdString();
+        }
+    }
 }
 
 TEST_F(MainFrame, WindowsFit) {

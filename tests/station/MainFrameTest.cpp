@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
@@ -334,6 +335,27 @@ TEST_F(MainFrame, F1OpensTheTopicOfTheFocusedView) {
     EXPECT_EQ(pageAfterF1(), "ui_monresults.htm");
     Frame().setFocus();
     EXPECT_EQ(pageAfterF1(), "index.htm");
+}
+
+TEST_F(MainFrame, HelpOpensWhollyOnTheScreenOfTheMainWindow) {
+    const QRect room = Frame().screen()->availableGeometry();
+    const QSize sizes[] = {{room.width() / 3, room.height() / 3}, room.size() / 5 * 4};
+    for (const QSize& size : sizes) {
+        Frame().showNormal();
+        Frame().setGeometry({room.bottomRight() - QPoint(size.width(), size.height()), size});
+        Frame().activateWindow();
+        QCoreApplication::processEvents();
+        Press(Qt::Key_F1);
+        const auto windows = QApplication::topLevelWidgets();
+        const auto help = std::ranges::find_if(windows, [](const QWidget* window) {
+            return dynamic_cast<const CHelpWindow*>(window) && window->isVisible();
+        });
+        ASSERT_NE(help, windows.end());
+        EXPECT_TRUE(room.contains((*help)->frameGeometry())) << (*help)->frameGeometry().y() << " " << room.height();
+        EXPECT_TRUE((*help)->frameGeometry().intersects(Frame().frameGeometry())) << "it opens over the window";
+        (*help)->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(MainFrame, ACopiedResultHasTheWordsOfTheRunAndItsLineEnds) {

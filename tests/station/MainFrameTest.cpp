@@ -11,11 +11,14 @@
 #include "widgets/HelpWindow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QStyle>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
@@ -295,6 +298,32 @@ TEST_F(MainFrame, TabsGiveAWindowItsSizeBack) {
 
     Trigger(Command::TabBar);
     EXPECT_FALSE(second->parentWidget()->isMaximized());
+}
+
+TEST_F(MainFrame, TabsNameTheirWindowsAsTheTitlesRead) {
+    const CServiceNode& service = AddService("10.0.0.1", kTestProbe, "down <accept> & more");
+    CWindowArea& windows = Frame().Windows();
+    const auto tabNames = [&windows] {
+        std::vector<std::string> names;
+        auto& bar = Child<QTabBar>(windows);
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(&bar);
+        for (int tab = 0; tab < bar.count(); ++tab)
+            names.push_back(tabs->child(tab)->text(QAccessible::Name).toStdString());
+        return names;
+    };
+    windows.DestroyViews();
+    Select(&service);
+    Trigger(Command::ShowLog);
+    Trigger(Command::TabBar);
+    Select(Doc().FindServerGroup("down <accept> & more")); // a window that opens while the tabs are shown
+    Trigger(Command::ShowIcons);
+    std::vector<std::string> titles;
+    for (const QMdiSubWindow* window : windows.subWindowList())
+        titles.push_back(window->windowTitle().toStdString());
+    ASSERT_THAT(titles, ElementsAre(HasSubstr("Log - down <accept> & more/"), HasSubstr("down <accept> & more")));
+    EXPECT_EQ(tabNames(), titles);
+    windows.ActiveView()->setWindowTitle("R&D");
+    EXPECT_EQ(tabNames().back(), "R&D");
 }
 
 TEST_F(MainFrame, AUserToolGetsItsArgumentsWithoutAShell) {

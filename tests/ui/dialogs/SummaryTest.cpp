@@ -12,9 +12,11 @@
 #include "station/fixture/TestStation.h"
 #include "support/Browser.h"
 #include "ui/main/summary/SummaryView.h"
+#include "ui/main/workspace/StationAlertView.h"
 #include "widgets/HelpWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -175,6 +177,39 @@ TEST_F(Summary, ANotificationShowsTheRecipientsOfItsMethodsAndLinksToItsProperti
     EXPECT_THAT(ReadFile(view.PageFile()), HasSubstr("methodid=2"));
     EXPECT_THAT(Follow(view), SizeIs(1));
     LookAt(view, "summary-single-notification");
+}
+
+TEST_F(Summary, ShowsWhatASheetStoredAsSoonAsItClosesAndTheTreeMovesTheService) {
+    CServiceNode& service = AddService("10.0.0.1", "PING", "Web");
+    const CNotificationNode* operators = Doc().AddNotificationGroup({"Operators", "<notifications></notifications>"});
+    ASSERT_TRUE(operators);
+    CSummaryView& view = View();
+    const auto ok = [this](Command command, const std::function<void(QDialog&)>& edit) {
+        User().OnDialog([&](QDialog& sheet) {
+            edit(sheet);
+            sheet.accept();
+        });
+        Trigger(command);
+        QCoreApplication::processEvents();
+    };
+
+    Select(&service.Device());
+    ok(Command::ServerProperties, [](QDialog& sheet) {
+        Type(sheet, "name", "web1");
+        Type(sheet, "description", "Shop front");
+    });
+    EXPECT_THAT(view.toPlainText().toStdString(), AllOf(HasSubstr("web1"), HasSubstr("Shop front")));
+    EXPECT_THAT(view.windowTitle().toStdString(), HasSubstr("Web/web1"));
+
+    Select(&service);
+    ok(Command::ServiceProperties, [](QDialog& sheet) {
+        Type(sheet, "subName", "gateway");
+        Child<QComboBox>(sheet, "notification").setCurrentText("Operators");
+    });
+    EXPECT_THAT(view.toPlainText().toStdString(), AllOf(HasSubstr("gateway"), HasSubstr("Operators")));
+    const CNodeTreeModel& tree = Frame().Workspace().AlertTree().Model();
+    EXPECT_EQ(tree.ParentOf(&service), operators);
+    EXPECT_FALSE(tree.Contains(Doc().FindServerGroup("Web"))) << "no service of it is without notification";
 }
 
 TEST_F(Summary, TheProgramSettingsGiveTheirValuesInTheFormsOfThePage) {

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
@@ -277,6 +278,49 @@ TEST_F(MainFrame, TheStatusBarShowsTheLockKeysWhereTheDisplayTellsThem) {
     EXPECT_THAT(seen, testing::UnorderedElementsAre("", "CAP"));
     ExpectFits(Frame(), "status-locks");
     RunTool("xdotool", {"key", "Caps_Lock"});
+}
+
+TEST_F(MainFrame, DocksSqueezedByASmallWindowTakeBackTheSizeTheUserGaveThem) {
+    const auto sizes = [this] {
+        QCoreApplication::processEvents();
+        return std::pair(Frame().Workspace().width(), Frame().Results().height());
+    };
+    const QWidget& workspace = Frame().Workspace();
+    Frame().showNormal();
+    Frame().resize(1200, 800);
+    const auto [firstWidth, firstHeight] = sizes();
+    // The user drags the edge of the workspace to the right.
+    const QPoint edge(workspace.geometry().right() + 2, workspace.geometry().center().y());
+    const std::tuple<QEvent::Type, QPoint, Qt::MouseButtons> steps[] = {
+        {QEvent::MouseButtonPress, edge, Qt::LeftButton},
+        {QEvent::MouseMove, edge + QPoint(30, 0), Qt::LeftButton},
+        {QEvent::MouseMove, edge + QPoint(60, 0), Qt::LeftButton},
+        {QEvent::MouseButtonRelease, edge + QPoint(60, 0), Qt::NoButton},
+    };
+    for (const auto& [type, place, buttons] : steps) {
+        QMouseEvent step(type, place, Frame().mapToGlobal(place), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(&Frame(), &step);
+        QCoreApplication::processEvents(); // the window follows the mouse a moment later
+    }
+    const auto [chosenWidth, chosenHeight] = sizes();
+    ASSERT_GT(chosenWidth, firstWidth + 40);
+    EXPECT_EQ(chosenHeight, firstHeight);
+
+    Frame().resize(400, 300);
+    EXPECT_LT(sizes().first, chosenWidth) << "the small window squeezes the docks";
+    Frame().resize(1200, 800);
+    EXPECT_EQ(sizes(), std::pair(chosenWidth, chosenHeight));
+    const QTabBar& tabs = Child<QTabBar>(Frame().Workspace());
+    for (int tab = 0; tab < tabs.count(); ++tab)
+        EXPECT_GT(tabs.tabRect(tab).width(),
+                  tabs.fontMetrics().horizontalAdvance(tabs.tabText(tab)) + tabs.iconSize().width())
+            << "the whole name of the tab: " << tabs.tabText(tab).toStdString();
+
+    Frame().resize(400, 300);
+    sizes();
+    Restart();
+    Frame().resize(1200, 800);
+    EXPECT_EQ(sizes(), std::pair(chosenWidth, chosenHeight)) << "what is kept is what the user chose";
 }
 
 TEST_F(MainFrame, TabsGiveAWindowItsSizeBack) {

@@ -310,6 +310,7 @@ TEST_F(MainFrame, DocksSqueezedByASmallWindowTakeBackTheSizeTheUserGaveThem) {
     EXPECT_LT(sizes().first, chosenWidth) << "the small window squeezes the docks";
     Frame().resize(1200, 800);
     EXPECT_EQ(sizes(), std::pair(chosenWidth, chosenHeight));
+    ExpectFits(Frame(), "main-frame-grown-again");
     const QTabBar& tabs = Child<QTabBar>(Frame().Workspace());
     for (int tab = 0; tab < tabs.count(); ++tab)
         EXPECT_GT(tabs.tabRect(tab).width(),
@@ -366,6 +367,7 @@ TEST_F(MainFrame, TabsNameTheirWindowsAsTheTitlesRead) {
         titles.push_back(window->windowTitle().toStdString());
     ASSERT_THAT(titles, ElementsAre(HasSubstr("Log - down <accept> & more/"), HasSubstr("down <accept> & more")));
     EXPECT_EQ(tabNames(), titles);
+    ExpectFits(Frame(), "tabs-with-titles");
     windows.ActiveView()->setWindowTitle("R&D");
     EXPECT_EQ(tabNames().back(), "R&D");
 }

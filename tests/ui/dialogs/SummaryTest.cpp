@@ -181,8 +181,8 @@ TEST_F(Summary, ANotificationShowsTheRecipientsOfItsMethodsAndLinksToItsProperti
 
 TEST_F(Summary, ShowsWhatASheetStoredAsSoonAsItClosesAndTheTreeMovesTheService) {
     CServiceNode& service = AddService("10.0.0.1", "PING", "Web");
-    const CNotificationNode* operators = Doc().AddNotificationGroup({"Operators", "<notifications></notifications>"});
-    ASSERT_TRUE(operators);
+    for (const char* group : {"Operators", "야간 당번"})
+        ASSERT_TRUE(Doc().AddNotificationGroup({group, "<notifications></notifications>"}));
     CSummaryView& view = View();
     const auto ok = [this](Command command, const std::function<void(QDialog&)>& edit) {
         User().OnDialog([&](QDialog& sheet) {
@@ -192,24 +192,33 @@ TEST_F(Summary, ShowsWhatASheetStoredAsSoonAsItClosesAndTheTreeMovesTheService) 
         Trigger(command);
         QCoreApplication::processEvents();
     };
+    InBothLanguages([&] {
+        const QString name = IsKorean() ? "웹1" : "web1";
+        const QString description = IsKorean() ? "매장 앞" : "Shop front";
+        const QString subName = IsKorean() ? "관문" : "gateway";
+        const QString group = IsKorean() ? "야간 당번" : "Operators";
+        Select(&service.Device());
+        ok(Command::ServerProperties, [&](QDialog& sheet) {
+            Type(sheet, "name", name);
+            Type(sheet, "description", description);
+        });
+        EXPECT_TRUE(view.toPlainText().contains(name) && view.toPlainText().contains(description))
+            << view.toPlainText().toStdString();
+        EXPECT_TRUE(view.windowTitle().endsWith("Web/" + name)) << view.windowTitle().toStdString();
 
-    Select(&service.Device());
-    ok(Command::ServerProperties, [](QDialog& sheet) {
-        Type(sheet, "name", "web1");
-        Type(sheet, "description", "Shop front");
+        Select(&service);
+        ok(Command::ServiceProperties, [&](QDialog& sheet) {
+            Type(sheet, "subName", subName);
+            Child<QComboBox>(sheet, "notification").setCurrentText(group);
+        });
+        EXPECT_TRUE(view.toPlainText().contains(subName) && view.toPlainText().contains(group))
+            << view.toPlainText().toStdString();
+        LookAt(view, "summary-after-sheet");
+        const CNodeTreeModel& tree = Frame().Workspace().AlertTree().Model();
+        ASSERT_TRUE(tree.ParentOf(&service));
+        EXPECT_EQ(QString::fromStdString(tree.ParentOf(&service)->Name()), group);
+        EXPECT_FALSE(tree.Contains(Doc().FindServerGroup("Web"))) << "no service of it is without notification";
     });
-    EXPECT_THAT(view.toPlainText().toStdString(), AllOf(HasSubstr("web1"), HasSubstr("Shop front")));
-    EXPECT_THAT(view.windowTitle().toStdString(), HasSubstr("Web/web1"));
-
-    Select(&service);
-    ok(Command::ServiceProperties, [](QDialog& sheet) {
-        Type(sheet, "subName", "gateway");
-        Child<QComboBox>(sheet, "notification").setCurrentText("Operators");
-    });
-    EXPECT_THAT(view.toPlainText().toStdString(), AllOf(HasSubstr("gateway"), HasSubstr("Operators")));
-    const CNodeTreeModel& tree = Frame().Workspace().AlertTree().Model();
-    EXPECT_EQ(tree.ParentOf(&service), operators);
-    EXPECT_FALSE(tree.Contains(Doc().FindServerGroup("Web"))) << "no service of it is without notification";
 }
 
 TEST_F(Summary, TheProgramSettingsGiveTheirValuesInTheFormsOfThePage) {

@@ -308,6 +308,7 @@ TEST_F(MainFrame, DocksSqueezedByASmallWindowTakeBackTheSizeTheUserGaveThem) {
 
     Frame().resize(400, 300);
     EXPECT_LT(sizes().first, chosenWidth) << "the small window squeezes the docks";
+    QTest::mouseClick(&Frame().StatusLine(), Qt::LeftButton); // which the window then hears of, but no edge moved
     Frame().resize(1200, 800);
     EXPECT_EQ(sizes(), std::pair(chosenWidth, chosenHeight));
     ExpectFits(Frame(), "main-frame-grown-again");

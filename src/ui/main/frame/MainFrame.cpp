@@ -11,9 +11,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -21,6 +23,7 @@ constexpr const char* kLayoutSection = "Control Bar State";
 constexpr QSize kFirstSize(1200, 800);
 constexpr int kWorkspaceWidth = 280;
 constexpr int kResultsHeight = 220;
+constexpr int kUnknownSize = 0; ///< until the window is laid out as its bars were left
 
 int ExtentOf(const QWidget& dock, Qt::Orientation across) {
     return across == Qt::Horizontal ? dock.width() : dock.height();
@@ -106,9 +109,10 @@ void CMainFrame::RestoreWindowPos() {
     const CProfile profile(kLayoutSection);
     if (!restoreGeometry(profile.value("placement").toByteArray()))
         resize(kFirstSize.boundedTo(screen()->availableSize()));
-    restoreState(profile.value("bars").toByteArray());
+    // A profile from before the sizes were kept has them in its bars alone.
+    const bool restored = restoreState(profile.value("bars").toByteArray());
     for (TDockSize& size : m_dockSizes)
-        size.chosen = profile.value(size.key, size.chosen).toInt();
+        size.chosen = profile.value(size.key, restored ? kUnknownSize : size.chosen).toInt();
     GiveDocksTheirSizes();
     show();
     m_tray.show();
@@ -214,15 +218,20 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 bool CMainFrame::event(QEvent* event) {
+    // The user sizes a dock by dragging the edge between it and the rest, which belongs to no child.
+    if (event->type() == QEvent::MouseButtonPress)
+        m_sizingDocks = !childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     const bool handled = QMainWindow::event(event);
-    // The user sizes a dock by dragging the edge between it and the rest, which is the window's own.
-    if (event->type() == QEvent::MouseButtonRelease) {
-        for (TDockSize& size : m_dockSizes) {
-            if (!size.dock->isFloating() && !size.dock->isHidden())
-                size.chosen = ExtentOf(*size.dock, AcrossEdge(*size.dock));
-        }
+    if (event->type() == QEvent::MouseButtonRelease && std::exchange(m_sizingDocks, false)) {
+        for (TDockSize& size : m_dockSizes)
+            RememberSize(size);
     }
     return handled;
+}
+
+void CMainFrame::RememberSize(TDockSize& size) const {
+    if (!size.dock->isFloating() && !size.dock->isHidden())
+        size.chosen = ExtentOf(*size.dock, AcrossEdge(*size.dock));
 }
 
 void CMainFrame::resizeEvent(QResizeEvent* event) {
@@ -236,9 +245,12 @@ Qt::Orientation CMainFrame::AcrossEdge(QDockWidget& dock) const {
 }
 
 void CMainFrame::GiveDocksTheirSizes() {
-    for (const TDockSize& size : m_dockSizes) {
+    for (TDockSize& size : m_dockSizes) {
         const Qt::Orientation across = AcrossEdge(*size.dock);
-        if (!size.dock->isFloating() && !size.dock->isHidden() && ExtentOf(*size.dock, across) != size.chosen)
+        if (size.chosen == kUnknownSize && isVisible())
+            RememberSize(size);
+        else if (size.chosen != kUnknownSize && !size.dock->isFloating() && !size.dock->isHidden() &&
+                 ExtentOf(*size.dock, across) != size.chosen)
             resizeDocks({size.dock}, {size.chosen}, across);
     }
 }

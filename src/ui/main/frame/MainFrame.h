@@ -56,6 +56,14 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    /// The size that the user gave a dock across the edge it stands on; a window too small for it squeezes it
+    /// only while it is small.
+    struct TDockSize {
+        QDockWidget* dock;
+        const char* key;
+        int chosen;
+    };
+
     void Arrange();
     void HandleCommands();
     void UpdateCommands();
@@ -68,19 +76,14 @@ private:
     /// Gives the docks back the sizes that the user chose, as far as the window has room for them.
     void GiveDocksTheirSizes();
     Qt::Orientation AcrossEdge(QDockWidget& dock) const;
+    void RememberSize(TDockSize& size) const;
 
     CStationDoc& m_doc;
     CMonitoring& m_monitoring;
     const CClock& m_clock;
     bool m_loaded = false;
-    /// The size that the user gave a dock across the edge it stands on; a window too small for it squeezes it
-    /// only while it is small.
-    struct TDockSize {
-        QDockWidget* dock;
-        const char* key;
-        int chosen;
-    };
     std::array<TDockSize, 2> m_dockSizes;
+    bool m_sizingDocks = false; ///< while a press on the edge of a dock lasts
 
     CConsoleStatusData m_status;
     CCommands m_commands;

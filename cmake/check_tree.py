@@ -113,13 +113,16 @@ def topic_faults(origin, topic, languages):
             yield f"{origin}: no help topic {topic} in help/{language}"
 
 
+# A probe's description: "Monitor ... ." (the keys of the texts are in lower case).
+DESCRIPTION = re.compile(r"monitor .+\.$")
+
 # The names that Qt's own Korean gives the buttons of a wizard, which a text that names one must use.
 WIZARD_BUTTONS_KO = {"Back": "뒤로", "Next": "다음", "Finish": "완료", "Cancel": "취소"}
 
 
 def wording_faults():
-    """One English text reads the same in every window, a label "X :" as the text X does, and a text that
-    names a wizard's button by the name that the button shows."""
+    """One English text reads the same in every window, a label "X :" as the text X does, the probes describe
+    themselves in the same words, and a text that names a wizard's button by the name that the button shows."""
     for language in sorted(path.name for path in (ROOT / "resources/translations").iterdir()):
         seen = {}
         for file in sorted((ROOT / "resources/translations" / language).glob("*.ts")):
@@ -139,6 +142,15 @@ def wording_faults():
             for button in re.findall(r"\b(Back|Next|Finish|Cancel) button", source):
                 if not all(f"{WIZARD_BUTTONS_KO[button]} 단추" in text for text in translations):
                     yield f"translations/{language}: {source!r} names the button {button} otherwise: {where}"
+        # "Monitor DNS server." and "Monitor MySQL server." describe two probes in the same words.
+        endings = {}
+        for (source, comment), translations in seen.items():
+            if DESCRIPTION.match(source):
+                for text in translations:
+                    endings.setdefault(text.split()[-1] if text and text.split() else "", source)
+        if len(endings) > 1:
+            where = ", ".join(f"{ending!r} in {source!r}" for ending, source in sorted(endings.items()))
+            yield f"translations/{language}: the descriptions of the probes end in {where}"
 
 
 def faults():

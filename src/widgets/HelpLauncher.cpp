@@ -37,8 +37,10 @@ void CHelpLauncher::ShowTopic(const THelpTopic& topic) {
     QWidget* owner = QApplication::activeModalWidget();
     if (window && window->parentWidget() != owner)
         delete window;
-    if (!window)
+    if (!window) {
         window = new CHelpWindow(owner);
+        window->PlaceOver(owner ? owner : QApplication::activeWindow());
+    }
     window->Open(topic);
     window->show();
     window->raise();

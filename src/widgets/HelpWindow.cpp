@@ -5,12 +5,16 @@
 #include "platform/Language.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +56,21 @@ CHelpWindow::CHelpWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(MakeToolBar());
     layout->addWidget(splitter);
+}
+
+void CHelpWindow::PlaceOver(const QWidget* anchor) {
+    const QScreen* screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // The desktop frames this window as it framed the anchor.
+    const QSize frame = anchor ? anchor->frameGeometry().size() - anchor->geometry().size() : QSize();
+    resize(size().boundedTo(room.size() - frame));
+    QRect placed({}, size() + frame);
+    placed.moveCenter(anchor ? anchor->frameGeometry().center() : room.center());
+    placed.moveTo(std::clamp(placed.left(), room.left(), room.right() + 1 - placed.width()),
+                  std::clamp(placed.top(), room.top(), room.bottom() + 1 - placed.height()));
+    move(placed.topLeft());
 }
 
 void CHelpWindow::Open(const THelpTopic& topic) {

@@ -18,6 +18,10 @@ public:
 
     void Open(const THelpTopic& topic);
 
+    /// Puts the window over `anchor`, wholly on the screen that it is on, and smaller where that screen is;
+    /// without an anchor in the middle of the first screen.
+    void PlaceOver(const QWidget* anchor);
+
 private:
     QWidget* MakeToolBar();
     void ListPages();

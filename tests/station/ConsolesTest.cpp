@@ -428,20 +428,36 @@ TEST_F(Consoles, TheIconConsoleFiltersByKindAndState) {
         << "ON for a service that is on changes nothing";
 }
 
-TEST_F(Consoles, LargeIconsShowWholeNamesAndTipsShowRepliesAsText) {
+TEST_F(Consoles, IconsShowWholeNamesAndTipsShowRepliesAsText) {
     SetTestPollScript([](TTestPoll&) { return TPollOutcome{.message = "<b>Doesn't</b> accept"}; });
     CServiceNode& named = AddService("127.0.0.2");
     AddService("127.0.0.3");
-    Doc().AddDevice({"Production", "web1", "127.0.0.4"});
+    CDeviceNode& web = *Doc().AddDevice({"Production", "web1", "127.0.0.4"});
+    CServiceNode* up = Doc().CreateService(web, kTestProbe);
+    ASSERT_TRUE(up);
+    SetAttribute(*up, "poll", "subname", "up");
+    TTitleOptions styles = *Env().Options();
+    styles.title_style4 = 1; // the server's name and the service's
+    Env().SetTitleStyles(styles);
     Doc().AddDevice({"Production", "db", "127.0.0.5"});
+    Doc().AddDevice({"Production", "", "10.98.0.5"});
+    Doc().AddDevice({"Production", "the mail relay of the branch office beside the station", "127.0.0.6"});
+    Doc().AddDevice({"Production", "지점 사무실 옆 메일 중계 서버와 그 대기 장비 두 대", "127.0.0.7"});
     Env().SetEtcFlags(kResultBalloons, kResultBalloons);
     RunCycle();
     InBothLanguages([&] {
         Frame().Windows().DestroyViews();
         CConsoleFrame& console = Console(Command::ShowIcons, nullptr);
         console.ChooseService(1); // the servers alone, so that a short name comes last
-        GiveWidth(dynamic_cast<CConsoleIconView&>(console.View()), 500);
+        auto& icons = dynamic_cast<CConsoleIconView&>(console.View());
+        GiveWidth(icons, 500);
         ExpectFits(*console.parentWidget(), "icon-console-names");
+        console.ChooseService(0);
+        Child<QAction>(console, "smallIcons").trigger();
+        ExpectFits(*console.parentWidget(), "icon-console-small");
+        const QModelIndex service = icons.Items().index(*icons.Items().RowOf(up));
+        EXPECT_EQ(service.data().toString(), "web1 up") << "one line, the server and the service's name";
+        Child<QAction>(console, "largeIcons").trigger();
     });
     CConsoleFrame& console = Console(Command::ShowIcons, nullptr);
     console.ChooseService(0);

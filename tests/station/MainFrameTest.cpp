@@ -1,16 +1,27 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
+#include "platform/Language.h"
 #include "station/fixture/TestStation.h"
 #include "support/Sandbox.h"
 #include "ui/main/frame/TimedWaitDlg.h"
 #include "ui/main/frame/UserTools.h"
 #include "ui/main/results/ResultDetailDlg.h"
+#include "ui/main/results/ResultsModel.h"
 #include "ui/main/status/StatusLine.h"
 #include "widgets/HelpWindow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QStyle>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <latch>
@@ -269,6 +280,51 @@ TEST_F(MainFrame, TheStatusBarShowsTheLockKeysWhereTheDisplayTellsThem) {
     RunTool("xdotool", {"key", "Caps_Lock"});
 }
 
+TEST_F(MainFrame, DocksSqueezedByASmallWindowTakeBackTheSizeTheUserGaveThem) {
+    const auto sizes = [this] {
+        QCoreApplication::processEvents();
+        return std::pair(Frame().Workspace().width(), Frame().Results().height());
+    };
+    const QWidget& workspace = Frame().Workspace();
+    Frame().showNormal();
+    Frame().resize(1200, 800);
+    const auto [firstWidth, firstHeight] = sizes();
+    // The user drags the edge of the workspace to the right.
+    const QPoint edge(workspace.geometry().right() + 2, workspace.geometry().center().y());
+    const std::tuple<QEvent::Type, QPoint, Qt::MouseButtons> steps[] = {
+        {QEvent::MouseButtonPress, edge, Qt::LeftButton},
+        {QEvent::MouseMove, edge + QPoint(30, 0), Qt::LeftButton},
+        {QEvent::MouseMove, edge + QPoint(60, 0), Qt::LeftButton},
+        {QEvent::MouseButtonRelease, edge + QPoint(60, 0), Qt::NoButton},
+    };
+    for (const auto& [type, place, buttons] : steps) {
+        QMouseEvent step(type, place, Frame().mapToGlobal(place), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(&Frame(), &step);
+        QCoreApplication::processEvents(); // the window follows the mouse a moment later
+    }
+    const auto [chosenWidth, chosenHeight] = sizes();
+    ASSERT_GT(chosenWidth, firstWidth + 40);
+    EXPECT_EQ(chosenHeight, firstHeight);
+
+    Frame().resize(400, 300);
+    EXPECT_LT(sizes().first, chosenWidth) << "the small window squeezes the docks";
+    QTest::mouseClick(&Frame().StatusLine(), Qt::LeftButton); // which the window then hears of, but no edge moved
+    Frame().resize(1200, 800);
+    EXPECT_EQ(sizes(), std::pair(chosenWidth, chosenHeight));
+    ExpectFits(Frame(), "main-frame-grown-again");
+    const QTabBar& tabs = Child<QTabBar>(Frame().Workspace());
+    for (int tab = 0; tab < tabs.count(); ++tab)
+        EXPECT_GT(tabs.tabRect(tab).width(),
+                  tabs.fontMetrics().horizontalAdvance(tabs.tabText(tab)) + tabs.iconSize().width())
+            << "the whole name of the tab: " << tabs.tabText(tab).toStdString();
+
+    Frame().resize(400, 300);
+    sizes();
+    Restart();
+    Frame().resize(1200, 800);
+    EXPECT_EQ(sizes(), std::pair(chosenWidth, chosenHeight)) << "what is kept is what the user chose";
+}
+
 TEST_F(MainFrame, TabsGiveAWindowItsSizeBack) {
     CWindowArea& windows = Frame().Windows();
     windows.DestroyViews();
@@ -288,6 +344,33 @@ TEST_F(MainFrame, TabsGiveAWindowItsSizeBack) {
 
     Trigger(Command::TabBar);
     EXPECT_FALSE(second->parentWidget()->isMaximized());
+}
+
+TEST_F(MainFrame, TabsNameTheirWindowsAsTheTitlesRead) {
+    const CServiceNode& service = AddService("10.0.0.1", kTestProbe, "down <accept> & more");
+    CWindowArea& windows = Frame().Windows();
+    const auto tabNames = [&windows] {
+        std::vector<std::string> names;
+        auto& bar = Child<QTabBar>(windows);
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(&bar);
+        for (int tab = 0; tab < bar.count(); ++tab)
+            names.push_back(tabs->child(tab)->text(QAccessible::Name).toStdString());
+        return names;
+    };
+    windows.DestroyViews();
+    Select(&service);
+    Trigger(Command::ShowLog);
+    Trigger(Command::TabBar);
+    Select(Doc().FindServerGroup("down <accept> & more")); // a window that opens while the tabs are shown
+    Trigger(Command::ShowIcons);
+    std::vector<std::string> titles;
+    for (const QMdiSubWindow* window : windows.subWindowList())
+        titles.push_back(window->windowTitle().toStdString());
+    ASSERT_THAT(titles, ElementsAre(HasSubstr("Log - down <accept> & more/"), HasSubstr("down <accept> & more")));
+    EXPECT_EQ(tabNames(), titles);
+    ExpectFits(Frame(), "tabs-with-titles");
+    windows.ActiveView()->setWindowTitle("R&D");
+    EXPECT_EQ(tabNames().back(), "R&D");
 }
 
 TEST_F(MainFrame, AUserToolGetsItsArgumentsWithoutAShell) {
@@ -328,6 +411,65 @@ TEST_F(MainFrame, F1OpensTheTopicOfTheFocusedView) {
     EXPECT_EQ(pageAfterF1(), "ui_monresults.htm");
     Frame().setFocus();
     EXPECT_EQ(pageAfterF1(), "index.htm");
+}
+
+TEST_F(MainFrame, HelpOpensWhollyOnTheScreenOfTheMainWindow) {
+    const QRect room = Frame().screen()->availableGeometry();
+    const QSize sizes[] = {{room.width() / 3, room.height() / 3}, room.size() / 5 * 4};
+    for (const QSize& size : sizes) {
+        Frame().showNormal();
+        Frame().setGeometry({room.bottomRight() - QPoint(size.width(), size.height()), size});
+        Frame().activateWindow();
+        QCoreApplication::processEvents();
+        Press(Qt::Key_F1);
+        const auto windows = QApplication::topLevelWidgets();
+        const auto help = std::ranges::find_if(windows, [](const QWidget* window) {
+            return dynamic_cast<const CHelpWindow*>(window) && window->isVisible();
+        });
+        ASSERT_NE(help, windows.end());
+        EXPECT_TRUE(room.contains((*help)->frameGeometry())) << (*help)->frameGeometry().y() << " " << room.height();
+        EXPECT_TRUE((*help)->frameGeometry().intersects(Frame().frameGeometry())) << "it opens over the window";
+        (*help)->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(MainFrame, ACopiedResultHasTheWordsOfTheRunAndItsLineEnds) {
+    SetTestPollScript([](TTestPoll&) { return TPollOutcome{EXT_STATUS_FAILED, 31, "503", "Service Unavailable"}; });
+    AddService("10.0.0.1");
+    const std::pair<Language, QStringList> cases[] = {
+        {Language::English, {"Time", "Server", "Service", "", "Status", "Reply code", "Reply message"}},
+        {Language::Korean, {"시간", "서버", "서비스", "", "결과", "응답 코드", "응답 메시지"}},
+    };
+    for (const auto& [language, heads] : cases) {
+        InstallLanguage(language);
+        Restart();
+        RunCycle();
+        ASSERT_TRUE(WaitUntil([this] { return Frame().Results().Model(COutputLogDoc::kAll).rowCount() == 1; }));
+        QTableView* shown = nullptr;
+        for (QTableView* list : Frame().Results().findChildren<QTableView*>())
+            shown = list->isVisible() ? list : shown;
+        ASSERT_TRUE(shown);
+        QTableView& list = *shown;
+        QString copied;
+        User().OnDialog([&](QDialog& detail) {
+            Click(detail, "copy");
+            copied = QGuiApplication::clipboard()->text();
+        });
+        // The first click of two goes to the view by itself.
+        const QPoint row = list.visualRect(list.model()->index(0, CResultsModel::kStatus)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row);
+        const QStringList lines = copied.split("\r\n");
+        ASSERT_EQ(lines.size(), heads.size()) << copied.toStdString();
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            // The value's line is headed by what the probe measures.
+            const QString& head = heads[line];
+            EXPECT_TRUE(head.isEmpty() ? lines[line].contains(" : ") : lines[line].startsWith(head + " : "))
+                << lines[line].toStdString();
+            EXPECT_FALSE(lines[line].contains('\n')) << lines[line].toStdString();
+        }
+    }
 }
 
 TEST_F(MainFrame, WindowsFit) {

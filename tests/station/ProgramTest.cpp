@@ -22,11 +22,15 @@
 
 #include <gmock/gmock.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <random>
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -222,13 +226,45 @@ private:
     fs::path m_folder;
 };
 
+/// The socket that a compositor left behind when it ended.
+fs::path StaleSocket(const CTemporaryFolder& folder) {
+    const fs::path path = folder / "wayland-9";
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(socket);
+    return path;
+}
+
 TEST(Station, WithoutADisplaySaysWhatToDoInOneLine) {
-    for (const char* platform : {"", "xcb"}) {
+    const CTemporaryFolder runtime;
+    const std::string gone = StaleSocket(runtime).string();
+    struct TCase {
+        const char* platform;
+        std::string display;
+        std::string wayland;
+        const char* language;
+        const char* says;
+    };
+    const TCase cases[] = {
+        {"", "", "", "C", "has no display"},
+        {"xcb", "", "", "C", "has no display"},
+        {"", ":199", "", "C", "cannot reach the display"}, // nothing listens there
+        {"xcb", ":199", "", "ko_KR.UTF-8", "디스플레이에 연결할 수 없습니다"},
+        {"wayland", "", gone, "C", "cannot reach the display"},
+        {"", "", "wayland-9", "C", "cannot reach the display"}, // a name in the runtime folder
+    };
+    for (const auto& [platform, display, wayland, language, says] : cases) {
         TCommand command = Station();
-        command.environment = {{"QT_QPA_PLATFORM", platform}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+        command.environment = {{"QT_QPA_PLATFORM", platform}, {"DISPLAY", display},
+                               {"WAYLAND_DISPLAY", wayland},  {"LANG", language},
+                               {"LC_ALL", language},          {"XDG_RUNTIME_DIR", runtime.Path().string()}};
         const TProcessResult result = RunProcess(command, CDeadline(30s));
-        EXPECT_EQ(result.exitCode, EXIT_FAILURE) << platform;
-        EXPECT_THAT(result.errorOutput, HasSubstr("QT_QPA_PLATFORM=offscreen")) << platform;
+        const std::string what = fmt::format("{} {} {} {}", platform, display, wayland, language);
+        EXPECT_EQ(result.exitCode, EXIT_FAILURE) << what;
+        EXPECT_THAT(result.errorOutput, HasSubstr(says)) << what;
+        EXPECT_THAT(result.errorOutput, AllOf(StartsWith("Quorvane"), HasSubstr("QT_QPA_PLATFORM=offscreen"))) << what;
         EXPECT_EQ(std::ranges::count(result.errorOutput, '\n'), 1) << result.errorOutput;
         EXPECT_FALSE(StationRuns());
     }

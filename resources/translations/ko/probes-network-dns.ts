@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Monitor DNS server.</source>
-        <translation>DNS 서버를 모니터링합니다.</translation>
+        <translation>DNS 서버를 감시합니다.</translation>
     </message>
 </context>
 </TS>

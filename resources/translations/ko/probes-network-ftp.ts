@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Monitor FTP server.</source>
-        <translation>FTP 서버를 모니터링합니다.</translation>
+        <translation>FTP 서버를 감시합니다.</translation>
     </message>
 </context>
 </TS>

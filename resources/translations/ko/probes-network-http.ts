@@ -177,7 +177,7 @@ To monitor a web page for changes in the HTML code, check &apos;Monitor changes&
     </message>
     <message>
         <source>Monitor HTTP server.</source>
-        <translation>HTTP 서버를 모니터링합니다.</translation>
+        <translation>HTTP 서버를 감시합니다.</translation>
     </message>
 </context>
 </TS>

@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Monitor LDAP(Lightweight Directory Access Protocol) server.</source>
-        <translation>LDAP(Lightweight Directory Access Protocol) 서버를 모니터링합니다.</translation>
+        <translation>LDAP(Lightweight Directory Access Protocol) 서버를 감시합니다.</translation>
     </message>
 </context>
 </TS>

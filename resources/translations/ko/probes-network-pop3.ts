@@ -53,7 +53,7 @@ Note - Don&apos;t use high privileged accounts for this test.</source>
     </message>
     <message>
         <source>Monitor POP3 server.</source>
-        <translation>POP3 서버를 모니터링합니다.</translation>
+        <translation>POP3 서버를 감시합니다.</translation>
     </message>
 </context>
 </TS>

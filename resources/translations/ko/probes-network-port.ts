@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Monitor TCP/IP PORT.</source>
-        <translation>TCP/IP 포트를 모니터링합니다.</translation>
+        <translation>TCP/IP 포트를 감시합니다.</translation>
     </message>
 </context>
 </TS>

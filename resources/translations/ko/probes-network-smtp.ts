@@ -65,7 +65,7 @@ Please note that when using the &apos;Checking...&apos; step a real email is sen
     </message>
     <message>
         <source>Monitor SMTP server.</source>
-        <translation>SMTP 서버를 모니터링합니다.</translation>
+        <translation>SMTP 서버를 감시합니다.</translation>
     </message>
 </context>
 </TS>

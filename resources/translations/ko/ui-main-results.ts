@@ -98,19 +98,19 @@
         <translation>응답 메시지 :</translation>
     </message>
     <message>
-        <source>Time : %1
-Server : %2
-Service : %3
-%4 %5
-Status : %6
-Reply code : %7
+        <source>Time : %1<byte value="xd"/>
+Server : %2<byte value="xd"/>
+Service : %3<byte value="xd"/>
+%4 %5<byte value="xd"/>
+Status : %6<byte value="xd"/>
+Reply code : %7<byte value="xd"/>
 Reply message : %8</source>
-        <translation>시간 : %1
-서버 : %2
-서비스 : %3
-%4 %5
-상태 : %6
-응답 코드 : %7
+        <translation>시간 : %1<byte value="xd"/>
+서버 : %2<byte value="xd"/>
+서비스 : %3<byte value="xd"/>
+%4 %5<byte value="xd"/>
+결과 : %6<byte value="xd"/>
+응답 코드 : %7<byte value="xd"/>
 응답 메시지 : %8</translation>
     </message>
 </context>

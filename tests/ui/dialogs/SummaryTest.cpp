@@ -12,9 +12,11 @@
 #include "station/fixture/TestStation.h"
 #include "support/Browser.h"
 #include "ui/main/summary/SummaryView.h"
+#include "ui/main/workspace/StationAlertView.h"
 #include "widgets/HelpWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -175,6 +177,48 @@ TEST_F(Summary, ANotificationShowsTheRecipientsOfItsMethodsAndLinksToItsProperti
     EXPECT_THAT(ReadFile(view.PageFile()), HasSubstr("methodid=2"));
     EXPECT_THAT(Follow(view), SizeIs(1));
     LookAt(view, "summary-single-notification");
+}
+
+TEST_F(Summary, ShowsWhatASheetStoredAsSoonAsItClosesAndTheTreeMovesTheService) {
+    CServiceNode& service = AddService("10.0.0.1", "PING", "Web");
+    for (const char* group : {"Operators", "야간 당번"})
+        ASSERT_TRUE(Doc().AddNotificationGroup({group, "<notifications></notifications>"}));
+    CSummaryView& view = View();
+    const auto ok = [this](Command command, const std::function<void(QDialog&)>& edit) {
+        User().OnDialog([&](QDialog& sheet) {
+            edit(sheet);
+            sheet.accept();
+        });
+        Trigger(command);
+        QCoreApplication::processEvents();
+    };
+    InBothLanguages([&] {
+        const QString name = IsKorean() ? "웹1" : "web1";
+        const QString description = IsKorean() ? "매장 앞" : "Shop front";
+        const QString subName = IsKorean() ? "관문" : "gateway";
+        const QString group = IsKorean() ? "야간 당번" : "Operators";
+        Select(&service.Device());
+        ok(Command::ServerProperties, [&](QDialog& sheet) {
+            Type(sheet, "name", name);
+            Type(sheet, "description", description);
+        });
+        EXPECT_TRUE(view.toPlainText().contains(name) && view.toPlainText().contains(description))
+            << view.toPlainText().toStdString();
+        EXPECT_TRUE(view.windowTitle().endsWith("Web/" + name)) << view.windowTitle().toStdString();
+
+        Select(&service);
+        ok(Command::ServiceProperties, [&](QDialog& sheet) {
+            Type(sheet, "subName", subName);
+            Child<QComboBox>(sheet, "notification").setCurrentText(group);
+        });
+        EXPECT_TRUE(view.toPlainText().contains(subName) && view.toPlainText().contains(group))
+            << view.toPlainText().toStdString();
+        LookAt(view, "summary-after-sheet");
+        const CNodeTreeModel& tree = Frame().Workspace().AlertTree().Model();
+        ASSERT_TRUE(tree.ParentOf(&service));
+        EXPECT_EQ(QString::fromStdString(tree.ParentOf(&service)->Name()), group);
+        EXPECT_FALSE(tree.Contains(Doc().FindServerGroup("Web"))) << "no service of it is without notification";
+    });
 }
 
 TEST_F(Summary, TheProgramSettingsGiveTheirValuesInTheFormsOfThePage) {

@@ -5,12 +5,14 @@
 #include "core/model/ResultTexts.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/main/commands/ServiceCommands.h"
+#include "ui/main/consoles/IconLabel.h"
 #include "ui/main/status/ConsoleStatusData.h"
 #include "ui/main/status/StatusLine.h"
 #include "ui/main/workspace/WorkspaceBar.h"
 #include "widgets/Messages.h"
 #include "widgets/Pictures.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QStyledItemDelegate>
@@ -49,11 +51,19 @@ public:
     }
 
 protected:
-    /// The label stands right below its icon, not in the middle of the room left.
+    /// The label stands right below its icon, not in the middle of the room left, and is cut only where it must.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (option->decorationPosition == QStyleOptionViewItem::Top)
-            option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+        if (option->decorationPosition != QStyleOptionViewItem::Top)
+            return;
+        option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+        if (option->rect.isEmpty())
+            return;
+        const QWidget* view = option->widget;
+        const QStyle* style = view ? view->style() : QApplication::style();
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, option, view);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        option->text = FitIconLabel(option->text, option->font, {room.width() - 2 * margin, room.height()});
     }
 };
 
@@ -168,11 +178,8 @@ CConsoleIconView::CConsoleIconView(CConsoleFrame& frame)
     setSelectionMode(ExtendedSelection);
     setMovement(Static);
     setResizeMode(Adjust);
-    setUniformItemSizes(true);
     setLayoutMode(Batched);
     setBatchSize(kLayoutBatch);
-    setWordWrap(true);
-    setTextElideMode(Qt::ElideMiddle);
     setEditTriggers(NoEditTriggers);
     CHelpLauncher::Attach(this, THelpTopic{"ui_icon.htm"});
     m_context.statusLine.Watch(viewport());
@@ -257,6 +264,9 @@ void CConsoleIconView::SetLargeIcons(bool large) {
         m_smallButton->setChecked(!large);
     }
     m_model.SetOneLine(!large);
+    // A small icon has its whole text on one line, and each column of them is as wide as its widest.
+    setUniformItemSizes(large);
+    setWordWrap(large);
     setViewMode(large ? IconMode : ListMode);
     setFlow(large ? LeftToRight : TopToBottom);
     setWrapping(true);

@@ -11,9 +11,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -21,6 +23,11 @@ constexpr const char* kLayoutSection = "Control Bar State";
 constexpr QSize kFirstSize(1200, 800);
 constexpr int kWorkspaceWidth = 280;
 constexpr int kResultsHeight = 220;
+constexpr int kUnknownSize = 0; ///< until the window is laid out as its bars were left
+
+int ExtentOf(const QWidget& dock, Qt::Orientation across) {
+    return across == Qt::Horizontal ? dock.width() : dock.height();
+}
 
 } // namespace
 
@@ -28,6 +35,7 @@ CMainFrame::CMainFrame(CStationDoc& doc, CMonitoring& monitoring, const CClock& 
     : m_doc(doc),
       m_monitoring(monitoring),
       m_clock(clock),
+      m_dockSizes{{{&m_workspace, "workspace size", kWorkspaceWidth}, {&m_results, "results size", kResultsHeight}}},
       m_status(doc),
       m_commands([this] { return m_workspace.SelectedNode(); }),
       m_serviceCommands(doc, m_statusLine),
@@ -101,10 +109,11 @@ void CMainFrame::RestoreWindowPos() {
     const CProfile profile(kLayoutSection);
     if (!restoreGeometry(profile.value("placement").toByteArray()))
         resize(kFirstSize.boundedTo(screen()->availableSize()));
-    if (!restoreState(profile.value("bars").toByteArray())) {
-        resizeDocks({&m_workspace}, {kWorkspaceWidth}, Qt::Horizontal);
-        resizeDocks({&m_results}, {kResultsHeight}, Qt::Vertical);
-    }
+    // A profile from before the sizes were kept has them in its bars alone.
+    const bool restored = restoreState(profile.value("bars").toByteArray());
+    for (TDockSize& size : m_dockSizes)
+        size.chosen = profile.value(size.key, restored ? kUnknownSize : size.chosen).toInt();
+    GiveDocksTheirSizes();
     show();
     m_tray.show();
 }
@@ -113,6 +122,8 @@ void CMainFrame::SaveWindowPos() {
     CProfile profile(kLayoutSection);
     profile.setValue("placement", saveGeometry());
     profile.setValue("bars", saveState());
+    for (const TDockSize& size : m_dockSizes)
+        profile.setValue(size.key, size.chosen);
     profile.setValue("status bar", !m_statusLine.isHidden());
     if (m_loaded)
         m_workspace.ServerTree().SaveRecentNode();
@@ -204,6 +215,44 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     m_commands.Run(Command::StopMonitoring);
     emit Closed();
+}
+
+bool CMainFrame::event(QEvent* event) {
+    // The user sizes a dock by dragging the edge between it and the rest, which belongs to no child.
+    if (event->type() == QEvent::MouseButtonPress)
+        m_sizingDocks = !childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::MouseButtonRelease && std::exchange(m_sizingDocks, false)) {
+        for (TDockSize& size : m_dockSizes)
+            RememberSize(size);
+    }
+    return handled;
+}
+
+void CMainFrame::RememberSize(TDockSize& size) const {
+    if (!size.dock->isFloating() && !size.dock->isHidden())
+        size.chosen = ExtentOf(*size.dock, AcrossEdge(*size.dock));
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    GiveDocksTheirSizes();
+}
+
+Qt::Orientation CMainFrame::AcrossEdge(QDockWidget& dock) const {
+    const Qt::DockWidgetArea area = dockWidgetArea(&dock);
+    return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea ? Qt::Horizontal : Qt::Vertical;
+}
+
+void CMainFrame::GiveDocksTheirSizes() {
+    for (TDockSize& size : m_dockSizes) {
+        const Qt::Orientation across = AcrossEdge(*size.dock);
+        if (size.chosen == kUnknownSize && isVisible())
+            RememberSize(size);
+        else if (size.chosen != kUnknownSize && !size.dock->isFloating() && !size.dock->isHidden() &&
+                 ExtentOf(*size.dock, across) != size.chosen)
+            resizeDocks({size.dock}, {size.chosen}, across);
+    }
 }
 
 void CMainFrame::changeEvent(QEvent* event) {

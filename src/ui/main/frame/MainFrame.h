@@ -12,6 +12,8 @@
 
 #include <QMainWindow>
 
+#include <array>
+
 /// The station's main window. It holds the bars, the child windows and the tray icon, starts and stops
 /// monitoring, and asks before it closes. It is made before the document is loaded.
 class CMainFrame : public QMainWindow {
@@ -50,8 +52,18 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    /// The size that the user gave a dock across the edge it stands on; a window too small for it squeezes it
+    /// only while it is small.
+    struct TDockSize {
+        QDockWidget* dock;
+        const char* key;
+        int chosen;
+    };
+
     void Arrange();
     void HandleCommands();
     void UpdateCommands();
@@ -61,11 +73,17 @@ private:
     void StopMonitoring();
     void Restore();
     void FocusNextPane(int step);
+    /// Gives the docks back the sizes that the user chose, as far as the window has room for them.
+    void GiveDocksTheirSizes();
+    Qt::Orientation AcrossEdge(QDockWidget& dock) const;
+    void RememberSize(TDockSize& size) const;
 
     CStationDoc& m_doc;
     CMonitoring& m_monitoring;
     const CClock& m_clock;
     bool m_loaded = false;
+    std::array<TDockSize, 2> m_dockSizes;
+    bool m_sizingDocks = false; ///< while a press on the edge of a dock lasts
 
     CConsoleStatusData m_status;
     CCommands m_commands;

@@ -1,5 +1,7 @@
 #include "ui/main/frame/WindowArea.h"
 
+#include "ui/main/commands/ServiceCommands.h"
+
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
@@ -39,6 +41,24 @@ void CWindowArea::AddWindow(QWidget* view) {
     else
         window->show();
     setActiveSubWindow(window);
+    NameTabs();
+}
+
+bool CWindowArea::eventFilter(QObject* object, QEvent* event) {
+    const bool handled = QMdiArea::eventFilter(object, event);
+    if (event->type() == QEvent::WindowTitleChange)
+        NameTabs();
+    return handled;
+}
+
+void CWindowArea::NameTabs() {
+    auto* tabs = HasTabs() ? findChild<QTabBar*>({}, Qt::FindDirectChildrenOnly) : nullptr;
+    if (!tabs)
+        return;
+    // The tabs stand in the order in which the windows were made.
+    const QList<QMdiSubWindow*> windows = subWindowList(CreationOrder);
+    for (int index = 0; index < tabs->count() && index < windows.size(); ++index)
+        tabs->setTabText(index, WithoutMnemonic(windows[index]->windowTitle()));
 }
 
 void CWindowArea::Activate(QWidget* view) {
@@ -74,6 +94,7 @@ void CWindowArea::ShowTabs(bool shown) {
         connect(tabs, &QWidget::customContextMenuRequested, this, [this, tabs](QPoint place) {
             ShowTabMenu(subWindowList().value(tabs->tabAt(place)), tabs->mapToGlobal(place));
         });
+        NameTabs();
     } else {
         setViewMode(SubWindowView);
         if (active && m_wasMaximized)

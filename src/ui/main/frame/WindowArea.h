@@ -60,11 +60,15 @@ public:
     bool HasTabs() const { return viewMode() == TabbedView; }
     void ShowTabs(bool shown);
 
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 signals:
     void TabsSwitched(bool shown);
 
 private:
     void AddWindow(QWidget* view);
+    /// The tabs name their windows as the titles read, where the tab bar would take "&" for a key.
+    void NameTabs();
     void ShowTabMenu(QMdiSubWindow* window, QPoint place);
 
     bool m_wasMaximized = false; ///< the active child, before the tabs came on

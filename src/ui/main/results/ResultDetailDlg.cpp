@@ -92,8 +92,9 @@ void CResultDetailDlg::Step(int step) {
 }
 
 void CResultDetailDlg::Copy() const {
-    const QString pattern =
-        tr("Time : %1\nServer : %2\nService : %3\n%4 %5\nStatus : %6\nReply code : %7\nReply message : %8");
+    // The copied lines end in CR LF in every language.
+    const QString pattern = tr("Time : %1\r\nServer : %2\r\nService : %3\r\n%4 %5\r\nStatus : %6\r\nReply code : "
+                               "%7\r\nReply message : %8");
     QGuiApplication::clipboard()->setText(Fill(pattern, m_detail.time, m_detail.server, m_detail.service,
                                                m_detail.valueLabel, m_detail.value, m_detail.status, m_detail.code,
                                                m_detail.message));

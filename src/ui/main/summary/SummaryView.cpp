@@ -1,5 +1,6 @@
 #include "ui/main/summary/SummaryView.h"
 
+#include "base/Text.h"
 #include "core/model/DeviceNode.h"
 #include "core/model/NotificationNode.h"
 #include "core/model/ServerGroupNode.h"
@@ -38,6 +39,16 @@ CSummaryView::CSummaryView(CStationDoc& doc, CCommands& commands) : m_doc(doc), 
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &CSummaryView::Follow);
     CHelpLauncher::Attach(this, THelpTopic{"ui_summary.htm"});
+
+    // A page shows names, settings and notifications of the node and of those around it, so any change of the
+    // model may change it. A sheet that stores many changes at once is shown once.
+    m_refresh.setSingleShot(true);
+    connect(&m_refresh, &QTimer::timeout, this, &CSummaryView::Refresh);
+    const auto refreshSoon = [this] { m_refresh.start(0); };
+    for (const auto changed : {&CStationDoc::NodeAdded, &CStationDoc::NodeChanged, &CStationDoc::DeviceMoved})
+        connect(&doc, changed, this, refreshSoon);
+    connect(&doc, &CStationDoc::NodeRemoved, this, refreshSoon);
+    connect(&doc, &CStationDoc::SettingsChanged, this, refreshSoon);
 }
 
 std::filesystem::path CSummaryView::PageFile() const {
@@ -45,6 +56,9 @@ std::filesystem::path CSummaryView::PageFile() const {
 }
 
 void CSummaryView::Show(CTreeNode* node, const QString& title) {
+    m_refresh.stop();
+    m_node = node ? node->weak_from_this() : std::weak_ptr<CTreeNode>();
+    m_settingsTitle = node ? std::nullopt : std::optional(title);
     setWindowTitle(WindowTitle(node));
     const std::optional<TInfoPage> page = InfoPageOf(node, m_doc.Env(), m_doc.Plugins(), title.toStdString());
     if (!page)
@@ -59,6 +73,15 @@ void CSummaryView::Show(CTreeNode* node, const QString& title) {
     setSearchPaths({QString::fromStdString(PageFile().parent_path().string())});
     setSource(QUrl::fromLocalFile(QString::fromStdString(PageFile().string())));
     reload();
+}
+
+void CSummaryView::Refresh() {
+    const std::shared_ptr<CTreeNode> node = m_node.lock();
+    // A node that has gone leaves the page to the next selection.
+    if (node && node->IsAlive())
+        Show(node.get(), ToQString(node->Name()));
+    else if (m_settingsTitle)
+        Show(nullptr, *m_settingsTitle);
 }
 
 void CSummaryView::Follow(const QUrl& link) {

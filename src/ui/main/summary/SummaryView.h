@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 class CCommands;
 class CStationDoc;
@@ -22,6 +25,9 @@ public:
     /// the user is told why.
     void Show(CTreeNode* node, const QString& title);
 
+    /// Shows the page again as the model stands now; a change of the model calls it once it has come to rest.
+    void Refresh();
+
     std::filesystem::path PageFile() const;
 
 private:
@@ -29,4 +35,7 @@ private:
 
     CStationDoc& m_doc;
     CCommands& m_commands;
+    std::weak_ptr<CTreeNode> m_node;
+    std::optional<QString> m_settingsTitle; ///< while the page of the program settings, which has no node, is shown
+    QTimer m_refresh;
 };

@@ -54,6 +54,10 @@ void CStationAlertView::OnNodeRemoving(const CTreeNode* node) {
     }
     const CTreeNode* parent = m_model.ParentOf(node);
     m_model.Remove(node);
+    RemoveIfEmpty(parent);
+}
+
+void CStationAlertView::RemoveIfEmpty(const CTreeNode* parent) {
     if (NodeCast<CServerGroupNode>(parent) && m_model.rowCount(m_model.IndexOf(parent)) == 0)
         m_model.Remove(parent);
 }
@@ -65,7 +69,11 @@ void CStationAlertView::PlaceService(CServiceNode& service, const CTreeNode* lea
         if (!m_model.Contains(parent))
             m_model.Place(parent, m_unnotified.get(), ToQString(parent->Name()));
     }
+    // A server group that the service leaves for a notification is no longer one without notification.
+    const CTreeNode* left = m_model.ParentOf(&service);
     m_model.Place(&service, parent, Caption(service.Device()) + ", " + Caption(service));
+    if (left != parent)
+        RemoveIfEmpty(left);
 }
 
 void CStationAlertView::AddNewItems(QMenu& menu) {

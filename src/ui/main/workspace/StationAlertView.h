@@ -21,6 +21,8 @@ private:
     void OnNodePlaced(const TViewHint& hint);
     void OnNodeRemoving(const CTreeNode* node);
     void PlaceService(CServiceNode& service, const CTreeNode* leaving = nullptr);
+    /// Takes away a server group of the second folder that has no service left.
+    void RemoveIfEmpty(const CTreeNode* parent);
 
     std::shared_ptr<CTreeNode> m_notifications;
     std::shared_ptr<CTreeNode> m_unnotified;

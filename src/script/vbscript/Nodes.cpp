@@ -234,9 +234,13 @@ CVariant* CNameExpr::ElementRef(TFrame& frame) const {
     return Element(cell->MutableArray(), *index);
 }
 
+bool CNameExpr::NamesVariable() const {
+    return IsVariable(ref.kind) &&
+           !((ref.kind == ERef::Global || ref.kind == ERef::Late) && (ref.global->proc || ref.global->isConst));
+}
+
 bool CNameExpr::NamesArrayElement(TFrame& frame) const {
-    if (args.empty() || !IsVariable(ref.kind) ||
-        ((ref.kind == ERef::Global || ref.kind == ERef::Late) && (ref.global->proc || ref.global->isConst)))
+    if (args.empty() || !NamesVariable())
         return false;
     return ReadStorage(frame)->IsArray();
 }
@@ -536,6 +540,19 @@ CVariant* CMemberExpr::Ref(TFrame&) const {
 CVariant* CMemberExpr::FieldRef(TFrame& frame, CVariant& holder) const {
     if (hasParens || !args.empty())
         return nullptr;
+    return Field(frame, holder);
+}
+
+CVariant* CMemberExpr::IndexedFieldRef(TFrame& frame, CVariant& holder) const {
+    if (args.empty())
+        return nullptr;
+    const auto* variable = dynamic_cast<const CNameExpr*>(object.get());
+    const bool quiet = (variable && variable->args.empty() && variable->NamesVariable()) ||
+                       dynamic_cast<const CMe*>(object.get()) || dynamic_cast<const CWithObject*>(object.get());
+    return quiet ? Field(frame, holder) : nullptr;
+}
+
+CVariant* CMemberExpr::Field(TFrame& frame, CVariant& holder) const {
     holder = object->Eval(frame);
     CInstance* instance = holder.IsObject() ? AsInstance(holder.ObjectPtr()) : nullptr;
     if (!instance)
@@ -563,19 +580,21 @@ CVariant CIndexExpr::Eval(TFrame& frame) const {
 
 namespace {
 
-// `a(i)(j) = v`: stores into the array that an element of the array variable holds, as deep as the indexes go.
-// Every index is evaluated first, left to right, so that no code runs while a place inside an array is held;
-// past an object the chain goes on in the value that the object gives.
-void AssignInArray(TFrame& frame, const CNameExpr& array, std::span<const CIndexExpr* const> levels, CVariant value,
-                   bool isSet) {
-    const std::vector<int32_t> first = EvalIndexes(array.args, frame);
+// `a(i)(j) = v` and `o.a(i)(j) = v`: stores into the array that an element of the array variable holds, as deep
+// as the indexes go; elementOf finds the element at the first indexes. Every index is evaluated first, left to
+// right, so that no code runs while a place inside an array is held; past an object the chain goes on in the
+// value that the object gives.
+template <typename ElementOf>
+void AssignInArray(TFrame& frame, const std::vector<PExpr>& firstArgs, ElementOf elementOf,
+                   std::span<const CIndexExpr* const> levels, CVariant value, bool isSet) {
+    const std::vector<int32_t> first = EvalIndexes(firstArgs, frame);
     std::vector<std::vector<CVariant>> indexes;
     for (const CIndexExpr* level : levels) {
         std::vector<CVariant>& values = indexes.emplace_back();
         for (const PExpr& index : level->args)
             values.push_back(index->Eval(frame));
     }
-    CVariant* place = array.ElementAt(frame, first);
+    CVariant* place = elementOf(std::span<const int32_t>(first));
     if (!place)
         ThrowError(13);
     CVariant held;
@@ -611,8 +630,29 @@ void CIndexExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
     }
     if (const auto* array = dynamic_cast<const CNameExpr*>(root); array && array->NamesArrayElement(frame)) {
         std::reverse(levels.begin(), levels.end());
-        AssignInArray(frame, *array, levels, std::move(value), isSet);
+        AssignInArray(
+            frame, array->args, [&](std::span<const int32_t> at) { return array->ElementAt(frame, at); }, levels,
+            std::move(value), isSet);
         return;
+    }
+    // The array in a variable of a script object's class, as `o.a(i)(j) = v`.
+    CVariant holder;
+    if (const auto* member = dynamic_cast<const CMemberExpr*>(root)) {
+        if (CVariant* field = member->IndexedFieldRef(frame, holder); field && field->IsArray()) {
+            std::reverse(levels.begin(), levels.end());
+            AssignInArray(
+                frame, member->args,
+                [&](std::span<const int32_t> at) -> CVariant* {
+                    if (!field->IsArray())
+                        return nullptr;
+                    CVariant* element = field->MutableArray().At(at);
+                    if (!element)
+                        ThrowError(9);
+                    return element;
+                },
+                levels, std::move(value), isSet);
+            return;
+        }
     }
     CVariant object = target->Eval(frame);
     if (!object.IsObject())

@@ -56,6 +56,8 @@ public:
     /// The element that the name with its indexes evaluated names in an array variable, made the array's own
     /// to write; null when the name is no array variable.
     CVariant* ElementSlot(TFrame& frame) const;
+    /// Whether the name is that of a variable, which is read without running anything.
+    bool NamesVariable() const;
     /// Whether the name with its indexes names an element of an array variable.
     bool NamesArrayElement(TFrame& frame) const;
     /// The element at indexes already evaluated, made the array's own to write; null when the name holds no
@@ -109,6 +111,9 @@ public:
     /// The variable of a script object's class that the member names, for a plain `o.v` that the caller may
     /// reach; null for anything else. `holder` keeps the object alive while the place is used.
     CVariant* FieldRef(TFrame& frame, CVariant& holder) const;
+    /// The same variable for `o.v(i)`, when reading the object runs nothing (a variable, Me or the object of
+    /// a With), so that the caller may read it again; null for anything else.
+    CVariant* IndexedFieldRef(TFrame& frame, CVariant& holder) const;
 
     PExpr object;
     std::u16string name;
@@ -117,6 +122,7 @@ public:
 
 private:
     CVariant Call(TFrame& frame, uint32_t kind, std::optional<CVariant> put, bool isSet) const;
+    CVariant* Field(TFrame& frame, CVariant& holder) const;
     // The member of a script class, found once per class.
     mutable const TClass* m_cachedClass = nullptr;
     mutable int m_cachedMember = -1;

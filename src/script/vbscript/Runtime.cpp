@@ -456,9 +456,9 @@ CVariant CRuntime::CallMember(CInstance& object, int index, uint32_t kind, CArgs
         return CallProc(*member.method, &object, args);
     case TMember::Property: {
         if (put) {
-            // Set needs a Property Set. Property Let receives the value as given, an object itself and not its
-            // default value, and by value.
-            const PProc& proc = (kind & kInvokePutRef) ? member.set : member.let ? member.let : member.set;
+            // Set needs a Property Set and a plain assignment a Property Let. Property Let receives the value as
+            // given, an object itself and not its default value, and by value.
+            const PProc& proc = (kind & kInvokePutRef) ? member.set : member.let;
             if (!proc)
                 ThrowError(438);
             if (TArg& value = args[args.size() - 1]; proc == member.let && value.ref) {

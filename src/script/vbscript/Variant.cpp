@@ -95,7 +95,9 @@ bool CVariant::IsNumeric() const {
     case EVarType::Empty:
         return true;
     case EVarType::String:
-        return ParseNumber(StringValue(), CurrentLocale()).has_value();
+        if (const auto number = ParseNumber(StringValue(), CurrentLocale()))
+            return !std::isinf(*number);
+        return false;
     case EVarType::Object:
         try {
             return ValueOf().IsNumeric();
@@ -224,8 +226,12 @@ double CVariant::ToDouble() const {
     case EVarType::Currency:
         return static_cast<double>(m_currency) / TCurrency::kScale;
     case EVarType::String:
-        if (const auto number = ParseNumber(StringValue(), CurrentLocale()))
+        if (const auto number = ParseNumber(StringValue(), CurrentLocale())) {
+            // A text such as "1e999" is a number, but none that a Double holds.
+            if (std::isinf(*number))
+                Fail(6);
             return *number;
+        }
         Fail(13);
     case EVarType::Object:
         return ValueOf().ToDouble();

@@ -5,6 +5,7 @@ Call CByte(300) : Echo "cbyte", Err.Number : Err.Clear
 Call CCur("x") : Echo "ccur", Err.Number : Err.Clear
 Call CDate("x") : Echo "cdate", Err.Number : Err.Clear
 Call CDbl("x") : Echo "cdbl", Err.Number : Err.Clear
+CDbl "1e999" : Echo "cdbl beyond", Err.Number : Err.Clear
 Call CInt("") : Echo "cint", Err.Number : Err.Clear
 CLng 3e10 : Echo "clng", Err.Number : Err.Clear
 Call CSng(Null) : Echo "csng", Err.Number : Err.Clear

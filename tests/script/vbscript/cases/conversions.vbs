@@ -105,3 +105,5 @@ Echo "us forms", CDbl("$5"), CDbl("(5)"), CDbl("5-"), CDbl(" 5+ "), CDbl("-$5"),
 Echo "us forms numeric", IsNumeric("$5"), IsNumeric("(5)"), IsNumeric("5-")
 Echo "not numbers", IsNumeric("(-5)"), IsNumeric("$"), IsNumeric("()"), IsNumeric("5--"), IsNumeric("-5-"), IsNumeric("$$5"), IsNumeric("5$")
 Echo "not a number", E("x = CDbl(""(-5)"")")
+' A text beyond what a Double holds overflows, wherever it is read as a number
+Echo "beyond a double", E("x = CDbl(""1e999"")"), E("x = CDbl(""-1e999"")"), E("x = Abs(""1e999"")"), IsNumeric("1e999"), IsNumeric("1e308")

@@ -32,6 +32,18 @@ h.items = Array(Array(1))
 w = Array(h)
 w(0).items = Array(Array(2))
 Echo w(0).items(0)(0)
+' So is one in an array that a variable of an object holds, through the object or Me or With
+h.items = Array(Array(1, 2), 3)
+h.items(0)(1) = 20
+Class Grid
+    Public cells
+    Sub Mark(i, j) : Me.cells(i)(j) = "me" : End Sub
+End Class
+Set g = New Grid
+g.cells = Array(Array(0, 0))
+g.Mark 0, 1
+With g : .cells(0)(0) = "with" : End With
+Echo h.items(0)(1), h.items(0)(0), g.cells(0)(0), g.cells(0)(1)
 i = 0
 Function NextIndex() : NextIndex = i : i = i + 1 : End Function
 z = Array(Array(0, 0), Array(0, 0))
@@ -46,6 +58,12 @@ Echo "no array", Err.Number
 Err.Clear
 Set r(0)(0) = 1
 Echo "set a number", Err.Number
+Err.Clear
+h.items(1)(0) = 1
+Echo "member no array", Err.Number
+Err.Clear
+h.items(0)(7) = 1
+Echo "member outside", Err.Number
 Err.Clear
 On Error GoTo 0
 r(0)(1)(0) = 1

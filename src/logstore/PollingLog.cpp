@@ -236,7 +236,7 @@ private:
 };
 
 std::string DescribeTrouble(const TLogTrouble& trouble) {
-    const std::optional<QDate> day = DayOfFileName(trouble.file.filename().string());
+    const std::optional<QDate> day = DayOfAnyFileName(trouble.file.filename().string());
     return fmt::format("{} ({}): {}", trouble.file.string(),
                        day ? day->toString(Qt::ISODate).toStdString() : std::string("?"), ErrorText(trouble.error));
 }

@@ -64,11 +64,10 @@ QString TimeText(double date) {
 /// Moves a damaged pair to the first free names "20260302-damaged-1.log" and "20260302-damaged-1e.log" beside it,
 /// where it stays whole; a file of the pair that was removed is left out. Nothing when its data file cannot be
 /// moved.
-std::optional<TDayFiles> SetAsideDay(const TDayFiles& day) {
+std::optional<TDayFiles> SetAsideDay(QDate date, const TDayFiles& day) {
     constexpr int kMostSetAside = 1000;
     for (int number = 1; number <= kMostSetAside; ++number) {
-        const std::string stem = day.data.stem().string() + "-damaged-" + std::to_string(number);
-        const TDayFiles aside{day.data.parent_path() / (stem + ".log"), day.data.parent_path() / (stem + "e.log")};
+        const TDayFiles aside = SetAsideFilesOf(day.data.parent_path(), date, number);
         std::error_code ignored;
         if (fs::exists(aside.data, ignored) || fs::exists(aside.messages, ignored))
             continue;
@@ -316,7 +315,7 @@ bool CPollingLogWriter::SetAsideDamage() {
             missing = m_held.cached;
         m_held = {.waiting = std::move(m_held.waiting)};
     }
-    const std::optional<TDayFiles> aside = SetAsideDay(files);
+    const std::optional<TDayFiles> aside = SetAsideDay(*m_day, files);
     if (!aside)
         return false;
 

@@ -347,6 +347,10 @@ struct TTampering {
     bool missing;                  ///< whether the results of the cycle are told as missing
 };
 
+void PrintTo(const TTampering& tampering, std::ostream* out) {
+    *out << tampering.name;
+}
+
 class TamperedToday : public WithParamInterface<TTampering>, public LogWriter {
 protected:
     void Poll(const char* localTime, const std::string& code, const std::string& text) {

@@ -16,3 +16,10 @@ TDayFiles DayFilesOf(const std::filesystem::path& folder, QDate day);
 
 /// The day of a data or message file; nothing for any other name.
 std::optional<QDate> DayOfFileName(std::string_view name);
+
+/// The names under which the station sets the `number`th damaged pair of a day aside: "20260301-damaged-1.log"
+/// and "20260301-damaged-1e.log".
+TDayFiles SetAsideFilesOf(const std::filesystem::path& folder, QDate day, int number);
+
+/// The day of a data or message file, also of one set aside; nothing for any other name.
+std::optional<QDate> DayOfAnyFileName(std::string_view name);

@@ -28,12 +28,14 @@ CLogMessageFile::CLogMessageFile(CFile file) : m_file(std::move(file)), m_walked
 }
 
 int32_t CLogMessageFile::Append(std::string_view text) {
-    const int64_t offset = m_file.Size();
+    CheckUnchanged();
+    const int64_t offset = m_end;
     if (offset > std::numeric_limits<int32_t>::max())
         throw CSystemError(kErrorFileTooLarge, "write", m_file.Path());
     const std::string_view kept = CutToBytes(text, kMostStoredBytes);
     try {
         m_file.WriteAt(offset, std::string(BytesOf(static_cast<uint32_t>(kept.size()))).append(kept));
+        m_end = offset + int64_t{sizeof(uint32_t)} + static_cast<int64_t>(kept.size());
     } catch (const CSystemError&) {
         // A part of a text would put every later length word out of step.
         try {
@@ -58,12 +60,22 @@ void CLogMessageFile::Read(int32_t offset, std::string& text) const {
     text = CutToBytes({bytes + sizeof length, wanted}, kMaxTextBytes);
 }
 
-void CLogMessageFile::CheckWhole(std::span<const int32_t> offsets) const {
+void CLogMessageFile::CheckWhole(std::span<const int32_t> offsets) {
     WalkPast(std::numeric_limits<int64_t>::max());
     const bool pointsAtTexts =
         std::ranges::all_of(offsets, [&](int32_t offset) { return std::ranges::binary_search(m_starts, offset); });
     if (m_outOfStep || m_walked != m_file.Size() || !pointsAtTexts)
         throw CSystemError(kErrorFileCorrupt, "read", m_file.Path());
+    m_end = m_walked;
+}
+
+// Only the station writes a day, so a change that is not its own is damage: new texts behind a cut would be lent
+// to the old records that point there, and texts written into a removed file would be lost to every reader.
+void CLogMessageFile::CheckUnchanged() const {
+    if (!m_file.IsAtItsPath())
+        throw CSystemError(kErrorFileNotFound, "write", m_file.Path());
+    if (m_file.Size() != m_end)
+        throw CSystemError(kErrorFileCorrupt, "write", m_file.Path());
 }
 
 // A length word that is damaged puts the walk out of step, and it soon meets a length that no text has: the text

@@ -18,7 +18,8 @@ public:
     /// Gives an empty file its header.
     explicit CLogMessageFile(CFile file);
 
-    /// A text that cannot be written whole leaves nothing behind.
+    /// A text that cannot be written whole leaves nothing behind. Throws, writing nothing, once the file is not
+    /// the one that was checked and written.
     int32_t Append(std::string_view text);
 
     /// Throws unless a text starts at `offset` whose length word is in step with the texts around it.
@@ -26,7 +27,10 @@ public:
 
     /// Throws unless the texts follow each other up to the end of the file, and one of them starts at each of
     /// the offsets.
-    void CheckWhole(std::span<const int32_t> offsets) const;
+    void CheckWhole(std::span<const int32_t> offsets);
+
+    /// Throws when the file was removed, replaced, cut or added to since it was checked and last written.
+    void CheckUnchanged() const;
 
 private:
     /// Follows the length words from the header on, until a text is found that starts after `offset`.
@@ -38,4 +42,6 @@ private:
     mutable std::vector<int32_t> m_starts;
     mutable int64_t m_walked;
     mutable bool m_outOfStep = false;
+    /// Where the texts end once the file is checked, for a writer.
+    int64_t m_end = -1;
 };

@@ -116,6 +116,10 @@ public:
         std::ranges::sort(services);
 
         const CFileLock lock(m_file, Side::Writer);
+        // Records written into a file that is no longer the day's would reach no reader.
+        if (!m_file.IsAtItsPath())
+            throw CSystemError(kErrorFileNotFound, "write", m_file.Path());
+        m_messages->CheckUnchanged();
         std::exception_ptr damage;
         for (const int32_t serviceId : services) {
             try {
@@ -232,7 +236,7 @@ private:
 };
 
 std::string DescribeTrouble(const TLogTrouble& trouble) {
-    const std::optional<QDate> day = DayOfFileName(trouble.file.filename().string());
+    const std::optional<QDate> day = DayOfAnyFileName(trouble.file.filename().string());
     return fmt::format("{} ({}): {}", trouble.file.string(),
                        day ? day->toString(Qt::ISODate).toStdString() : std::string("?"), ErrorText(trouble.error));
 }

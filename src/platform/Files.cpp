@@ -74,6 +74,16 @@ void CFile::WriteAt(int64_t offset, std::string_view bytes) {
     }
 }
 
+bool CFile::IsAtItsPath() const {
+    struct stat own {};
+    struct stat named {};
+    if (fstat(Descriptor(), &own) != 0)
+        ThrowErrno("fstat", m_path);
+    if (stat(m_path.c_str(), &named) != 0)
+        return errno != ENOENT && errno != ENOTDIR;
+    return own.st_dev == named.st_dev && own.st_ino == named.st_ino;
+}
+
 void CFile::Resize(int64_t size) {
     if (ftruncate(Descriptor(), size) != 0)
         ThrowErrno("ftruncate", m_path);

@@ -28,6 +28,8 @@ public:
     const std::filesystem::path& Path() const { return m_path; }
     int Descriptor() const { return m_descriptor.Get(); }
     int64_t Size() const;
+    /// False once the file was removed, or another file took its name.
+    bool IsAtItsPath() const;
 
     /// Fewer bytes than asked for only at the end of the file.
     size_t ReadAt(int64_t offset, std::span<char> buffer) const;

@@ -61,5 +61,13 @@ The further results of the day go to new files.
         <source>%1 results polled from %2 to %3 waited to be written when the damage was found, and may be missing.</source>
         <translation>손상이 발견되었을 때 기록을 기다리던, %2부터 %3까지 폴링한 결과 %1개가 빠져 있을 수 있습니다.</translation>
     </message>
+    <message>
+        <source>The files of this day&apos;s polling log were removed. The further results of the day go to new files.
+
+%1</source>
+        <translation>이 날의 폴링 로그 파일이 삭제되었습니다. 이 날의 이후 결과는 새 파일에 기록됩니다.
+
+%1</translation>
+    </message>
 </context>
 </TS>

@@ -62,19 +62,20 @@ QString TimeText(double date) {
 }
 
 /// Moves a damaged pair to the first free names "20260302-damaged-1.log" and "20260302-damaged-1e.log" beside it,
-/// where it stays whole. Nothing when its data file cannot be moved.
-std::optional<TDayFiles> SetAsideDay(const TDayFiles& day) {
+/// where it stays whole; a file of the pair that was removed is left out. Nothing when its data file cannot be
+/// moved.
+std::optional<TDayFiles> SetAsideDay(QDate date, const TDayFiles& day) {
     constexpr int kMostSetAside = 1000;
     for (int number = 1; number <= kMostSetAside; ++number) {
-        const std::string stem = day.data.stem().string() + "-damaged-" + std::to_string(number);
-        const TDayFiles aside{day.data.parent_path() / (stem + ".log"), day.data.parent_path() / (stem + "e.log")};
+        const TDayFiles aside = SetAsideFilesOf(day.data.parent_path(), date, number);
         std::error_code ignored;
-        if (fs::exists(aside.messages, ignored))
+        if (fs::exists(aside.data, ignored) || fs::exists(aside.messages, ignored))
             continue;
         if (renameat2(AT_FDCWD, day.data.c_str(), AT_FDCWD, aside.data.c_str(), RENAME_NOREPLACE) != 0) {
             if (errno == EEXIST)
                 continue;
-            return std::nullopt;
+            if (errno != ENOENT)
+                return std::nullopt;
         }
         renameat2(AT_FDCWD, day.messages.c_str(), AT_FDCWD, aside.messages.c_str(), RENAME_NOREPLACE);
         return aside;
@@ -314,17 +315,25 @@ bool CPollingLogWriter::SetAsideDamage() {
             missing = m_held.cached;
         m_held = {.waiting = std::move(m_held.waiting)};
     }
-    const std::optional<TDayFiles> aside = SetAsideDay(files);
+    const std::optional<TDayFiles> aside = SetAsideDay(*m_day, files);
     if (!aside)
         return false;
 
-    QStringList names{ToQString(aside->data.string())};
-    std::error_code ignored;
-    if (fs::exists(aside->messages, ignored))
-        names.append(ToQString(aside->messages.string()));
-    QString text = Fill(tr("The polling log of this day is damaged. Its files were given new names, under which they "
-                           "stay as they were:\n%1\nThe further results of the day go to new files.\n\n%2"),
-                        names.join('\n'), ToQString(DescribeTrouble({error, file})));
+    QStringList names;
+    for (const fs::path& moved : {aside->data, aside->messages}) {
+        std::error_code ignored;
+        if (fs::exists(moved, ignored))
+            names.append(ToQString(moved.string()));
+    }
+    const QString trouble = ToQString(DescribeTrouble({error, file}));
+    QString text =
+        names.empty()
+            ? Fill(tr("The files of this day's polling log were removed. The further results of the day go to new "
+                      "files.\n\n%1"),
+                   trouble)
+            : Fill(tr("The polling log of this day is damaged. Its files were given new names, under which they "
+                      "stay as they were:\n%1\nThe further results of the day go to new files.\n\n%2"),
+                   names.join('\n'), trouble);
     if (missing.count > 0)
         text += "\n\n" + Fill(tr("%1 results polled from %2 to %3 waited to be written when the damage was found, "
                                  "and may be missing."),

@@ -336,4 +336,85 @@ TEST_F(LogWriter, TheResultThatFindsTheDamageGoesIntoTheFreshFiles) {
     EXPECT_THAT(m_notices.Texts(), ElementsAre(AllOf(HasSubstr("20260302-damaged-1.log"), Not(HasSubstr("missing")))));
 }
 
+/// What is done to the open day's files behind the station's back, and what the station then keeps and tells.
+struct TTampering {
+    const char* name;
+    std::vector<const char*> removed;
+    bool cutMessages;
+    std::vector<std::string> kept; ///< of today's fresh files
+    const char* setAside;          ///< empty for none
+    const char* told;              ///< the notice's start
+    bool missing;                  ///< whether the results of the cycle are told as missing
+};
+
+void PrintTo(const TTampering& tampering, std::ostream* out) {
+    *out << tampering.name;
+}
+
+class TamperedToday : public WithParamInterface<TTampering>, public LogWriter {
+protected:
+    void Poll(const char* localTime, const std::string& code, const std::string& text) {
+        CPollResult result = PolledAt(localTime, code);
+        result.message = text;
+        Writer().Add(result);
+    }
+
+    std::vector<std::string> Texts(QDate day) {
+        std::vector<std::string> texts;
+        for (const CPollResult& result : Logged(1, day))
+            texts.push_back(result.code + ": " + result.message);
+        return texts;
+    }
+};
+
+TEST_P(TamperedToday, IsFoundWhileTheDayIsOpenAndTheLaterResultsGoIntoFreshFiles) {
+    const TTampering& tampering = GetParam();
+    Writer().OpenToday();
+    for (const char* text : {"first", "second", "third"})
+        Poll("2026-03-02T08:00:00", "before", text);
+    Writer().OnCycleEnded();
+    // Inside the second text: texts appended there would be lent to the records of the old ones.
+    if (tampering.cutMessages)
+        fs::resize_file(LogFolder() / "20260302e.log", 32 + 4 + 5 + 2);
+    for (const char* name : tampering.removed)
+        fs::remove(LogFolder() / name);
+    Poll("2026-03-02T09:00:00", "during", "fourth");
+    Writer().OnCycleEnded();
+    Poll("2026-03-02T10:00:00", "after", "fifth");
+    Writer().Close();
+
+    EXPECT_THAT(Texts({2026, 3, 2}), ElementsAreArray(tampering.kept));
+    const std::string aside = *tampering.setAside ? (LogFolder() / tampering.setAside).string() : "";
+    EXPECT_TRUE(aside.empty() || fs::exists(aside));
+    const std::vector<std::string> told = m_notices.Texts();
+    ASSERT_THAT(told, ElementsAre(AllOf(StartsWith(tampering.told), HasSubstr(aside))));
+    EXPECT_EQ(told[0].find("1 results polled from 2026-03-02 09:00:00") != std::string::npos, tampering.missing);
+}
+
+const char* const kDamaged = "The polling log of this day is damaged.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TamperedToday,
+    Values(
+        TTampering{
+            "CutMessages", {}, true, {"during: fourth", "after: fifth"}, "20260302-damaged-1.log", kDamaged, false},
+        TTampering{"RemovedMessages",
+                   {"20260302e.log"},
+                   false,
+                   {"during: fourth", "after: fifth"},
+                   "20260302-damaged-1.log",
+                   kDamaged,
+                   false},
+        // The records that the cycle left in the removed data file's cache are lost.
+        TTampering{"RemovedData", {"20260302.log"}, false, {"after: fifth"}, "20260302-damaged-1e.log", kDamaged, true},
+        // The text of the result is the first to meet the removed files.
+        TTampering{"RemovedBoth",
+                   {"20260302.log", "20260302e.log"},
+                   false,
+                   {"during: fourth", "after: fifth"},
+                   "",
+                   "The files of this day's polling log were removed.",
+                   false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 } // namespace

@@ -9,7 +9,9 @@ namespace {
 /// Prints each record of service 7 on a line, and then what happens past the end and after Close.
 constexpr const char* kReader = R"(Set reader = CreateObject("Halvex.VlmrChronicle")
 folder = WScript.Arguments(0)
-If Not reader.Open(folder & "/20260301.log", folder & "/20260301e.log") Then
+stem = "20260301"
+If WScript.Arguments.Count > 1 Then stem = WScript.Arguments(1)
+If Not reader.Open(folder & "/" & stem & ".log", folder & "/" & stem & "e.log") Then
     WScript.Echo "no day", reader.Read(7).EOF
     WScript.Quit 0
 End If
@@ -64,13 +66,18 @@ TEST_F(Chronicle, ReadsADayWhileTheStationWritesIt) {
 }
 
 TEST_F(Chronicle, RaisesAnErrorForADayThatItCannotRead) {
-    WriteFileAtomically(m_files.data, std::string(20, '\7'));
-    WriteFileAtomically(m_files.messages, std::string(32, '\0'));
-    const CScriptRun run(kReader, {m_folder.Path().string()});
-    EXPECT_EQ(run.result.exitCode, 1);
-    EXPECT_THAT(run.result.errorOutput, testing::HasSubstr("Halvex.VlmrChronicle"));
-    EXPECT_THAT(run.result.errorOutput,
-                testing::HasSubstr("20260301.log (2026-03-01): The file has another version or format."));
+    // Also for a pair that the station set aside as damaged, which a script opens by its name.
+    for (const TDayFiles& files : {m_files, SetAsideFilesOf(m_folder.Path(), QDate(2026, 3, 1), 2)}) {
+        SCOPED_TRACE(files.data.string());
+        WriteFileAtomically(files.data, std::string(20, '\7'));
+        WriteFileAtomically(files.messages, std::string(32, '\0'));
+        const CScriptRun run(kReader, {m_folder.Path().string(), files.data.stem().string()});
+        EXPECT_EQ(run.result.exitCode, 1);
+        EXPECT_THAT(run.result.errorOutput, testing::HasSubstr("Halvex.VlmrChronicle"));
+        EXPECT_THAT(run.result.errorOutput,
+                    testing::HasSubstr(files.data.filename().string() +
+                                       " (2026-03-01): The file has another version or format."));
+    }
 }
 
 } // namespace

@@ -75,10 +75,11 @@ void UseAuthorities(SSL_CTX* context) {
 }
 
 /// Each poll makes a handshake of its own, and one over P-384 or P-521, which a system may put first, costs the
-/// client several times one over X25519 or P-256; so those go first. A server that allows only the others still
-/// gets one of them.
+/// client several times one over X25519 or P-256; so those go first. Every other group of the library's own list
+/// follows, so that a server that allows only one of them still gets it.
 void PreferFastKeyExchanges(SSL_CTX* context) {
-    SSL_CTX_set1_groups_list(context, "X25519:P-256:P-384:P-521");
+    SSL_CTX_set1_groups_list(context,
+                             "X25519:P-256:X448:P-521:P-384:ffdhe2048:ffdhe3072:ffdhe4096:ffdhe6144:ffdhe8192");
 }
 
 std::string Fingerprint(const X509* certificate) {

@@ -198,18 +198,25 @@ std::string IntegrityOf(const fs::path& file) {
     return verdict;
 }
 
-/// Starts the station, lets it poll, and ends it by a signal. Returns what it wrote to standard error.
-/// Runs the station for a cycle, or until it has told what is awaited.
-std::string RunStationBriefly(std::string_view awaited = {}) {
+/// Starts the station, lets it poll until done says so, and ends it by a signal. Returns what it wrote to standard
+/// error.
+std::string RunStationUntil(const std::function<bool(const CProcess&)>& done) {
     CProcess station = StartStation(Station());
     EXPECT_TRUE(WaitUntil(StationRuns)) << station.ErrorOutput();
-    if (awaited.empty())
-        std::this_thread::sleep_for(1500ms);
-    else
-        EXPECT_TRUE(WaitUntil([&] { return station.ErrorOutput().find(awaited) != std::string::npos; }, 20s));
+    EXPECT_TRUE(WaitUntil([&] { return done(station); }, 20s)) << station.ErrorOutput();
     station.Signal(SIGTERM);
     EXPECT_EQ(station.Wait(CDeadline(10s)), 0) << station.ErrorOutput();
     return station.ErrorOutput();
+}
+
+/// Runs the station for a cycle, or until it has told what is awaited.
+std::string RunStationBriefly(std::string_view awaited = {}) {
+    if (awaited.empty()) {
+        const auto started = std::chrono::steady_clock::now();
+        return RunStationUntil([&](const CProcess&) { return std::chrono::steady_clock::now() - started > 1500ms; });
+    }
+    return RunStationUntil(
+        [&](const CProcess& station) { return station.ErrorOutput().find(awaited) != std::string::npos; });
 }
 
 /// Makes a folder and what lies below it read-only, as a mount would, until it ends.
@@ -587,8 +594,19 @@ TEST_P(StationWithASpoiledFile, NamesItLeavesItAndWorksOnceItIsRestored) {
         logFolder = home.LogFolder();
         dataFolder = home.DataFolder();
     }
-    RunStationBriefly();
-    const auto alertRows = [&] { return CAlertLogDb(dataFolder / "log.bin").LoadRecent().size(); };
+    // While the station runs, the file may be missing or busy.
+    const auto alertRows = [&] {
+        std::error_code missing;
+        if (!fs::exists(dataFolder / "log.bin", missing))
+            return size_t{0};
+        try {
+            return CAlertLogDb(dataFolder / "log.bin").LoadRecent().size();
+        } catch (const std::runtime_error&) {
+            return size_t{0};
+        }
+    };
+    // A slow machine may take longer than a cycle to deliver the first alert.
+    RunStationUntil([&](const CProcess&) { return alertRows() > 0; });
     const size_t alerted = alertRows();
     ASSERT_GT(alerted, 0u);
     fs::path spoiled;

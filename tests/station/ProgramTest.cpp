@@ -19,6 +19,7 @@
 #include "support/Waiting.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 #include <gmock/gmock.h>
 #include <sys/mount.h>
@@ -315,6 +316,8 @@ TEST(Station, IsNotKeptFromStartingByWhatLiesAtTheNameOfItsAccountLock) {
         fs::path(QDir::tempPath().toStdString()) / fmt::format("{}-{}.lock", kStationLockName, getuid());
     fs::remove(file);
     fs::create_symlink("/dev/null", file);
+    // The stations of the other tests hold the lock again.
+    const auto removed = qScopeGuard([&] { fs::remove(file); });
     CProcess station = StartStation(Station());
     ASSERT_TRUE(WaitUntil(StationRuns)) << station.ErrorOutput();
     station.Signal(SIGTERM);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 QString TAlertLogRow::DateText() const {
     if (!alertdate.isValid())
@@ -66,6 +67,9 @@ void CAlertLogDb::WriteHeld() {
 bool CAlertLogDb::TryWriteHeld() {
     if (m_held.rows.empty())
         return true;
+    // Each write opens the file that lies at the name then: one that was deleted, set aside or restored since the
+    // last one is never written through a connection that still holds it.
+    const auto close = qScopeGuard([this] { m_database.Close(); });
     try {
         MakeFileIfMissing();
         m_database.Transaction([this] {

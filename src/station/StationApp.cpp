@@ -27,10 +27,9 @@ CStationApp::~CStationApp() {
         m_kept.pop_back();
 }
 
-void CStationApp::Start(std::optional<TPluginFault> lastRunEndedBy) {
-    m_lastRunEndedBy = std::move(lastRunEndedBy);
-    if (m_lastRunEndedBy)
-        m_doc.LeaveWithoutPlugin(m_lastRunEndedBy->serviceId);
+void CStationApp::Start(TLeftOut leftOut) {
+    m_leftOut = std::move(leftOut);
+    m_doc.LeaveWithoutPlugin(m_leftOut.serviceIds, m_leftOut.plugins);
     // Queued, so that every view has heard of the load before a dialog opens; an import does not repeat it.
     connect(&m_doc, &CStationDoc::Loaded, this, &CStationApp::CompleteStartUp,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -48,14 +47,15 @@ void CStationApp::CompleteStartUp() {
         CNoticeOnStart::TellOfDataFolder(m_env.DataFolder(), &m_frame);
     m_monitoring.LogWriter().ArchiveOldLogs();
     emit StartedUp();
-    if (m_lastRunEndedBy)
-        TellOfPluginFault(*m_lastRunEndedBy);
+    if (m_leftOut.fault)
+        TellOfPluginFault(m_leftOut);
     else if (m_env.Options()->Has(kMonitorAtLaunch))
         Commands().Run(Command::StartMonitoring);
 }
 
 // The names as they are now, where the service is still there.
-void CStationApp::TellOfPluginFault(const TPluginFault& fault) {
+void CStationApp::TellOfPluginFault(const TLeftOut& leftOut) {
+    const TPluginFault& fault = *leftOut.fault;
     std::string server = fault.server;
     std::string service = fault.service;
     if (const CServiceNode* node = m_doc.FindService(fault.serviceId)) {
@@ -63,8 +63,10 @@ void CStationApp::TellOfPluginFault(const TPluginFault& fault) {
         server = device.Name().empty() ? device.Address() : device.Name();
         service = node->GetDisplayName();
     }
-    PostNotice(Fill(tr("%1 ended the station while polling %2 / %3. That service is left out until the station starts "
-                       "again, and monitoring is not started this time."),
-                    fault.plugin, server, service),
-               TNotice::Level::Error);
+    const QString text = std::ranges::count(leftOut.plugins, fault.plugin) > 0
+                             ? tr("%1 ended the station again, while polling %2 / %3. All its services are left out "
+                                  "until the station starts again, and monitoring is not started this time.")
+                             : tr("%1 ended the station while polling %2 / %3. That service is left out until the "
+                                  "station starts again, and monitoring is not started this time.");
+    PostNotice(Fill(text, fault.plugin, server, service), TNotice::Level::Error);
 }

@@ -17,7 +17,7 @@ public:
 
     /// Shows the main window and begins to load the model. After a run that a plug-in ended, names it and
     /// leaves monitoring off for this start.
-    void Start(std::optional<TPluginFault> lastRunEndedBy = std::nullopt);
+    void Start(TLeftOut leftOut = {});
 
     /// Puts on disk all that the end of the desktop session could lose. The station runs on.
     void SaveAll();
@@ -49,7 +49,7 @@ private:
     static constexpr uint32_t kDeliveredBuild = 400;
 
     void CompleteStartUp();
-    void TellOfPluginFault(const TPluginFault& fault);
+    void TellOfPluginFault(const TLeftOut& leftOut);
 
     CClock& m_clock;
     CAppEnv m_env;
@@ -58,6 +58,6 @@ private:
     CMonitoring m_monitoring;
     CMainFrame m_frame;
     std::vector<std::shared_ptr<void>> m_kept;
-    std::optional<TPluginFault> m_lastRunEndedBy;
+    TLeftOut m_leftOut;
     std::atomic<uint32_t> m_buildNumber = kDeliveredBuild;
 };

@@ -97,6 +97,41 @@ TEST(AlertLogDb, KeepsTheRowsOfAFullDiskUntilThereIsRoomAndTellsOnceWhatDidNotFi
     EXPECT_THAT(notices.Texts(), SizeIs(3));
 }
 
+TEST(AlertLogDb, WritesToTheFileThatLiesAtItsNameNowAfterItWasDeletedDamagedOrRestored) {
+    const CTemporaryFolder folder;
+    const std::filesystem::path file = folder / "log.bin";
+    const std::filesystem::path delivered = ProgramFolder() / "log.bin";
+    const CNoticeRecorder notices;
+    const auto row = [](const char* service) {
+        return TAlertLogRow{.serviceinfo = service, .alertdate = QDateTime(QDate(2025, 3, 7), QTime(9, 0))};
+    };
+    const auto services = [&] {
+        std::vector<std::string> stored;
+        for (const TAlertLogRow& written : CAlertLogDb(file).LoadRecent())
+            stored.push_back(written.serviceinfo);
+        return stored;
+    };
+    CAlertLogDb log(file, delivered);
+    log.Add(row("first"));
+    EXPECT_THAT(services(), ElementsAre("first"));
+
+    std::filesystem::remove(file);
+    log.Add(row("after the delete"));
+    EXPECT_THAT(services(), ElementsAre("after the delete")) << "a fresh copy takes the row";
+    EXPECT_THAT(log.LoadRecent(), SizeIs(1));
+
+    const std::string garbage(9000, '\x5a');
+    WriteFileAtomically(file, garbage);
+    log.Add(row("held"));
+    EXPECT_THAT(notices.Texts(), ElementsAre(StartsWith("The notification log cannot be written.")));
+    EXPECT_EQ(ReadFile(file), garbage);
+
+    WriteFileAtomically(file, ReadFile(delivered));
+    log.WriteHeld();
+    EXPECT_THAT(services(), ElementsAre("held")) << "the restored file takes the rows that waited";
+    EXPECT_THAT(notices.Texts(), SizeIs(1));
+}
+
 } // namespace
 
 namespace {

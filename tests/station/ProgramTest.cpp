@@ -19,6 +19,7 @@
 #include "support/Waiting.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 #include <gmock/gmock.h>
 #include <sys/mount.h>
@@ -358,6 +359,8 @@ TEST(Station, IsNotKeptFromStartingByWhatLiesAtTheNameOfItsAccountLock) {
         fs::path(QDir::tempPath().toStdString()) / fmt::format("{}-{}.lock", kStationLockName, getuid());
     fs::remove(file);
     fs::create_symlink("/dev/null", file);
+    // The stations of the other tests hold the lock again.
+    const auto removed = qScopeGuard([&] { fs::remove(file); });
     CProcess station = StartStation(Station());
     ASSERT_TRUE(WaitUntil(StationRuns)) << station.ErrorOutput();
     station.Signal(SIGTERM);
@@ -772,6 +775,34 @@ TEST(Station, NamesAPlugInThatEndedItAndStartsWithoutMonitoringOnce) {
         fs::remove_all(CAppEnv::DataFolderOf(DocumentsFolder()));
         fs::remove_all(logFolder);
     }
+}
+
+TEST(Station, ReachesItsWindowWhenAPlugInFaultsAsTheSettingsOfEachOfItsServicesAreLoaded) {
+    const CTemporaryFolder program;
+    fs::copy(ProgramFolder(), program.Path(), fs::copy_options::recursive);
+    fs::copy_file(TEST_PROBES "/faulty/faultyprobe.so", program / "faultyprobe.so");
+    TCommand command = Station();
+    command.program = program / "Velmar";
+    {
+        CPreparedHome home(program.Path());
+        for (int service = 0; service < 3; ++service)
+            home.AddStored("FAULTY", R"(fault="settings")");
+    }
+    // The first start ends at one service, the second at another; the third leaves the plug-in out.
+    for (int start = 0; start < 2; ++start) {
+        CProcess ended = StartStation(command);
+        EXPECT_NE(ended.Wait(CDeadline(20s)), 0) << ended.ErrorOutput();
+    }
+    CProcess station = StartStation(command);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_FALSE(station.ExitCode()) << station.ErrorOutput();
+    station.Signal(SIGTERM);
+    EXPECT_EQ(station.Wait(CDeadline(10s)), 0) << station.ErrorOutput();
+    EXPECT_THAT(station.ErrorOutput(), HasSubstr("faultyprobe.so ended the station again"));
+
+    CProcess again = StartStation(command);
+    EXPECT_NE(again.Wait(CDeadline(20s)), 0) << "a start after one that ended in order leaves nothing out";
+    fs::remove(RuntimeFolder() / "plugin-calls.bin");
 }
 
 TEST(Station, BlamesNoPlugInAfterAKillDuringAPoll) {

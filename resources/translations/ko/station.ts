@@ -14,5 +14,9 @@
         <source>%1 ended the station while polling %2 / %3. That service is left out until the station starts again, and monitoring is not started this time.</source>
         <translation>%2 / %3을(를) 폴링하는 중에 %1 때문에 스테이션이 종료되었습니다. 이 서비스는 스테이션을 다시 시작할 때까지 제외되며, 이번에는 모니터링을 시작하지 않습니다.</translation>
     </message>
+    <message>
+        <source>%1 ended the station again, while polling %2 / %3. All its services are left out until the station starts again, and monitoring is not started this time.</source>
+        <translation>%2 / %3을(를) 폴링하는 중에 %1 때문에 스테이션이 다시 종료되었습니다. 이 플러그인의 모든 서비스는 스테이션을 다시 시작할 때까지 제외되며, 이번에는 모니터링을 시작하지 않습니다.</translation>
+    </message>
 </context>
 </TS>

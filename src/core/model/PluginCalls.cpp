@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -30,10 +31,25 @@ struct TSlot {
 
 /// More than the poll workers and the other threads that call plug-ins.
 constexpr size_t kSlotCount = 256;
-constexpr std::array<char, 8> kMagic = {'Q', 'V', 'C', 'A', 'L', 'L', 'S', '1'};
+constexpr std::array<char, 8> kMagic = {'Q', 'V', 'C', 'A', 'L', 'L', 'S', '2'};
+
+/// A service that the run leaves out, with its plug-in's file name.
+struct TLeftOutService {
+    int32_t id;
+    char plugin[64];
+};
+
+/// What the run leaves out, so that the start after it leaves it out too when this run ends by a fault as well.
+struct TLeftOutNote {
+    uint32_t serviceCount;
+    std::array<TLeftOutService, 32> services;
+    uint32_t pluginCount;
+    std::array<char[64], 16> plugins;
+};
 
 struct TNotes {
     std::array<char, 8> magic;
+    TLeftOutNote leftOut;
     std::array<TSlot, kSlotCount> threads;
 };
 
@@ -121,34 +137,61 @@ void WatchFaults() {
         sigaction(number, &action, &g_previous[number]);
 }
 
+/// The call that ended the last run, if one did.
+std::optional<TPluginFault> FaultOfLastRun(const TNotes& notes) {
+    if (notes.magic != kMagic)
+        return std::nullopt;
+    const auto faulted = std::ranges::find_if(notes.threads, [](const TSlot& slot) {
+        return slot.state.load(std::memory_order_relaxed) == SlotState::Faulted;
+    });
+    if (faulted == notes.threads.end())
+        return std::nullopt;
+    return TPluginFault{TextOf(faulted->plugin), faulted->serviceId, TextOf(faulted->server), TextOf(faulted->service)};
+}
+
+/// Adds the fault to what the last run left out: its service, or its plug-in when that is the second time.
+TLeftOutNote LeaveOut(TLeftOutNote note, const TPluginFault& fault) {
+    note.serviceCount = std::min<uint32_t>(note.serviceCount, note.services.size());
+    note.pluginCount = std::min<uint32_t>(note.pluginCount, note.plugins.size());
+    const auto services = std::span(note.services).first(note.serviceCount);
+    const bool again = std::ranges::any_of(
+        services, [&](const TLeftOutService& service) { return TextOf(service.plugin) == fault.plugin; });
+    if (!again && note.serviceCount < note.services.size()) {
+        TLeftOutService& service = note.services[note.serviceCount++];
+        service.id = fault.serviceId;
+        CopyInto(service.plugin, fault.plugin);
+    } else if (note.pluginCount < note.plugins.size()) {
+        CopyInto(note.plugins[note.pluginCount++], fault.plugin);
+    }
+    return note;
+}
+
 } // namespace
 
-std::optional<TPluginFault> CPluginCalls::Open(const std::filesystem::path& file) {
+TLeftOut CPluginCalls::Open(const std::filesystem::path& file) {
     if (g_notes)
-        return std::nullopt;
+        return {};
     const CDescriptor opened(open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPrivateFile));
     // The blocks are taken now: a write into a page that a full disk could not give would end the station.
     if (!opened || posix_fallocate(opened.Get(), 0, sizeof(TNotes)) != 0)
-        return std::nullopt;
+        return {};
     void* mapped = mmap(nullptr, sizeof(TNotes), PROT_READ | PROT_WRITE, MAP_SHARED, opened.Get(), 0);
     if (mapped == MAP_FAILED)
-        return std::nullopt;
+        return {};
     auto* notes = static_cast<TNotes*>(mapped);
 
-    std::optional<TPluginFault> fault;
-    if (notes->magic == kMagic) {
-        const auto faulted = std::ranges::find_if(notes->threads, [](const TSlot& slot) {
-            return slot.state.load(std::memory_order_relaxed) == SlotState::Faulted;
-        });
-        if (faulted != notes->threads.end())
-            fault = TPluginFault{TextOf(faulted->plugin), faulted->serviceId, TextOf(faulted->server),
-                                 TextOf(faulted->service)};
-    }
+    TLeftOut leftOut{.fault = FaultOfLastRun(*notes)};
+    const TLeftOutNote kept = leftOut.fault ? LeaveOut(notes->leftOut, *leftOut.fault) : TLeftOutNote{};
     std::memset(mapped, 0, sizeof(TNotes));
     notes->magic = kMagic;
+    notes->leftOut = kept;
+    for (const TLeftOutService& service : std::span(kept.services).first(kept.serviceCount))
+        leftOut.serviceIds.push_back(service.id);
+    for (const auto& plugin : std::span(kept.plugins).first(kept.pluginCount))
+        leftOut.plugins.push_back(TextOf(plugin));
     g_notes = notes;
     WatchFaults();
-    return fault;
+    return leftOut;
 }
 
 CPluginCallNote::CPluginCallNote(const std::filesystem::path& plugin, int serviceId, std::string_view server,

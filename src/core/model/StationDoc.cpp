@@ -220,7 +220,10 @@ std::vector<CServiceNode*> CStationDoc::AddServices(std::span<const TNewService>
 }
 
 CServiceNode& CStationDoc::AttachService(int id, TServiceRow row, CDeviceNode& device, int actions) {
-    const CProbePlugin* plugin = id == m_withoutPlugin ? nullptr : m_plugins.Find(row.typeName);
+    const CProbePlugin* plugin = m_plugins.Find(row.typeName);
+    if (plugin && (std::ranges::count(m_servicesWithoutPlugin, id) > 0 ||
+                   std::ranges::count(m_pluginsLeftOut, plugin->Path().filename().string()) > 0))
+        plugin = nullptr;
     const auto service = std::make_shared<CServiceNode>(id, std::move(row), device, plugin, m_env);
     {
         const std::scoped_lock lock(m_snapshotMutex);

@@ -56,9 +56,13 @@ public:
     void Load();
     bool IsLoading() const { return m_loading; }
 
-    /// The service of this id is loaded as one whose type is not installed, so that nothing of this run calls its
-    /// plug-in for it. Its stored settings stay as they are.
-    void LeaveWithoutPlugin(int serviceId) { m_withoutPlugin = serviceId; }
+    /// The services of these ids, and all services of the plug-ins of these file names, are loaded as ones whose type
+    /// is not installed, so that nothing of this run calls those plug-ins for them. Their stored settings stay as
+    /// they are.
+    void LeaveWithoutPlugin(std::vector<int> serviceIds, std::vector<std::string> plugins) {
+        m_servicesWithoutPlugin = std::move(serviceIds);
+        m_pluginsLeftOut = std::move(plugins);
+    }
 
     const GroupsByName& ServerGroups() const { return m_groups; }
     const NodesById<CDeviceNode>& Devices() const { return m_devices; }
@@ -202,7 +206,8 @@ private:
     const CProbePluginRegistry& m_plugins;
     bool m_loading = false;
     bool m_monitoring = false;
-    int m_withoutPlugin = 0;
+    std::vector<int> m_servicesWithoutPlugin;
+    std::vector<std::string> m_pluginsLeftOut;
 
     GroupsByName m_groups;
     NodesById<CDeviceNode> m_devices;

@@ -131,6 +131,13 @@ void CDatabase::BackupTo(const fs::path& file) {
         throw CDatabaseError(fmt::format("{}: {}", file.string(), sqlite3_errstr(result)));
 }
 
+void CDatabase::Close() {
+    const auto lock = Lock();
+    // The statements first, or the connection would stay open.
+    m_idleStatements.clear();
+    m_connection.reset();
+}
+
 CDatabase::Connection CDatabase::Connect(const fs::path& file, int flags) {
     sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);

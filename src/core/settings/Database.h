@@ -78,6 +78,9 @@ public:
     /// Replaces the content of `file` with a consistent copy.
     void BackupTo(const std::filesystem::path& file);
 
+    /// Lets go of the file; the next call opens what lies at its name then.
+    void Close();
+
     /// Keeps the other threads out beyond a single call. The holder may go on calling.
     [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(m_mutex); }
 

@@ -191,9 +191,9 @@ int main(int argc, char** argv) {
     if (!LockDataFolder(dataFolder, folderLock))
         return RefuseSecondStation();
     // Before the plug-ins are loaded, and only by the one station of the account.
-    std::optional<TPluginFault> lastRunEndedBy;
+    TLeftOut leftOut;
     try {
-        lastRunEndedBy = CPluginCalls::Open(RuntimeFolder() / "plugin-calls.bin");
+        leftOut = CPluginCalls::Open(RuntimeFolder() / "plugin-calls.bin");
     } catch (const CSystemError& error) {
         qWarning("%s", error.what());
     }
@@ -203,6 +203,6 @@ int main(int argc, char** argv) {
         return RefuseSecondStation();
     QObject::connect(&station.Frame(), &CMainFrame::Closed, [] { QCoreApplication::exit(); });
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &station, &CStationApp::SaveAll);
-    station.Start(std::move(lastRunEndedBy));
+    station.Start(std::move(leftOut));
     return QApplication::exec();
 }

@@ -315,6 +315,8 @@ TEST_F(Monitor, AResultThatComesAfterItsCycleIsInTheDayFilesBeforeTheNextCycle) 
 
     m_gate.Open();
     EXPECT_TRUE(WaitUntil([&] { return Logged(service, kToday).size() == 1; }, 5s));
+    // The end of the cycle still has this fixture to tell, on the alert thread.
+    Stop();
 }
 
 TEST_F(Monitor, HtmlViewsAreWrittenEachCycleAndOnceMoreAtTheEnd) {

@@ -11,6 +11,7 @@
 #include "reports/info/InfoPages.h"
 #include "station/fixture/TestStation.h"
 #include "support/Browser.h"
+#include "ui/main/results/OutputLogDoc.h"
 #include "ui/main/summary/SummaryView.h"
 #include "ui/main/workspace/StationAlertView.h"
 #include "widgets/HelpWindow.h"
@@ -18,7 +19,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDockWidget>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QUrlQuery>
 
 #include <map>
@@ -96,6 +99,14 @@ protected:
         for (const auto& match : QRegularExpression(R"re(href="(display.html[^"]+)")re").globalMatch(page))
             links.push_back(match.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")));
         return links;
+    }
+
+    /// What the first page of the selection reads in the Monitoring results bar.
+    QString SelectedResultsTab() {
+        const auto* dock = Frame().findChild<QDockWidget*>("results");
+        const auto* pages = dock ? dock->findChild<QTabWidget*>() : nullptr;
+        EXPECT_TRUE(pages && pages->isVisible()) << "the results bar is on show";
+        return pages ? pages->tabText(COutputLogDoc::kSelectedAll) : QString();
     }
 
     /// Leaves a picture of the page, which must name no file that is not there.
@@ -205,6 +216,7 @@ TEST_F(Summary, ShowsWhatASheetStoredAsSoonAsItClosesAndTheTreeMovesTheService) 
         EXPECT_TRUE(view.toPlainText().contains(name) && view.toPlainText().contains(description))
             << view.toPlainText().toStdString();
         EXPECT_TRUE(view.windowTitle().endsWith("Web/" + name)) << view.windowTitle().toStdString();
+        EXPECT_EQ(SelectedResultsTab(), name + ':' + (IsKorean() ? "전체" : "All"));
 
         Select(&service);
         ok(Command::ServiceProperties, [&](QDialog& sheet) {
@@ -213,6 +225,7 @@ TEST_F(Summary, ShowsWhatASheetStoredAsSoonAsItClosesAndTheTreeMovesTheService) 
         });
         EXPECT_TRUE(view.toPlainText().contains(subName) && view.toPlainText().contains(group))
             << view.toPlainText().toStdString();
+        EXPECT_TRUE(SelectedResultsTab().startsWith(name + '/')) << SelectedResultsTab().toStdString();
         LookAt(view, "summary-after-sheet");
         const CNodeTreeModel& tree = Frame().Workspace().AlertTree().Model();
         ASSERT_TRUE(tree.ParentOf(&service));

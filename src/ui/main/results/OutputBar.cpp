@@ -29,12 +29,22 @@ COutputBar::COutputBar(CStationDoc& doc, CCommands& commands, CWorkspaceBar& wor
         m_pages.addTab(new COutputLogView(m_results.Model(m_pages.count()), doc, commands, workspace), title);
     setWidget(&m_pages);
     connect(&workspace, &CWorkspaceBar::NetworkSelectionChanged, this, &COutputBar::FollowSelection);
+    // A service's title holds its server's name too, so any change may rename the pages.
+    connect(&doc, &CStationDoc::NodeChanged, this, &COutputBar::ShowTitles);
 }
 
 void COutputBar::FollowSelection(CTreeNode* node) {
     if (!node)
         return;
     m_results.SetNode(node);
+    m_followed = node->weak_from_this();
+    ShowTitles();
+}
+
+void COutputBar::ShowTitles() {
+    const std::shared_ptr<CTreeNode> node = m_followed.lock();
+    if (!node || !node->IsAlive())
+        return;
     const QString title = WithoutMnemonic(ToQString(TitleOf(*node))) + ':';
     m_pages.setTabText(COutputLogDoc::kSelectedAll, title + tr("All"));
     m_pages.setTabText(COutputLogDoc::kSelectedErrors, title + tr("Errors"));

@@ -5,6 +5,8 @@
 #include <QDockWidget>
 #include <QTabWidget>
 
+#include <memory>
+
 class CCommands;
 class CWorkspaceBar;
 
@@ -20,7 +22,10 @@ public:
 
 private:
     void FollowSelection(CTreeNode* node);
+    /// Names the pages of the selection after the node they follow, as it is named now.
+    void ShowTitles();
 
     COutputLogDoc m_results;
     QTabWidget m_pages;
+    std::weak_ptr<CTreeNode> m_followed;
 };

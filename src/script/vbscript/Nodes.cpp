@@ -185,6 +185,17 @@ CVariant* CNameExpr::Ref(TFrame& frame) const {
 
 namespace {
 
+/// The element at indexes already evaluated of the array that storage holds, made the array's own to write; null
+/// when it holds no array.
+CVariant* ElementOfArrayIn(CVariant* storage, std::span<const int32_t> indexes) {
+    if (!storage || !storage->IsArray())
+        return nullptr;
+    CVariant* element = storage->MutableArray().At(indexes);
+    if (!element)
+        ThrowError(9);
+    return element;
+}
+
 // The element of a one-dimensional array at an index, without the general machinery of arguments.
 CVariant* Element(CSafeArray& array, const CVariant& index) {
     const auto& bound = array.Bounds()[0];
@@ -246,13 +257,7 @@ bool CNameExpr::NamesArrayElement(TFrame& frame) const {
 }
 
 CVariant* CNameExpr::ElementAt(TFrame& frame, std::span<const int32_t> indexes) const {
-    CVariant* storage = Storage(frame);
-    if (!storage || !storage->IsArray())
-        return nullptr;
-    CVariant* element = storage->MutableArray().At(indexes);
-    if (!element)
-        ThrowError(9);
-    return element;
+    return ElementOfArrayIn(Storage(frame), indexes);
 }
 
 CVariant* CNameExpr::ElementSlot(TFrame& frame) const {
@@ -641,16 +646,8 @@ void CIndexExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
         if (CVariant* field = member->IndexedFieldRef(frame, holder); field && field->IsArray()) {
             std::reverse(levels.begin(), levels.end());
             AssignInArray(
-                frame, member->args,
-                [&](std::span<const int32_t> at) -> CVariant* {
-                    if (!field->IsArray())
-                        return nullptr;
-                    CVariant* element = field->MutableArray().At(at);
-                    if (!element)
-                        ThrowError(9);
-                    return element;
-                },
-                levels, std::move(value), isSet);
+                frame, member->args, [&](std::span<const int32_t> at) { return ElementOfArrayIn(field, at); }, levels,
+                std::move(value), isSet);
             return;
         }
     }

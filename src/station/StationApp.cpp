@@ -59,8 +59,7 @@ void CStationApp::TellOfPluginFault(const TLeftOut& leftOut) {
     std::string server = fault.server;
     std::string service = fault.service;
     if (const CServiceNode* node = m_doc.FindService(fault.serviceId)) {
-        const CDeviceNode& device = node->Device();
-        server = device.Name().empty() ? device.Address() : device.Name();
+        server = node->Device().NameOrAddress();
         service = node->GetDisplayName();
     }
     const QString text = std::ranges::count(leftOut.plugins, fault.plugin) > 0

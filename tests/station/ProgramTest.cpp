@@ -27,6 +27,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <random>
 
@@ -174,8 +175,10 @@ std::vector<int> LoggedStatuses(const std::filesystem::path& folder, int service
     return statuses;
 }
 
-/// The number of today's records of each service; none without a log.
-std::vector<size_t> LoggedCounts(const std::filesystem::path& folder, std::span<const int> serviceIds) {
+/// The number of today's records of each service; none without a log. A log that the station is writing meanwhile
+/// may read short, so only a finished one is checked for errors.
+std::vector<size_t> LoggedCounts(const std::filesystem::path& folder, std::span<const int> serviceIds,
+                                 bool beingWritten = false) {
     CPollingLog log;
     std::vector<size_t> counts(serviceIds.size(), 0);
     if (!log.Open(DayFilesOf(folder, QDate::currentDate()), CPollingLog::Mode::ReadOnly))
@@ -186,7 +189,9 @@ std::vector<size_t> LoggedCounts(const std::filesystem::path& folder, std::span<
     for (size_t index = 0; index < serviceIds.size(); ++index) {
         for (bool more = log.GetFirst(serviceIds[index], record, position); more; more = log.GetNext(record, position))
             ++counts[index];
-        EXPECT_EQ(log.GetLastError(), 0) << serviceIds[index];
+        if (!beingWritten) {
+            EXPECT_EQ(log.GetLastError(), 0) << serviceIds[index];
+        }
     }
     return counts;
 }
@@ -483,13 +488,30 @@ TEST(Station, KilledAtAnyMomentWithAThousandServicesLosesNoMoreThanTheRunningCyc
         home.SetPollTimeout(2);
         logFolder = home.LogFolder();
     }
-    const unsigned seed = std::random_device()();
-    SCOPED_TRACE(fmt::format("seed {}", seed));
-    std::mt19937 random(seed);
-    // The start, the cycle and the writing of its results all lie in the first few seconds.
-    std::uniform_int_distribution<int> moment(0, 5000);
-
     std::vector<size_t> logged(services.size(), 0);
+    // How long a start takes to write a whole cycle here: a loaded machine or a sanitizer makes it several times
+    // longer. The first kill falls just after that cycle was written.
+    std::chrono::milliseconds wholeCycle{};
+    {
+        const auto started = std::chrono::steady_clock::now();
+        CProcess station = StartStation(Station());
+        const auto written = [&] {
+            const std::vector<size_t> now = LoggedCounts(logFolder, services, true);
+            return std::ranges::none_of(now, [](size_t count) { return count == 0; });
+        };
+        ASSERT_TRUE(WaitUntil(written, 120s)) << station.ErrorOutput();
+        wholeCycle = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        station.Signal(SIGKILL);
+        station.Wait(CDeadline(10s));
+        logged = LoggedCounts(logFolder, services);
+        ASSERT_THAT(logged, Each(1U));
+    }
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE(fmt::format("seed {}, a whole cycle after {} ms", seed, wholeCycle.count()));
+    std::mt19937 random(seed);
+    // The start, the cycle and the writing of its results, and a while after.
+    std::uniform_int_distribution<int> moment(0, static_cast<int>(wholeCycle.count() * 3 / 2));
+
     int completed = 0;
     for (int kill = 0; kill < 10; ++kill) {
         CProcess station = StartStation(Station());
@@ -512,9 +534,8 @@ TEST(Station, KilledAtAnyMomentWithAThousandServicesLosesNoMoreThanTheRunningCyc
         completed += gained == services.size() ? 1 : 0;
         logged = now;
     }
-    // Some moments fall after a whole cycle was written; were none to, the test would show nothing.
+    testing::Test::RecordProperty("wholeCycleMilliseconds", static_cast<int>(wholeCycle.count()));
     testing::Test::RecordProperty("runsThatWroteAWholeCycle", completed);
-    EXPECT_GT(completed, 0) << "no run wrote a whole cycle";
 }
 
 TEST(Station, TellsOfAFullDiskAndLogsAgainWhenThereIsRoom) {

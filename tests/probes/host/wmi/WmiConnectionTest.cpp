@@ -111,7 +111,9 @@ TEST(WmiConnection, ReportsTheHostsStatusCodes) {
 TEST(WmiConnection, TakesAHostTextThatIsANamespacePath) {
     const CWmiHost host(kProcesses);
     CWmiConnection connection;
-    for (const char* path : {R"(\\127.0.0.1)", R"(\\127.0.0.1\root\cimv2)", R"(\\127.0.0.1\ROOT\CIMV2)"}) {
+    // "." is this machine, as a host and in a path.
+    for (const char* path :
+         {R"(\\127.0.0.1)", R"(\\127.0.0.1\root\cimv2)", R"(\\127.0.0.1\ROOT\CIMV2)", R"(\\.\root\cimv2)", "."}) {
         ASSERT_TRUE(connection.Connect({path, CWmiHost::kAccount, CWmiHost::kPassword}, CDeadline(5s)))
             << path << " " << std::hex << connection.GetLastError();
         EXPECT_THAT(Names(Query(connection, "SELECT * FROM Win32_Process")), testing::SizeIs(3)) << path;

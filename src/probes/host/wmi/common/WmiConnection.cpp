@@ -434,14 +434,19 @@ struct TWmiPlace {
     std::string namespacePath = "root/cimv2";
 };
 
+/// The host "." is this machine.
+std::string HostOf(std::string_view text) {
+    return text == "." ? "localhost" : std::string(text);
+}
+
 /// A text that begins with a backslash is a whole namespace path, "\\host" or "\\host\root\cimv2"; any other is a
 /// host, in root\cimv2.
 TWmiPlace PlaceOf(std::string_view text) {
     if (!text.starts_with('\\'))
-        return {std::string(text)};
+        return {HostOf(text)};
     text.remove_prefix(std::min(text.find_first_not_of('\\'), text.size()));
     const size_t end = std::min(text.find('\\'), text.size());
-    TWmiPlace place{std::string(text.substr(0, end))};
+    TWmiPlace place{HostOf(text.substr(0, end))};
     if (end + 1 < text.size()) {
         place.namespacePath = text.substr(end + 1);
         std::ranges::replace(place.namespacePath, '\\', '/');

@@ -498,23 +498,31 @@ void CNameExpr::AssignGeneral(TFrame& frame, CVariant value, bool isSet) const {
     }
 }
 
+namespace {
+
+CDispatch& ObjectIn(const CVariant& target) {
+    CDispatch* dispatch = target.IsObject() ? target.ObjectPtr() : nullptr;
+    if (!dispatch)
+        ThrowError(424);
+    return *dispatch;
+}
+
+} // namespace
+
 CVariant CMemberExpr::Call(TFrame& frame, uint32_t kind, std::optional<CVariant> put, bool isSet) const {
-    CVariant target;
-    CDispatch* dispatch = object->LastingObject();
-    if (!dispatch) {
-        target = object->Eval(frame);
-        if (!target.IsObject())
-            ThrowError(424);
-        dispatch = target.ObjectPtr();
-        if (!dispatch)
-            ThrowError(424);
-    }
+    (void)isSet;
+    if (CDispatch* dispatch = object->LastingObject())
+        return CallOn(frame, *dispatch, kind, std::move(put));
+    const CVariant target = object->Eval(frame);
+    return CallOn(frame, ObjectIn(target), kind, std::move(put));
+}
+
+CVariant CMemberExpr::CallOn(TFrame& frame, CDispatch& dispatch, uint32_t kind, std::optional<CVariant> put) const {
     CArgs values(args.size() + (put ? 1 : 0));
     EvalArgs(args, frame, values);
     if (put)
         values[args.size()].value = std::move(*put);
-    (void)isSet;
-    if (CInstance* instance = AsInstance(dispatch)) {
+    if (CInstance* instance = AsInstance(&dispatch)) {
         if (m_cachedClass != instance->Class().get()) {
             const int member = instance->Class()->Find(name);
             if (member < 0)
@@ -526,12 +534,12 @@ CVariant CMemberExpr::Call(TFrame& frame, uint32_t kind, std::optional<CVariant>
     }
     // The id of a name stays for the object's life; an object that is still alive is not at the address of
     // another.
-    if (dispatch != m_idObject || m_idOwner.expired()) {
-        m_id = frame.rt.IdOfName(*dispatch, name);
-        m_idObject = dispatch;
-        m_idOwner = dispatch->weak_from_this();
+    if (&dispatch != m_idObject || m_idOwner.expired()) {
+        m_id = frame.rt.IdOfName(dispatch, name);
+        m_idObject = &dispatch;
+        m_idOwner = dispatch.weak_from_this();
     }
-    return frame.rt.CallObject(*dispatch, m_id, kind, values);
+    return frame.rt.CallObject(dispatch, m_id, kind, values);
 }
 
 CVariant CMemberExpr::Eval(TFrame& frame) const {
@@ -545,21 +553,16 @@ CVariant* CMemberExpr::Ref(TFrame&) const {
 CVariant* CMemberExpr::FieldRef(TFrame& frame, CVariant& holder) const {
     if (hasParens || !args.empty())
         return nullptr;
-    return Field(frame, holder);
-}
-
-CVariant* CMemberExpr::IndexedFieldRef(TFrame& frame, CVariant& holder) const {
-    if (args.empty())
-        return nullptr;
-    const auto* variable = dynamic_cast<const CNameExpr*>(object.get());
-    const bool quiet = (variable && variable->args.empty() && variable->NamesVariable()) ||
-                       dynamic_cast<const CMe*>(object.get()) || dynamic_cast<const CWithObject*>(object.get());
-    return quiet ? Field(frame, holder) : nullptr;
-}
-
-CVariant* CMemberExpr::Field(TFrame& frame, CVariant& holder) const {
     holder = object->Eval(frame);
-    CInstance* instance = holder.IsObject() ? AsInstance(holder.ObjectPtr()) : nullptr;
+    return FieldIn(frame, holder);
+}
+
+CVariant CMemberExpr::EvalIn(TFrame& frame, const CVariant& target) const {
+    return CallOn(frame, ObjectIn(target), kInvokeGet | kInvokeMethod, std::nullopt);
+}
+
+CVariant* CMemberExpr::FieldIn(TFrame& frame, const CVariant& target) const {
+    CInstance* instance = target.IsObject() ? AsInstance(target.ObjectPtr()) : nullptr;
     if (!instance)
         return nullptr;
     const TClass& cls = *instance->Class();
@@ -633,31 +636,37 @@ void CIndexExpr::Assign(TFrame& frame, CVariant value, bool isSet) const {
         levels.push_back(inner);
         root = inner->target.get();
     }
+    std::reverse(levels.begin(), levels.end());
     if (const auto* array = dynamic_cast<const CNameExpr*>(root); array && array->NamesArrayElement(frame)) {
-        std::reverse(levels.begin(), levels.end());
         AssignInArray(
             frame, array->args, [&](std::span<const int32_t> at) { return array->ElementAt(frame, at); }, levels,
             std::move(value), isSet);
         return;
     }
-    // The array in a variable of a script object's class, as `o.a(i)(j) = v`.
-    CVariant holder;
-    if (const auto* member = dynamic_cast<const CMemberExpr*>(root)) {
-        if (CVariant* field = member->IndexedFieldRef(frame, holder); field && field->IsArray()) {
-            std::reverse(levels.begin(), levels.end());
-            AssignInArray(
-                frame, member->args, [&](std::span<const int32_t> at) { return ElementOfArrayIn(field, at); }, levels,
-                std::move(value), isSet);
-            return;
-        }
+    // The object of `o.a(i)(j) = v` is read once, as reading it may run code; the array in a variable of a script
+    // object's class is stored into.
+    const auto* member = dynamic_cast<const CMemberExpr*>(root);
+    if (member && member->args.empty())
+        member = nullptr;
+    CVariant holder = member ? member->object->Eval(frame) : CVariant();
+    if (CVariant* field = member ? member->FieldIn(frame, holder) : nullptr; field && field->IsArray()) {
+        AssignInArray(
+            frame, member->args, [&](std::span<const int32_t> at) { return ElementOfArrayIn(field, at); }, levels,
+            std::move(value), isSet);
+        return;
     }
-    CVariant object = target->Eval(frame);
-    if (!object.IsObject())
-        ThrowError(501);
+    // Any other value is indexed level by level and the last level stores into it: an object through its default
+    // member, an array that a call gave as the copy that it is, so that nothing else changes.
+    CVariant place = member ? member->EvalIn(frame, holder) : root->Eval(frame);
+    for (size_t level = 0; level + 1 < levels.size(); ++level) {
+        CArgs values(levels[level]->args.size());
+        EvalArgs(levels[level]->args, frame, values);
+        place = IndexValue(frame, place, values);
+    }
     CArgs values(args.size() + 1);
     EvalArgs(args, frame, values);
     values[args.size()].value = std::move(value);
-    StoreIndexed(frame, object, values, values[args.size()].value, isSet);
+    StoreIndexed(frame, place, values, values[args.size()].value, isSet);
 }
 
 CVariant CMe::Eval(TFrame& frame) const {

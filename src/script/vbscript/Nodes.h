@@ -111,9 +111,10 @@ public:
     /// The variable of a script object's class that the member names, for a plain `o.v` that the caller may
     /// reach; null for anything else. `holder` keeps the object alive while the place is used.
     CVariant* FieldRef(TFrame& frame, CVariant& holder) const;
-    /// The same variable for `o.v(i)`, when reading the object runs nothing (a variable, Me or the object of
-    /// a With), so that the caller may read it again; null for anything else.
-    CVariant* IndexedFieldRef(TFrame& frame, CVariant& holder) const;
+    /// The same variable in the object that `target` holds, already evaluated; null for anything else.
+    CVariant* FieldIn(TFrame& frame, const CVariant& target) const;
+    /// The member's value in the object that `target` holds, already evaluated.
+    CVariant EvalIn(TFrame& frame, const CVariant& target) const;
 
     PExpr object;
     std::u16string name;
@@ -122,7 +123,7 @@ public:
 
 private:
     CVariant Call(TFrame& frame, uint32_t kind, std::optional<CVariant> put, bool isSet) const;
-    CVariant* Field(TFrame& frame, CVariant& holder) const;
+    CVariant CallOn(TFrame& frame, CDispatch& dispatch, uint32_t kind, std::optional<CVariant> put) const;
     // The member of a script class, found once per class.
     mutable const TClass* m_cachedClass = nullptr;
     mutable int m_cachedMember = -1;

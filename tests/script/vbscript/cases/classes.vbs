@@ -67,3 +67,21 @@ On Error Resume Next
 r.got = Empty
 Set r.Value = n
 Echo "set of a let-only property", Err.Number, IsEmpty(r.got)
+' An element of a property is stored through its Property Let, which takes the index; a number has no element
+Class Rack
+    Private m_set
+    Public Count
+    Public Property Get Slots() : Slots = Array(1, 2) : End Property
+    Public Property Let Slots(i, v) : m_set = i & "=" & v : End Property
+    Public Property Get Fixed() : Fixed = Array(1, 2) : End Property
+    Public Property Get LastSet() : LastSet = m_set : End Property
+End Class
+Set k = New Rack : Err.Clear
+k.Slots(1) = 5
+Echo "let with an index", Err.Number, k.LastSet, k.Slots(1)
+k.Fixed(0) = 5
+Echo "element of a get-only property", Err.Number, k.Fixed(0)
+Err.Clear
+k.Count = 3
+k.Count(0) = 5
+Echo "element of a number", Err.Number, k.Count

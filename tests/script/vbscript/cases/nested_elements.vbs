@@ -49,6 +49,28 @@ Function NextIndex() : NextIndex = i : i = i + 1 : End Function
 z = Array(Array(0, 0), Array(0, 0))
 z(NextIndex())(NextIndex()) = "left first"
 Echo z(0)(1)
+' Past a call the object that it gives is read once, and the array in its variable is stored into
+calls = 0
+Function Picked() : calls = calls + 1 : Set Picked = g : End Function
+Picked().cells(0)(1) = "called"
+Picked.cells(0)(0) = "bare"
+Echo g.cells(0)(0), g.cells(0)(1), calls
+' An array that a property, a default member or a function gives is a copy: storing into it changes nothing else
+Class Shelf
+    Private m_rows
+    Private Sub Class_Initialize() : m_rows = Array(Array(0, 0)) : End Sub
+    Public Property Get Rows() : Rows = m_rows : End Property
+    Public Default Property Get Row(i) : Row = m_rows(i) : End Property
+End Class
+Set s = New Shelf
+Function Cells() : Cells = g.cells : End Function
+s.Rows()(0)(1) = 1
+s.Rows(0)(1) = 2
+s.Row(0)(1) = 3
+s(0)(1) = 4
+Cells()(0)(1) = 5
+Cells()(0) = 6
+Echo s.Rows()(0)(1), s(0)(1), g.cells(0)(1), IsArray(g.cells(0))
 On Error Resume Next
 r(0)(5) = 1
 Echo "outside", Err.Number
@@ -64,6 +86,15 @@ Echo "member no array", Err.Number
 Err.Clear
 h.items(0)(7) = 1
 Echo "member outside", Err.Number
+Err.Clear
+Picked().cells(0)(7) = 1
+Echo "called outside", Err.Number
+Err.Clear
+s.Rows()(0)(7) = 1
+Echo "copy outside", Err.Number
+Err.Clear
+Cells()(0)(0)(0) = 1
+Echo "copy no array", Err.Number
 Err.Clear
 On Error GoTo 0
 r(0)(1)(0) = 1

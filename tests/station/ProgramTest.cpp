@@ -250,9 +250,20 @@ fs::path StaleSocket(const CTemporaryFolder& folder) {
     return path;
 }
 
-TEST(Station, WithoutADisplaySaysWhatToDoInOneLine) {
+TEST(ProgramsWithWindows, SayWhatToDoInOneLineWithoutADisplay) {
     const CTemporaryFolder runtime;
     const std::string gone = StaleSocket(runtime).string();
+    struct TProgram {
+        const char* file;
+        const char* name; // as its windows name it
+        bool monitorsWithoutWindows;
+    };
+    const TProgram programs[] = {
+        {"Velmar", "Quorvane", true},
+        {"Ping", "Ping", false},
+        {"Snmp", "Snmp", false},
+        {"Renewo", "Quorvane Network Monitor Renewo", false},
+    };
     struct TCase {
         const char* platform;
         std::string display;
@@ -263,24 +274,30 @@ TEST(Station, WithoutADisplaySaysWhatToDoInOneLine) {
     const TCase cases[] = {
         {"", "", "", "C", "has no display"},
         {"xcb", "", "", "C", "has no display"},
+        {"", "", "", "ko_KR.UTF-8", "디스플레이가 없습니다"},
         {"", ":199", "", "C", "cannot reach the display"}, // nothing listens there
         {"xcb", ":199", "", "ko_KR.UTF-8", "디스플레이에 연결할 수 없습니다"},
         {"wayland", "", gone, "C", "cannot reach the display"},
         {"", "", "wayland-9", "C", "cannot reach the display"}, // a name in the runtime folder
     };
-    for (const auto& [platform, display, wayland, language, says] : cases) {
-        TCommand command = Station();
-        command.environment = {{"QT_QPA_PLATFORM", platform}, {"DISPLAY", display},
-                               {"WAYLAND_DISPLAY", wayland},  {"LANG", language},
-                               {"LC_ALL", language},          {"XDG_RUNTIME_DIR", runtime.Path().string()}};
-        const TProcessResult result = RunProcess(command, CDeadline(30s));
-        const std::string what = fmt::format("{} {} {} {}", platform, display, wayland, language);
-        EXPECT_EQ(result.exitCode, EXIT_FAILURE) << what;
-        EXPECT_THAT(result.errorOutput, HasSubstr(says)) << what;
-        EXPECT_THAT(result.errorOutput, AllOf(StartsWith("Quorvane"), HasSubstr("QT_QPA_PLATFORM=offscreen"))) << what;
-        EXPECT_EQ(std::ranges::count(result.errorOutput, '\n'), 1) << result.errorOutput;
-        EXPECT_FALSE(StationRuns());
-    }
+    for (const auto& [file, name, monitorsWithoutWindows] : programs)
+        for (const auto& [platform, display, wayland, language, says] : cases) {
+            const TCommand command{.program = ProgramFolder() / file,
+                                   .environment = {{"QT_QPA_PLATFORM", platform},
+                                                   {"DISPLAY", display},
+                                                   {"WAYLAND_DISPLAY", wayland},
+                                                   {"LANG", language},
+                                                   {"LC_ALL", language},
+                                                   {"XDG_RUNTIME_DIR", runtime.Path().string()}}};
+            const TProcessResult result = RunProcess(command, CDeadline(30s));
+            const std::string what = fmt::format("{} {} {} {} {}", file, platform, display, wayland, language);
+            EXPECT_EQ(result.exitCode, EXIT_FAILURE) << what;
+            EXPECT_THAT(result.errorOutput, AllOf(StartsWith(name), HasSubstr(says))) << what;
+            EXPECT_EQ(result.errorOutput.find("QT_QPA_PLATFORM=offscreen") != std::string::npos, monitorsWithoutWindows)
+                << what;
+            EXPECT_EQ(std::ranges::count(result.errorOutput, '\n'), 1) << result.errorOutput;
+            EXPECT_FALSE(StationRuns());
+        }
 }
 
 TEST(Station, RunsOnceForEachAccountAndAgainAfterACrash) {

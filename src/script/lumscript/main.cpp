@@ -2,6 +2,7 @@
 #include "platform/Profile.h"
 #include "script/lum/Lum.h"
 #include "script/lumscript/CommandLine.h"
+#include "widgets/Application.h"
 #include "widgets/Messages.h"
 
 #include <QApplication>
@@ -59,18 +60,12 @@ private:
     bool m_withBoxes;
 };
 
-bool HasDisplay() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> words(argv + 1, argv + argc);
-    // Without a display there is nobody to see a box, and the runner must not fail for want of one.
-    const bool withBoxes = HasDisplay();
     std::unique_ptr<QCoreApplication> application;
-    if (withBoxes)
+    if (CheckDisplay(argc, argv) == DisplayCheck::Reached)
         application = std::make_unique<QApplication>(argc, argv);
     else {
         // Report templates draw charts, which need fonts even where nothing is shown.
@@ -79,5 +74,6 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication::setOrganizationName(kVendorName);
     InstallLanguage(PreferredLanguage());
-    return CReportRunner(withBoxes).Run(words);
+    // Without a display there is nobody to see a box, and the runner must not fail for want of one.
+    return CReportRunner(QGuiApplication::platformName() != "offscreen").Run(words);
 }

@@ -2,7 +2,6 @@
 #include "core/settings/AppEnv.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
-#include "platform/Language.h"
 #include "platform/NamedLock.h"
 #include "platform/Notice.h"
 #include "platform/Profile.h"
@@ -13,16 +12,7 @@
 #include <QApplication>
 #include <QSocketNotifier>
 
-#include <X11/Xlib.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <csignal>
-#include <cstdio>
-#include <ranges>
-#include <string>
-#include <string_view>
 
 namespace {
 
@@ -80,85 +70,20 @@ int RefuseSecondStation() {
     return EXIT_FAILURE;
 }
 
-/// Whether an X server lets the station in at that display; null names that of DISPLAY.
-bool ReachesX(const char* name) {
-    Display* display = XOpenDisplay(name);
-    if (display)
-        XCloseDisplay(display);
-    return display != nullptr;
-}
-
-/// Whether a compositor listens on the socket of WAYLAND_DISPLAY, which a path or a name in the runtime folder gives.
-bool ReachesWayland() {
-    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (name.isEmpty())
-        return false;
-    const std::string path =
-        (name.startsWith('/') ? name : qEnvironmentVariable("XDG_RUNTIME_DIR") + '/' + name).toStdString();
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-    if (path.size() >= sizeof address.sun_path)
-        return false;
-    path.copy(address.sun_path, path.size());
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool reached = socket >= 0 && connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    if (socket >= 0)
-        close(socket);
-    return reached;
-}
-
-enum class DisplayCheck { Reached, NoneSet, Unreachable };
-
-/// Whether the windows have a display to go to; Qt itself would abort without one. A platform may be a list,
-/// which Qt tries in turn, as it tries Wayland and X when none is named.
-DisplayCheck CheckDisplay(int argc, char** argv) {
-    std::string platform = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
-    const char* xDisplay = nullptr;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string_view(argv[i]) == "-platform")
-            platform = argv[i + 1];
-        else if (std::string_view(argv[i]) == "-display")
-            xDisplay = argv[i + 1];
-    }
-    const bool xNamed = xDisplay || !qEnvironmentVariableIsEmpty("DISPLAY");
-    const bool waylandNamed = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    bool named = false;
-    for (const auto part : std::views::split(platform.empty() ? std::string("wayland;xcb") : platform, ';')) {
-        const std::string_view candidate(part.begin(), part.end());
-        if (candidate.starts_with("xcb")) {
-            named = named || xNamed;
-            if (xNamed && ReachesX(xDisplay))
-                return DisplayCheck::Reached;
-        } else if (candidate.starts_with("wayland")) {
-            named = named || waylandNamed;
-            if (ReachesWayland())
-                return DisplayCheck::Reached;
-        } else {
-            return DisplayCheck::Reached;
-        }
-    }
-    return named ? DisplayCheck::Unreachable : DisplayCheck::NoneSet;
-}
-
-/// Says in one line, in the language of the run, why the station cannot show its windows.
-int RefuseWithoutDisplay(DisplayCheck check, int argc, char** argv) {
-    const QCoreApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(kVendorName);
-    InstallLanguage(PreferredLanguage());
-    const QString text =
-        check == DisplayCheck::NoneSet
-            ? CStationApp::tr("Quorvane has no display to show its windows on: start it on a desktop (with DISPLAY "
-                              "set), or with QT_QPA_PLATFORM=offscreen to monitor without windows.")
-            : CStationApp::tr("Quorvane cannot reach the display to show its windows on: start it on a desktop that "
-                              "is running, or with QT_QPA_PLATFORM=offscreen to monitor without windows.");
-    std::fputs(qUtf8Printable(text + '\n'), stderr);
-    return EXIT_FAILURE;
+/// Why the station cannot show its windows; it also runs without them.
+QString NoStationDisplayText(DisplayCheck check) {
+    return check == DisplayCheck::NoneSet
+               ? CStationApp::tr("Quorvane has no display to show its windows on: start it on a desktop (with DISPLAY "
+                                 "set), or with QT_QPA_PLATFORM=offscreen to monitor without windows.")
+               : CStationApp::tr("Quorvane cannot reach the display to show its windows on: start it on a desktop that "
+                                 "is running, or with QT_QPA_PLATFORM=offscreen to monitor without windows.");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (const DisplayCheck display = CheckDisplay(argc, argv); display != DisplayCheck::Reached)
-        return RefuseWithoutDisplay(display, argc, argv);
+        return RefuseWithoutDisplay(argc, argv, [display] { return NoStationDisplayText(display); });
     CApplication application(argc, argv);
     InitApplication();
     // Nobody could close a box there: notices go to standard error.

@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "platform/Folders.h"
 #include "platform/NamedEvent.h"
 #include "platform/NamedLock.h"
@@ -32,9 +33,20 @@ void Run() {
     window.exec();
 }
 
+/// The name that the window's title gives; the product's library holds it.
+QString Title() {
+    try {
+        return ToQString(CProductLibrary(ProgramFolder()).Title());
+    } catch (const std::runtime_error&) {
+        return ToQString(kInstanceName);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const DisplayCheck display = CheckDisplay(argc, argv); display != DisplayCheck::Reached)
+        return RefuseWithoutDisplay(argc, argv, [display] { return NoDisplayText(display, Title()); });
     const QApplication application(argc, argv);
     InitApplication();
     try {

@@ -11,9 +11,10 @@ using testing::StartsWith;
 
 class LumScript : public testing::Test {
 protected:
-    TProcessResult Run(std::vector<std::string> words) const {
-        // Without a display the runner tells only standard error.
-        return RunProcess({ProgramFolder() / "lumscript", std::move(words), m_folder.Path(), {{"DISPLAY", ""}}},
+    /// Without a display the runner tells only standard error.
+    TProcessResult Run(std::vector<std::string> words,
+                       std::map<std::string, std::string> environment = {{"DISPLAY", ""}}) const {
+        return RunProcess({ProgramFolder() / "lumscript", std::move(words), m_folder.Path(), std::move(environment)},
                           CDeadline(std::chrono::seconds(60)));
     }
 
@@ -59,6 +60,18 @@ TEST_F(LumScript, ShowsWhatWentWrong) {
     EXPECT_THAT(missing.errorOutput, StartsWith("Error: "));
     EXPECT_THAT(missing.errorOutput, HasSubstr("none.lum"));
     EXPECT_EQ(missing.exitCode, 1);
+}
+
+TEST_F(LumScript, TellsOnlyStandardErrorWhereNobodyCouldCloseABox) {
+    const std::string lum = Template("x = 1 / 0\n");
+    // Nothing listens at :199, and a box offscreen would wait for ever.
+    const char* platforms[] = {"", "xcb", "offscreen"};
+    for (const char* platform : platforms) {
+        const TProcessResult result =
+            Run({"-lum", lum, "-param", ""}, {{"DISPLAY", ":199"}, {"QT_QPA_PLATFORM", platform}});
+        EXPECT_THAT(result.errorOutput, StartsWith("Error: Division by zero\n")) << platform;
+        EXPECT_EQ(result.exitCode, 1) << platform;
+    }
 }
 
 } // namespace

@@ -72,7 +72,7 @@ CPingWindow::CPingWindow(QWidget* parent)
       m_replies(new QListWidget),
       m_showReports(std::make_unique<CQueuedCall>([this] { ShowReports(); })) {
     setObjectName("pingUtil");
-    setWindowTitle(tr("Ping"));
+    setWindowTitle(Title());
     setWindowIcon(Picture("commands/ping"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     m_host->setObjectName("host");
@@ -109,6 +109,10 @@ CPingWindow::CPingWindow(QWidget* parent)
 
 CPingWindow::~CPingWindow() {
     Stop();
+}
+
+QString CPingWindow::Title() {
+    return tr("Ping");
 }
 
 void CPingWindow::Start() {

@@ -23,6 +23,9 @@ public:
     explicit CPingWindow(QWidget* parent = nullptr);
     ~CPingWindow() override;
 
+    /// The program's name, which its title shows.
+    static QString Title();
+
     void Start();
     void Stop();
     bool IsRunning() const { return m_pinger.joinable(); }

@@ -6,6 +6,8 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (const DisplayCheck display = CheckDisplay(argc, argv); display != DisplayCheck::Reached)
+        return RefuseWithoutDisplay(argc, argv, [display] { return NoDisplayText(display, CSnmpUtilDlg::Title()); });
     const QApplication application(argc, argv);
     InitApplication();
     StartSnmp();

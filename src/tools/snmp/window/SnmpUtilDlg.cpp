@@ -69,7 +69,7 @@ CSnmpUtilDlg::CSnmpUtilDlg(const TSnmpUtilSettings& settings, QWidget* parent)
       m_command(new QComboBox),
       m_results(new QTreeWidget) {
     setObjectName("snmpUtil");
-    setWindowTitle(tr("Snmp"));
+    setWindowTitle(Title());
     setWindowIcon(Picture("commands/snmp"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     m_address->setObjectName("address");
@@ -138,6 +138,10 @@ TSnmpUtilSettings CSnmpUtilDlg::Settings() const {
     settings.timeout = m_timeout->value();
     settings.retries = m_retries->value();
     return settings;
+}
+
+QString CSnmpUtilDlg::Title() {
+    return tr("Snmp");
 }
 
 QString CSnmpUtilDlg::TypeText(int syntax) {

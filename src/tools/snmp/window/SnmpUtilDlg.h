@@ -39,6 +39,9 @@ public:
 
     static QString TypeText(int syntax);
 
+    /// The program's name, which its title shows.
+    static QString Title();
+
 private:
     struct TAnswer {
         std::vector<TSnmpBinding> rows;

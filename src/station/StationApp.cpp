@@ -53,6 +53,48 @@ void CStationApp::CompleteStartUp() {
         Commands().Run(Command::StartMonitoring);
 }
 
+namespace {
+
+/// The notice after the fault: once and again, or, for a call that was not one of a stored service, the one text.
+QString FaultText(PluginCall call, bool stored, bool again) {
+    switch (call) {
+    case PluginCall::Polling:
+        break;
+    case PluginCall::ShowingSettings:
+        if (!stored)
+            return CStationApp::tr("%1 ended the station while showing the settings of a new %3 service on %2. "
+                                   "Monitoring is not started this time.");
+        return again ? CStationApp::tr("%1 ended the station again, while showing the settings of %2 / %3. All its "
+                                       "services are left out until the station starts again, and monitoring is not "
+                                       "started this time.")
+                     : CStationApp::tr("%1 ended the station while showing the settings of %2 / %3. That service is "
+                                       "left out until the station starts again, and monitoring is not started this "
+                                       "time.");
+    case PluginCall::ChangingSettings:
+        return again ? CStationApp::tr("%1 ended the station again, while changing the settings of %2 / %3. All its "
+                                       "services are left out until the station starts again, and monitoring is not "
+                                       "started this time.")
+                     : CStationApp::tr("%1 ended the station while changing the settings of %2 / %3. That service is "
+                                       "left out until the station starts again, and monitoring is not started this "
+                                       "time.");
+    case PluginCall::ReadingSettings:
+        return again ? CStationApp::tr("%1 ended the station again, while reading the settings of %2 / %3. All its "
+                                       "services are left out until the station starts again, and monitoring is not "
+                                       "started this time.")
+                     : CStationApp::tr("%1 ended the station while reading the settings of %2 / %3. That service is "
+                                       "left out until the station starts again, and monitoring is not started this "
+                                       "time.");
+    case PluginCall::LookingForServices:
+        return CStationApp::tr("%1 ended the station while looking for %3 on %2. Monitoring is not started this time.");
+    }
+    return again ? CStationApp::tr("%1 ended the station again, while polling %2 / %3. All its services are left out "
+                                   "until the station starts again, and monitoring is not started this time.")
+                 : CStationApp::tr("%1 ended the station while polling %2 / %3. That service is left out until the "
+                                   "station starts again, and monitoring is not started this time.");
+}
+
+} // namespace
+
 // The names as they are now, where the service is still there.
 void CStationApp::TellOfPluginFault(const TLeftOut& leftOut) {
     const TPluginFault& fault = *leftOut.fault;
@@ -62,10 +104,7 @@ void CStationApp::TellOfPluginFault(const TLeftOut& leftOut) {
         server = node->Device().NameOrAddress();
         service = node->GetDisplayName();
     }
-    const QString text = std::ranges::count(leftOut.plugins, fault.plugin) > 0
-                             ? tr("%1 ended the station again, while polling %2 / %3. All its services are left out "
-                                  "until the station starts again, and monitoring is not started this time.")
-                             : tr("%1 ended the station while polling %2 / %3. That service is left out until the "
-                                  "station starts again, and monitoring is not started this time.");
+    const bool again = std::ranges::count(leftOut.plugins, fault.plugin) > 0;
+    const QString text = FaultText(fault.call, fault.serviceId != kNoService, again);
     PostNotice(Fill(text, fault.plugin, server, service), TNotice::Level::Error);
 }

@@ -12,6 +12,7 @@
 #include "platform/NamedLock.h"
 #include "platform/Process.h"
 #include "platform/Secret.h"
+#include "support/Desktop.h"
 #include "support/Nginx.h"
 #include "support/Notices.h"
 #include "support/Sandbox.h"
@@ -755,6 +756,15 @@ TEST(Station, StartsWithoutItsKeyFileAndKeepsThePasswordItCannotOpen) {
     EXPECT_FALSE(fs::exists(CSecret::KeyFile())) << "no new key stands in for the lost one";
 }
 
+/// Fills the program folder with the station, and the plug-in that faults where it is told to.
+TCommand StationBesideFaultyPlugIn(const CTemporaryFolder& program) {
+    fs::copy(ProgramFolder(), program.Path(), fs::copy_options::recursive);
+    fs::copy_file(TEST_PROBES "/faulty/faultyprobe.so", program / "faultyprobe.so");
+    TCommand command = Station();
+    command.program = program / "Velmar";
+    return command;
+}
+
 TEST(Station, StartsBesideABrokenPlugInAndNamesIt) {
     const std::pair<const char*, std::string> plugins[] = {
         {"not a library", "not a library"},
@@ -783,10 +793,7 @@ TEST(Station, StartsBesideABrokenPlugInAndNamesIt) {
 TEST(Station, NamesAPlugInThatEndedItAndStartsWithoutMonitoringOnce) {
     const CNginx nginx;
     const CTemporaryFolder program;
-    fs::copy(ProgramFolder(), program.Path(), fs::copy_options::recursive);
-    fs::copy_file(TEST_PROBES "/faulty/faultyprobe.so", program / "faultyprobe.so");
-    TCommand command = Station();
-    command.program = program / "Velmar";
+    const TCommand command = StationBesideFaultyPlugIn(program);
     for (const char* where : {"poll", "stack", "settings"}) {
         SCOPED_TRACE(where);
         fs::path logFolder;
@@ -815,12 +822,66 @@ TEST(Station, NamesAPlugInThatEndedItAndStartsWithoutMonitoringOnce) {
     }
 }
 
+TEST(Station, NamesAPlugInThatEndedItFromAWindowAndStartsWithoutMonitoringOnce) {
+    struct TCase {
+        const char* window;
+        const char* fault;
+        std::string step;
+        std::vector<std::string> arguments;
+        const char* told;
+    };
+    const TCase cases[] = {
+        {"the property sheet",
+         "configure",
+         "properties",
+         {"FAULTY"},
+         "faultyprobe.so ended the station while showing the settings of bench / FAULTY. That service is left out"},
+        {"the new-server wizard",
+         "",
+         "scan",
+         {"Lab", "127.0.0.66"},
+         "faultyprobe.so ended the station while looking for FAULTY on 127.0.0.66. Monitoring is not started"},
+    };
+    const CNginx nginx;
+    const CTemporaryFolder program;
+    const TCommand command = StationBesideFaultyPlugIn(program);
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.window);
+        fs::path logFolder;
+        int healthy = 0;
+        {
+            CPreparedHome home(program.Path());
+            healthy = home.AddHttp("127.0.0.1", nginx.Url());
+            home.AddStored("FAULTY", fmt::format(R"(fault="{}")", test.fault));
+            logFolder = home.LogFolder();
+        }
+        {
+            const CDesktop desktop;
+            TCommand shown = command;
+            shown.environment.erase("QT_QPA_PLATFORM");
+            CProcess ended = StartStation(desktop.Show(shown));
+            // Once it polls, the window has come up.
+            ASSERT_TRUE(WaitUntil([&] { return !LoggedStatuses(logFolder, healthy).empty(); }, 30s))
+                << ended.ErrorOutput();
+            desktop.Do(test.step, test.arguments);
+            EXPECT_NE(ended.Wait(CDeadline(30s)), 0) << ended.ErrorOutput();
+        }
+        const size_t logged = LoggedStatuses(logFolder, healthy).size();
+        CProcess station = StartStation(command);
+        EXPECT_TRUE(WaitUntil([&] { return station.ErrorOutput().find(test.told) != std::string::npos; }))
+            << station.ErrorOutput();
+        std::this_thread::sleep_for(1500ms);
+        station.Signal(SIGTERM);
+        EXPECT_EQ(station.Wait(CDeadline(10s)), 0) << station.ErrorOutput();
+        EXPECT_THAT(LoggedStatuses(logFolder, healthy), SizeIs(logged)) << "monitoring is off";
+        fs::remove_all(CAppEnv::DataFolderOf(DocumentsFolder()));
+        fs::remove_all(logFolder);
+    }
+}
+
 TEST(Station, ReachesItsWindowWhenAPlugInFaultsAsTheSettingsOfEachOfItsServicesAreLoaded) {
     const CTemporaryFolder program;
-    fs::copy(ProgramFolder(), program.Path(), fs::copy_options::recursive);
-    fs::copy_file(TEST_PROBES "/faulty/faultyprobe.so", program / "faultyprobe.so");
-    TCommand command = Station();
-    command.program = program / "Velmar";
+    const TCommand command = StationBesideFaultyPlugIn(program);
     {
         CPreparedHome home(program.Path());
         for (int service = 0; service < 3; ++service)

@@ -250,8 +250,8 @@ def add_group(name):
     expect(station(), "table cell", name)
 
 
-def add_server(group, address, name):
-    """Runs the new-server wizard on one address with the services it offers, and prints what it found."""
+def scan(group, address):
+    """Has the new-server wizard look for the services of one address."""
     context_menu(expect(station(), "table cell", group), "n")
     wizard = window("New Server")
     press(wizard, "radio button", "Single server")
@@ -259,6 +259,12 @@ def add_server(group, address, name):
     press(wizard, "push button", "Next >")
     expect(wizard, "label", "Select Services to discover")
     press(wizard, "push button", "Next >")
+    return wizard
+
+
+def add_server(group, address, name):
+    """Runs the new-server wizard on one address with the services it offers, and prints what it found."""
+    wizard = scan(group, address)
     hosts = wait(lambda: next((n for n in nodes(wizard) if n.getRoleName() == "tree" and showing(n)
                                and rows(n) and rows(n)[0][0] == address), None), "the list of hosts")
     wait(lambda: find(wizard, "push button", "Finish") and has(find(wizard, "push button", "Finish"),
@@ -318,6 +324,14 @@ def notify(service, group):
     shot("service-alert")
     press(sheet, "push button", "OK")
     closed(service)
+
+
+def properties(service):
+    """Opens the property sheet of a service."""
+    main = station()
+    press(main, "page tab", "Network")
+    context_menu(expect(main, "table cell", "Quorvane"), "e")
+    context_menu(expect(main, "table cell", service), "r")
 
 
 def html_view(name, group):
@@ -399,6 +413,8 @@ STEPS = {
     "mail-settings": mail_settings,
     "add-notification": add_notification,
     "notify": notify,
+    "properties": properties,
+    "scan": scan,
     "html-view": html_view,
     "start": start,
     "results": results,

@@ -24,6 +24,7 @@ enum class SlotState : uint32_t { Free, Idle, InCall, Faulted };
 struct TSlot {
     std::atomic<SlotState> state;
     int32_t serviceId;
+    PluginCall call;
     char plugin[64];
     char server[128];
     char service[128];
@@ -31,7 +32,7 @@ struct TSlot {
 
 /// More than the poll workers and the other threads that call plug-ins.
 constexpr size_t kSlotCount = 256;
-constexpr std::array<char, 8> kMagic = {'Q', 'V', 'C', 'A', 'L', 'L', 'S', '2'};
+constexpr std::array<char, 8> kMagic = {'Q', 'V', 'C', 'A', 'L', 'L', 'S', '3'};
 
 /// A service that the run leaves out, with its plug-in's file name.
 struct TLeftOutService {
@@ -137,22 +138,25 @@ void WatchFaults() {
         sigaction(number, &action, &g_previous[number]);
 }
 
-/// The call that ended the last run, if one did.
+/// The call that ended the last run, if one did. Notes of another layout are none, as are calls of no known kind.
 std::optional<TPluginFault> FaultOfLastRun(const TNotes& notes) {
     if (notes.magic != kMagic)
         return std::nullopt;
     const auto faulted = std::ranges::find_if(notes.threads, [](const TSlot& slot) {
         return slot.state.load(std::memory_order_relaxed) == SlotState::Faulted;
     });
-    if (faulted == notes.threads.end())
+    if (faulted == notes.threads.end() || faulted->call > PluginCall::LookingForServices)
         return std::nullopt;
-    return TPluginFault{TextOf(faulted->plugin), faulted->serviceId, TextOf(faulted->server), TextOf(faulted->service)};
+    return TPluginFault{TextOf(faulted->plugin), faulted->serviceId, faulted->call, TextOf(faulted->server),
+                        TextOf(faulted->service)};
 }
 
 /// Adds the fault to what the last run left out: its service, or its plug-in when that is the second time.
 TLeftOutNote LeaveOut(TLeftOutNote note, const TPluginFault& fault) {
     note.serviceCount = std::min<uint32_t>(note.serviceCount, note.services.size());
     note.pluginCount = std::min<uint32_t>(note.pluginCount, note.plugins.size());
+    if (fault.serviceId == kNoService)
+        return note;
     const auto services = std::span(note.services).first(note.serviceCount);
     const bool again = std::ranges::any_of(
         services, [&](const TLeftOutService& service) { return TextOf(service.plugin) == fault.plugin; });
@@ -195,13 +199,14 @@ TLeftOut CPluginCalls::Open(const std::filesystem::path& file) {
 }
 
 CPluginCallNote::CPluginCallNote(const std::filesystem::path& plugin, int serviceId, std::string_view server,
-                                 std::string_view service)
+                                 std::string_view service, PluginCall call)
     : m_outermost(t_depth++ == 0) {
-    TSlot* slot = m_outermost ? ThisThreadsSlot() : nullptr;
+    TSlot* slot = m_outermost && !plugin.empty() ? ThisThreadsSlot() : nullptr;
     if (!slot)
         return;
     CopyInto(slot->plugin, plugin.filename().native());
     slot->serviceId = serviceId;
+    slot->call = call;
     CopyInto(slot->server, server);
     CopyInto(slot->service, service);
     slot->state.store(SlotState::InCall, std::memory_order_release);

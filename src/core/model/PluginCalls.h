@@ -6,10 +6,23 @@
 #include <string_view>
 #include <vector>
 
+/// What the station was doing as it called a plug-in.
+enum class PluginCall : uint32_t {
+    Polling,
+    ShowingSettings,  ///< in the window of a service's settings, or in that of a new service
+    ChangingSettings, ///< of services, by a command or a wizard
+    ReadingSettings,  ///< to show what a service does, in a window, a page or a report
+    LookingForServices,
+};
+
+/// The id of no service, for a call into a plug-in's object that is not one of a stored service.
+constexpr int kNoService = 0;
+
 /// A call into a plug-in that ended the station.
 struct TPluginFault {
     std::string plugin; ///< the file name
-    int serviceId = 0;
+    int serviceId = kNoService;
+    PluginCall call = PluginCall::Polling;
     std::string server; ///< as they were when the call was noted
     std::string service;
 };
@@ -27,18 +40,20 @@ struct TLeftOut {
 class CPluginCalls {
 public:
     /// Maps the file and returns the call that ended the process that used it last, if one did, with what to leave
-    /// out. A service is left out after its fault. The services left out before stay out while the runs go on ending
-    /// so, and a plug-in that ends the station again although one of its services was left out is left out whole.
-    /// For the start, before any call is noted; a file that cannot be made leaves the calls without notes.
+    /// out. A service is left out after its fault; a call that was not one of a stored service leaves nothing out. The
+    /// services left out before stay out while the runs go on ending so, and a plug-in that ends the station again
+    /// although one of its services was left out is left out whole. For the start, before any call is noted; a file
+    /// that cannot be made leaves the calls without notes.
     static TLeftOut Open(const std::filesystem::path& file);
 };
 
 /// Notes a call of this thread into a plug-in for as long as it lives. One made within another leaves the outer
-/// note as it is.
+/// note as it is. Without a plug-in's path nothing is noted.
 class CPluginCallNote {
 public:
+    /// `service` is the type name where there is no service.
     CPluginCallNote(const std::filesystem::path& plugin, int serviceId, std::string_view server,
-                    std::string_view service);
+                    std::string_view service, PluginCall call = PluginCall::Polling);
     ~CPluginCallNote();
     CPluginCallNote(const CPluginCallNote&) = delete;
     CPluginCallNote& operator=(const CPluginCallNote&) = delete;

@@ -32,6 +32,7 @@ TValueLabels GetValueLabels(CServiceNode* service) {
     if (!plugin)
         return {"RTT", "ms"};
     // A script says itself what it measures.
+    const CPluginCallNote note = service->NoteCalls(PluginCall::ReadingSettings);
     if (const CExtService* object = EqualsNoCase(plugin->TypeName(), "vbs") ? service->GetUiInstance() : nullptr) {
         const TGraphLabels labels = object->GetGraphLabels();
         return {ToQString(labels.title), ToQString(labels.valueAxis)};

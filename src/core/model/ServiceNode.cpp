@@ -127,9 +127,9 @@ CServiceNode::TStoredConfig CServiceNode::Stored() const {
     return m_stored;
 }
 
-CPluginCallNote CServiceNode::NoteCalls() const {
+CPluginCallNote CServiceNode::NoteCalls(PluginCall call) const {
     const std::scoped_lock lock(m_storedMutex);
-    return {m_plugin->Path(), m_id, m_stored.host, Name()};
+    return {m_plugin ? m_plugin->Path() : std::filesystem::path(), m_id, m_stored.host, Name(), call};
 }
 
 // True when the object has been made, or offered a newer text. One that refuses it keeps its settings.

@@ -47,6 +47,10 @@ public:
     /// Null without a plug-in, and when the plug-in refuses the stored settings.
     CExtService* GetUiInstance();
 
+    /// Notes, where a crash leaves them, that this thread calls the plug-in for this service, and why, while the
+    /// note lives. Nothing is noted without a plug-in.
+    CPluginCallNote NoteCalls(PluginCall call = PluginCall::Polling) const;
+
     /// Stores the settings of an object, usually that of GetUiInstance after an edit; CStationDoc::UpdateService
     /// then tells the views. On failure the user has been told, and the edit is undone.
     bool SaveFromInstance(CExtService& object);
@@ -94,8 +98,6 @@ private:
     void SetLastResult(const CPollResult& result);
 
     TStoredConfig Stored() const;
-    /// Notes, where a crash leaves them, that this thread calls the plug-in for this service. Only with a plug-in.
-    CPluginCallNote NoteCalls() const;
     bool Refresh(TInstance& instance) const;
     void RefreshMonitorInstance();
     TInstance GetMonitorInstance();

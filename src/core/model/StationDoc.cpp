@@ -250,6 +250,7 @@ bool CStationDoc::StoreEdits(std::span<CServiceNode* const> services, const std:
     auto lock = Database().Lock();
     const bool stored = Database().TryStore([&] {
         for (CServiceNode* service : services) {
+            const CPluginCallNote note = service->NoteCalls(PluginCall::ChangingSettings);
             CExtService* object = service->GetUiInstance();
             if (!object)
                 continue;
@@ -266,8 +267,10 @@ bool CStationDoc::StoreEdits(std::span<CServiceNode* const> services, const std:
         return false;
     }
 
-    for (auto& [service, settings] : edited)
+    for (auto& [service, settings] : edited) {
+        const CPluginCallNote note = service->NoteCalls(PluginCall::ChangingSettings);
         service->AdoptEdit(std::move(settings));
+    }
     lock.unlock();
     for (const auto& [service, settings] : edited)
         UpdateService(*service, actions);

@@ -61,6 +61,7 @@ std::string PluginEntry(CServiceNode& service) {
     const TExtServiceInfo& info = service.GetPlugin()->Info();
     std::string valueName = info.valueName;
     std::string unit = info.valueUnit;
+    const CPluginCallNote note = service.NoteCalls(PluginCall::ReadingSettings);
     if (EqualsNoCase(service.GetPlugin()->TypeName(), "vbs"))
         if (CExtService* probe = service.GetUiInstance()) {
             const TGraphLabels labels = probe->GetGraphLabels();

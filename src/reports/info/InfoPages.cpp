@@ -136,6 +136,7 @@ TInfoPage ServicePage(CServiceNode& service, std::string_view title) {
     params.AddString("_DeviceName", service.Device().Name());
     params.AddString("_Title", title);
     params.AddString("_PluginName", service.Name());
+    const CPluginCallNote note = service.NoteCalls(PluginCall::ReadingSettings);
     CExtService* probe = loaded ? service.GetUiInstance() : nullptr;
     if (!probe)
         return page;

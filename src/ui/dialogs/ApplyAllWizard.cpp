@@ -204,10 +204,14 @@ int ApplyCommonSettings(CStationDoc& doc, const std::string& sourceSettings, TCo
 }
 
 void RunApplyAllWizard(CStationDoc& doc, CServiceNode& source, QWidget* parent) {
-    CExtService* object = source.GetUiInstance();
-    if (!object)
+    std::optional<TCommonTexts> texts;
+    {
+        const CPluginCallNote note = source.NoteCalls(PluginCall::ReadingSettings);
+        if (const CExtService* object = source.GetUiInstance())
+            texts.emplace(*object);
+    }
+    if (!texts)
         return;
-    const TCommonTexts texts(*object);
     const std::string settings = source.ConfigText();
 
     CWizard wizard(
@@ -215,7 +219,7 @@ void RunApplyAllWizard(CStationDoc& doc, CServiceNode& source, QWidget* parent) 
         [](int page) { return THelpTopic{QString("man_svcapplyall.htm#step%1").arg(page + 1)}; }, parent);
     wizard.setObjectName("applyAllWizard");
     wizard.setPixmap(QWizard::LogoPixmap, Picture("wizards/copy-properties").pixmap(40));
-    auto* properties = new CPropertiesPage(texts);
+    auto* properties = new CPropertiesPage(*texts);
     auto* targets = new CServicesPage(
         doc, QCoreApplication::translate("CApplyAllPage2", "Select Services to which copy properties."));
     wizard.addPage(properties);

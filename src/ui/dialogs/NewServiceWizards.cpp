@@ -189,7 +189,7 @@ private:
 } // namespace
 
 CServiceDetection::CServiceDetection(const std::string& address, TAlertOptions alerts)
-    : m_settings(DefaultServiceConfig(alerts, address)) {}
+    : m_address(address), m_settings(DefaultServiceConfig(alerts, address)) {}
 
 CServiceDetection::~CServiceDetection() {
     m_stop.Raise();
@@ -210,6 +210,8 @@ void CServiceDetection::Start(const std::vector<std::pair<int, const CProbePlugi
             const CStopScope scope(m_stop);
             std::optional<bool> answered;
             try {
+                const CPluginCallNote note(plugin->Path(), kNoService, m_address, plugin->TypeName(),
+                                           PluginCall::LookingForServices);
                 const auto service = plugin->CreateService(m_settings);
                 if (service)
                     answered = service->Detect(kTimeout);
@@ -263,6 +265,8 @@ CServiceNode* RunNewServiceWizard(CStationDoc& doc, CDeviceNode& device, QWidget
     const CProbePlugin* plugin = doc.Plugins().Find(page->Chosen());
     if (!plugin)
         return nullptr;
+    const CPluginCallNote note(plugin->Path(), kNoService, device.NameOrAddress(), plugin->TypeName(),
+                               PluginCall::ShowingSettings);
     const std::shared_ptr<CExtService> object =
         plugin->CreateService(DefaultServiceConfig(*doc.Env().Options(), device.Address()));
     if (!object || !object->Configure(parent, doc.GetNotificationNames(), 0) || !object->IsModified())

@@ -40,6 +40,7 @@ signals:
 private:
     void Deliver();
 
+    std::string m_address;
     std::string m_settings;
     CStopSignal m_stop;
     std::mutex m_mutex;

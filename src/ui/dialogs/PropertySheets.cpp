@@ -200,6 +200,7 @@ bool EditDeviceProperties(CStationDoc& doc, CDeviceNode& device, QWidget* parent
 
 bool EditServiceProperties(CStationDoc& doc, CServiceNode& service, int page, QWidget* parent) {
     const CFocusKeeper focus;
+    const CPluginCallNote note = service.NoteCalls(PluginCall::ShowingSettings);
     CExtService* object = service.GetUiInstance();
     if (!object)
         return false;

@@ -1,5 +1,6 @@
 // A plug-in that ends the process where its service's setting says: "poll" in its poll, "stack" by using up the
-// poll's stack, "settings" as they are loaded.
+// poll's stack, "settings" as they are loaded, "configure" as its window opens; and as it looks for its service on
+// the server kFaultsWhenLookedFor.
 
 #include "probes/framework/ProbeService.h"
 
@@ -14,13 +15,15 @@ int Deeper(int depth) {
     return depth >= 0 ? Deeper(depth + 1) + frame[0] : 0;
 }
 
+constexpr std::string_view kFaultsWhenLookedFor = "127.0.0.66";
+
 struct TFaultySettings {
     std::string fault;
 };
 
 class CFaultyService final : public CProbeService<TFaultySettings> {
 public:
-    static TProbeType Type() { return {"FAULTY", "Faults where it is told to."}; }
+    static TProbeType Type() { return {"FAULTY", "Faults where it is told to.", true}; }
 
     std::vector<TInfoRow> GetServiceInfo() const override { return {HostRow()}; }
 
@@ -31,7 +34,16 @@ private:
             std::raise(SIGSEGV);
     }
 
-    void AddPages(CSheet&, TFaultySettings&) override {}
+    void AddPages(CSheet&, TFaultySettings& draft) override {
+        if (draft.fault == "configure")
+            std::raise(SIGSEGV);
+    }
+
+    bool Answers(std::chrono::milliseconds) override {
+        if (Host() == kFaultsWhenLookedFor)
+            std::raise(SIGSEGV);
+        return false;
+    }
 
     void Check(const TPollLimits&, TPollOutcome& outcome) override {
         if (m_settings.fault == "poll")

@@ -265,15 +265,19 @@ CServiceNode* RunNewServiceWizard(CStationDoc& doc, CDeviceNode& device, QWidget
     const CProbePlugin* plugin = doc.Plugins().Find(page->Chosen());
     if (!plugin)
         return nullptr;
-    const CPluginCallNote note(plugin->Path(), kNoService, device.NameOrAddress(), plugin->TypeName(),
-                               PluginCall::ShowingSettings);
-    const std::shared_ptr<CExtService> object =
-        plugin->CreateService(DefaultServiceConfig(*doc.Env().Options(), device.Address()));
-    if (!object || !object->Configure(parent, doc.GetNotificationNames(), 0) || !object->IsModified())
-        return nullptr;
+    std::string settings;
+    {
+        const CPluginCallNote note(plugin->Path(), kNoService, device.NameOrAddress(), plugin->TypeName(),
+                                   PluginCall::ShowingSettings);
+        const std::shared_ptr<CExtService> object =
+            plugin->CreateService(DefaultServiceConfig(*doc.Env().Options(), device.Address()));
+        if (!object || !object->Configure(parent, doc.GetNotificationNames(), 0) || !object->IsModified())
+            return nullptr;
+        settings = object->GetConfig();
+    }
     const CWaitCursor wait;
     try {
-        return doc.AddService({&device, std::string(plugin->TypeName()), object->GetConfig()}, kSelectItem);
+        return doc.AddService({&device, std::string(plugin->TypeName()), std::move(settings)}, kSelectItem);
     } catch (const std::exception& error) {
         ShowError(parent, ToQString(error.what()));
         return nullptr;

@@ -169,6 +169,24 @@ private:
     QListWidget* m_list;
 };
 
+/// Shows the plug-in's settings of the service and stores what the user changed; true when something was stored.
+bool ConfigureService(CStationDoc& doc, CServiceNode& service, int page, QWidget* parent) {
+    const CPluginCallNote note = service.NoteCalls(PluginCall::ShowingSettings);
+    CExtService* object = service.GetUiInstance();
+    if (!object)
+        return false;
+    const int conditions = object->GetAlertConditions();
+    if (!object->Configure(parent, doc.GetNotificationNames(), std::max(page, 0)) || !object->IsModified())
+        return false;
+    const CWaitCursor wait;
+    if (!service.SaveFromInstance(*object))
+        return false;
+    // What was counted for the old rule of every failure means nothing to the new one.
+    if ((conditions ^ object->GetAlertConditions()) & kAlertOnEveryFailure)
+        service.AlertState() = CAlertState();
+    return true;
+}
+
 } // namespace
 
 int PickServerIcon(int current, QWidget* parent) {
@@ -200,19 +218,9 @@ bool EditDeviceProperties(CStationDoc& doc, CDeviceNode& device, QWidget* parent
 
 bool EditServiceProperties(CStationDoc& doc, CServiceNode& service, int page, QWidget* parent) {
     const CFocusKeeper focus;
-    const CPluginCallNote note = service.NoteCalls(PluginCall::ShowingSettings);
-    CExtService* object = service.GetUiInstance();
-    if (!object)
+    if (!ConfigureService(doc, service, page, parent))
         return false;
-    const int conditions = object->GetAlertConditions();
-    if (!object->Configure(parent, doc.GetNotificationNames(), std::max(page, 0)) || !object->IsModified())
-        return false;
-    const CWaitCursor wait;
-    if (!service.SaveFromInstance(*object))
-        return false;
-    // What was counted for the old rule of every failure means nothing to the new one.
-    if ((conditions ^ object->GetAlertConditions()) & kAlertOnEveryFailure)
-        service.AlertState() = CAlertState();
+    // The views that show the change are the station's own.
     doc.UpdateService(service);
     return true;
 }

@@ -225,6 +225,8 @@ void CMonitorEngine::OnPollResult(const CPollResult& result) {
 }
 
 AlertDecision CMonitorEngine::DecideAlert(CServiceNode& service, int status) {
+    // The rules are the plug-in's to give.
+    const CPluginCallNote note = service.NoteCalls();
     const CExtService* object = service.GetUiInstance();
     if (!object)
         return AlertDecision::None;

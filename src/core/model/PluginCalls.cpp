@@ -15,19 +15,25 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace {
 
 enum class SlotState : uint32_t { Free, Idle, InCall, Faulted };
 
-/// One thread's note. The texts end with a zero within their fields.
-struct TSlot {
-    std::atomic<SlotState> state;
+/// What a note says of a call. The texts end with a zero within their fields.
+struct TCallText {
     int32_t serviceId;
     PluginCall call;
     char plugin[64];
     char server[128];
     char service[128];
+};
+
+/// One thread's note.
+struct TSlot {
+    std::atomic<SlotState> state;
+    TCallText text;
 };
 
 /// More than the poll workers and the other threads that call plug-ins.
@@ -64,7 +70,9 @@ struct sigaction g_previous[NSIG];
 
 /// Static, so that the fault handler reads it without the allocation that a first use could need.
 thread_local __attribute__((tls_model("initial-exec"))) TSlot* t_slot = nullptr;
-thread_local __attribute__((tls_model("initial-exec"))) int t_depth = 0;
+/// The notes of this thread's calls that a call within them, of another plug-in or service, stands in for until it
+/// ends; the innermost last. The fault handler does not read it.
+thread_local std::vector<TCallText> t_outer;
 
 /// Enough for the fault handler, which runs there when a plug-in has used up the thread's own stack.
 constexpr size_t kSignalStackSize = 64 << 10;
@@ -145,10 +153,10 @@ std::optional<TPluginFault> FaultOfLastRun(const TNotes& notes) {
     const auto faulted = std::ranges::find_if(notes.threads, [](const TSlot& slot) {
         return slot.state.load(std::memory_order_relaxed) == SlotState::Faulted;
     });
-    if (faulted == notes.threads.end() || faulted->call > PluginCall::LookingForServices)
+    if (faulted == notes.threads.end() || faulted->text.call > PluginCall::LookingForServices)
         return std::nullopt;
-    return TPluginFault{TextOf(faulted->plugin), faulted->serviceId, faulted->call, TextOf(faulted->server),
-                        TextOf(faulted->service)};
+    const TCallText& text = faulted->text;
+    return TPluginFault{TextOf(text.plugin), text.serviceId, text.call, TextOf(text.server), TextOf(text.service)};
 }
 
 /// Adds the fault to what the last run left out: its service, or its plug-in when that is the second time.
@@ -199,21 +207,33 @@ TLeftOut CPluginCalls::Open(const std::filesystem::path& file) {
 }
 
 CPluginCallNote::CPluginCallNote(const std::filesystem::path& plugin, int serviceId, std::string_view server,
-                                 std::string_view service, PluginCall call)
-    : m_outermost(t_depth++ == 0) {
-    TSlot* slot = m_outermost && !plugin.empty() ? ThisThreadsSlot() : nullptr;
+                                 std::string_view service, PluginCall call) {
+    TSlot* slot = plugin.empty() ? nullptr : ThisThreadsSlot();
     if (!slot)
         return;
-    CopyInto(slot->plugin, plugin.filename().native());
-    slot->serviceId = serviceId;
-    slot->call = call;
-    CopyInto(slot->server, server);
-    CopyInto(slot->service, service);
+    TCallText text{.serviceId = serviceId, .call = call, .plugin = {}, .server = {}, .service = {}};
+    CopyInto(text.plugin, plugin.filename().native());
+    CopyInto(text.server, server);
+    CopyInto(text.service, service);
+    const bool inCall = slot->state.load(std::memory_order_relaxed) == SlotState::InCall;
+    // A call within one for the same service, as a poll that loads its settings, is part of it.
+    if (inCall && slot->text.serviceId == serviceId && std::strcmp(slot->text.plugin, text.plugin) == 0)
+        return;
+    if (inCall)
+        t_outer.push_back(slot->text);
+    slot->text = text;
     slot->state.store(SlotState::InCall, std::memory_order_release);
+    m_noted = true;
+    m_within = inCall;
 }
 
 CPluginCallNote::~CPluginCallNote() {
-    --t_depth;
-    if (m_outermost && t_slot)
+    if (!m_noted || !t_slot)
+        return;
+    if (m_within) {
+        t_slot->text = t_outer.back();
+        t_outer.pop_back();
+    } else {
         t_slot->state.store(SlotState::Idle, std::memory_order_release);
+    }
 }

@@ -47,8 +47,9 @@ public:
     static TLeftOut Open(const std::filesystem::path& file);
 };
 
-/// Notes a call of this thread into a plug-in for as long as it lives. One made within another leaves the outer
-/// note as it is. Without a plug-in's path nothing is noted.
+/// Notes a call of this thread into a plug-in for as long as it lives. One made within another for the same plug-in
+/// and service leaves the outer note as it is; one for another, as a window's event loop may make while a plug-in's
+/// own window is open, stands in for the outer note until it ends. Without a plug-in's path nothing is noted.
 class CPluginCallNote {
 public:
     /// `service` is the type name where there is no service.
@@ -59,5 +60,6 @@ public:
     CPluginCallNote& operator=(const CPluginCallNote&) = delete;
 
 private:
-    bool m_outermost;
+    bool m_noted = false;  ///< the slot holds this note
+    bool m_within = false; ///< and gives the outer one back at the end
 };

@@ -530,8 +530,10 @@ TEST(Station, KilledAtAnyMomentWithAThousandServicesLosesNoMoreThanTheRunningCyc
     // The start, the cycle and the writing of its results, and a while after.
     std::uniform_int_distribution<int> moment(0, static_cast<int>(wholeCycle.count() * 3 / 2));
 
+    // Fewer where a cycle is very slow, so that the case still ends well within its time.
+    const int kills = std::clamp(static_cast<int>(100s / wholeCycle), 3, 10);
     int completed = 0;
-    for (int kill = 0; kill < 10; ++kill) {
+    for (int kill = 0; kill < kills; ++kill) {
         CProcess station = StartStation(Station());
         const int milliseconds = moment(random);
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

@@ -423,6 +423,13 @@ CVariant CRuntime::CallMember(CInstance& object, int index, uint32_t kind, CArgs
                 }
                 return {};
             }
+            // An object that the variable holds takes the indexes through its default member.
+            if (field.IsObject()) {
+                if (!field.ObjectValue())
+                    ThrowError(91);
+                CallObject(*field.ObjectValue(), kDispIdValue, kind, args);
+                return {};
+            }
             if (!field.IsArray())
                 ThrowError(13);
             std::vector<int32_t> indexes;

@@ -85,3 +85,19 @@ Err.Clear
 k.Count = 3
 k.Count(0) = 5
 Echo "element of a number", Err.Number, k.Count
+' A variable of the class that holds an object stores an element through that object's default member
+Class Tally
+    Private m_set
+    Public Default Property Get Item(k) : Item = m_set : End Property
+    Public Property Let Item(k, v) : m_set = k & "=" & v : End Property
+End Class
+Class Shelf
+    Public Items
+End Class
+Set k = New Shelf : Err.Clear
+Set k.Items = New Tally
+k.Items("b") = 2
+Echo "element of an object in a variable", Err.Number, k.Items("any")
+Set k.Items = Nothing
+k.Items("c") = 3
+Echo "element of Nothing in a variable", Err.Number

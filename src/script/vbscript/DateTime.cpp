@@ -1,5 +1,6 @@
 #include "script/vbscript/DateTime.h"
 
+#include "script/vbscript/Dispatch.h"
 #include "script/vbscript/Operators.h"
 
 #include <QChar>
@@ -59,15 +60,11 @@ bool StartsNoCase(std::u16string_view text, std::u16string_view prefix) {
     return true;
 }
 
-bool SameNoCase(std::u16string_view a, std::u16string_view b) {
-    return a.size() == b.size() && StartsNoCase(a, b);
-}
-
 // A name as a date text writes it: without the point of an abbreviation, "janv." read as "janv".
 bool SameName(std::u16string_view word, std::u16string_view name) {
     if (name.ends_with(u'.'))
         name.remove_suffix(1);
-    return !name.empty() && SameNoCase(word, name);
+    return !name.empty() && NamesEqual(word, name);
 }
 
 bool IsWordLetter(char16_t c) {
@@ -135,9 +132,9 @@ bool IsWeekdayWord(std::u16string_view word, const TLocale& locale) {
 
 // 1 for before noon, 2 for after, 0 for neither: "AM", "a", or the locale's own words.
 int HalfOfDay(std::u16string_view word, const TLocale& locale) {
-    if (SameNoCase(word, u"am") || SameNoCase(word, u"a") || (!locale.am.empty() && SameNoCase(word, locale.am)))
+    if (NamesEqual(word, u"am") || NamesEqual(word, u"a") || NamesEqual(word, locale.am))
         return 1;
-    if (SameNoCase(word, u"pm") || SameNoCase(word, u"p") || (!locale.pm.empty() && SameNoCase(word, locale.pm)))
+    if (NamesEqual(word, u"pm") || NamesEqual(word, u"p") || NamesEqual(word, locale.pm))
         return 2;
     return 0;
 }

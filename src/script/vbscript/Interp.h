@@ -184,6 +184,9 @@ struct TMember {
     bool isPublic = true;
     int field = -1;
     PProc method, get, let, set;
+
+    /// Whether code of the caller may use the member of `owner`: a public one, or any from the class's own code.
+    bool ReachedFrom(const TClass& owner, const TFrame* caller) const;
 };
 
 struct TClass {

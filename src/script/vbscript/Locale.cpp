@@ -43,22 +43,19 @@ constexpr std::array<std::u16string_view, 7> kKoreanWeekdays = {u"일요일", u"
 constexpr std::array<std::u16string_view, 7> kKoreanShortWeekdays = {u"일", u"월", u"화", u"수", u"목", u"금", u"토"};
 
 // id, tag; decimal point, group separator; currency, after the amount, negative in parentheses, its digits;
-// order and separator of a date; short date, long date, long time; the words for before and after noon; names.
+// order of a date; short date, long date, long time; the words for before and after noon; names.
 constexpr TLocale kLocales[] = {
-    {1033, u"en-us", u'.', u',', u"$", false, true, 2, EDateOrder::MonthDayYear, u'/', u"M/d/yyyy",
-     u"dddd, MMMM d, yyyy", u"h:mm:ss tt", u"AM", u"PM", kEnglishMonths, kEnglishShortMonths, kEnglishWeekdays,
-     kEnglishShortWeekdays},
-    {2057, u"en-gb", u'.', u',', u"£", false, false, 2, EDateOrder::DayMonthYear, u'/', u"dd/MM/yyyy", u"dd MMMM yyyy",
+    {1033, u"en-us", u'.', u',', u"$", false, true, 2, EDateOrder::MonthDayYear, u"M/d/yyyy", u"dddd, MMMM d, yyyy",
+     u"h:mm:ss tt", u"AM", u"PM", kEnglishMonths, kEnglishShortMonths, kEnglishWeekdays, kEnglishShortWeekdays},
+    {2057, u"en-gb", u'.', u',', u"£", false, false, 2, EDateOrder::DayMonthYear, u"dd/MM/yyyy", u"dd MMMM yyyy",
      u"HH:mm:ss", u"AM", u"PM", kEnglishMonths, kEnglishShortMonths, kEnglishWeekdays, kEnglishShortWeekdays},
-    {1031, u"de-de", u',', u'.', u"€", true, false, 2, EDateOrder::DayMonthYear, u'.', u"dd.MM.yyyy",
-     u"dddd, d. MMMM yyyy", u"HH:mm:ss", u"", u"", kGermanMonths, kGermanShortMonths, kGermanWeekdays,
-     kGermanShortWeekdays},
-    {1036, u"fr-fr", u',', u'\u00A0', u"€", true, false, 2, EDateOrder::DayMonthYear, u'/', u"dd/MM/yyyy",
+    {1031, u"de-de", u',', u'.', u"€", true, false, 2, EDateOrder::DayMonthYear, u"dd.MM.yyyy", u"dddd, d. MMMM yyyy",
+     u"HH:mm:ss", u"", u"", kGermanMonths, kGermanShortMonths, kGermanWeekdays, kGermanShortWeekdays},
+    {1036, u"fr-fr", u',', u'\u00A0', u"€", true, false, 2, EDateOrder::DayMonthYear, u"dd/MM/yyyy",
      u"dddd d MMMM yyyy", u"HH:mm:ss", u"", u"", kFrenchMonths, kFrenchShortMonths, kFrenchWeekdays,
      kFrenchShortWeekdays},
-    {1042, u"ko-kr", u'.', u',', u"₩", false, false, 0, EDateOrder::YearMonthDay, u'-', u"yyyy-MM-dd",
-     u"yyyy년 M월 d일 dddd", u"tt h:mm:ss", u"오전", u"오후", kKoreanMonths, kKoreanMonths, kKoreanWeekdays,
-     kKoreanShortWeekdays},
+    {1042, u"ko-kr", u'.', u',', u"₩", false, false, 0, EDateOrder::YearMonthDay, u"yyyy-MM-dd", u"yyyy년 M월 d일 dddd",
+     u"tt h:mm:ss", u"오전", u"오후", kKoreanMonths, kKoreanMonths, kKoreanWeekdays, kKoreanShortWeekdays},
 };
 
 thread_local const TLocale* const* tLocale = nullptr;

@@ -19,7 +19,6 @@ struct TLocale {
     bool currencyParentheses; // a negative amount as "($1.00)" rather than "-$1.00"
     int currencyDigits;
     EDateOrder order;
-    char16_t dateSeparator;
     // Patterns of d, dd, M, MM, MMMM, yyyy, dddd, h, H, HH, mm, ss and tt; other characters stand as they are.
     std::u16string_view shortDate;
     std::u16string_view longDate;

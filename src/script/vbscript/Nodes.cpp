@@ -523,14 +523,10 @@ CVariant CMemberExpr::CallOn(TFrame& frame, CDispatch& dispatch, uint32_t kind, 
     if (put)
         values[args.size()].value = std::move(*put);
     if (CInstance* instance = AsInstance(&dispatch)) {
-        if (m_cachedClass != instance->Class().get()) {
-            const int member = instance->Class()->Find(name);
-            if (member < 0)
-                ThrowError(438);
-            m_cachedClass = instance->Class().get();
-            m_cachedMember = member;
-        }
-        return frame.rt.CallMember(*instance, m_cachedMember, kind, values, &frame);
+        const int member = MemberOf(*instance->Class());
+        if (member < 0)
+            ThrowError(438);
+        return frame.rt.CallMember(*instance, member, kind, values, &frame);
     }
     // The id of a name stays for the object's life; an object that is still alive is not at the address of
     // another.
@@ -540,6 +536,17 @@ CVariant CMemberExpr::CallOn(TFrame& frame, CDispatch& dispatch, uint32_t kind, 
         m_idOwner = dispatch.weak_from_this();
     }
     return frame.rt.CallObject(dispatch, m_id, kind, values);
+}
+
+int CMemberExpr::MemberOf(const TClass& cls) const {
+    if (m_cachedClass != &cls) {
+        const int member = cls.Find(name);
+        if (member < 0)
+            return -1;
+        m_cachedClass = &cls;
+        m_cachedMember = member;
+    }
+    return m_cachedMember;
 }
 
 CVariant CMemberExpr::Eval(TFrame& frame) const {
@@ -566,11 +573,11 @@ CVariant* CMemberExpr::FieldIn(TFrame& frame, const CVariant& target) const {
     if (!instance)
         return nullptr;
     const TClass& cls = *instance->Class();
-    const int index = cls.Find(name);
+    const int index = MemberOf(cls);
     if (index < 0)
         return nullptr;
     const TMember& member = cls.members[static_cast<size_t>(index)];
-    if (member.kind != TMember::Field || (!member.isPublic && (!frame.me || frame.me->Class().get() != &cls)))
+    if (member.kind != TMember::Field || !member.ReachedFrom(cls, &frame))
         return nullptr;
     return &instance->fields[static_cast<size_t>(member.field)];
 }

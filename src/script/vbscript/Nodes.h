@@ -124,6 +124,8 @@ public:
 private:
     CVariant Call(TFrame& frame, uint32_t kind, std::optional<CVariant> put, bool isSet) const;
     CVariant CallOn(TFrame& frame, CDispatch& dispatch, uint32_t kind, std::optional<CVariant> put) const;
+    /// The index of the member in a script class, found once per class; -1 where it has none.
+    int MemberOf(const TClass& cls) const;
     // The member of a script class, found once per class.
     mutable const TClass* m_cachedClass = nullptr;
     mutable int m_cachedMember = -1;

@@ -400,10 +400,14 @@ std::shared_ptr<CInstance> CRuntime::NewInstance(const std::shared_ptr<TClass>& 
     return object;
 }
 
+bool TMember::ReachedFrom(const TClass& owner, const TFrame* caller) const {
+    return isPublic || (caller && caller->me && caller->me->Class().get() == &owner);
+}
+
 CVariant CRuntime::CallMember(CInstance& object, int index, uint32_t kind, CArgs& args, const TFrame* caller) {
     const TClass& cls = *object.Class();
     const TMember& member = cls.members[static_cast<size_t>(index)];
-    if (!member.isPublic && (!caller || !caller->me || caller->me->Class().get() != &cls))
+    if (!member.ReachedFrom(cls, caller))
         ThrowError(438);
     const bool put = kind & (kInvokePut | kInvokePutRef);
     switch (member.kind) {

@@ -41,7 +41,7 @@ TDayFiles SetAsideFilesOf(const std::filesystem::path& folder, QDate day, int nu
 std::optional<QDate> DayOfAnyFileName(std::string_view name) {
     if (const std::optional<QDate> day = DayOfFileName(name))
         return day;
-    if (name.substr(kStemSize, kSetAside.size()) != kSetAside)
+    if (name.size() < kStemSize || name.substr(kStemSize, kSetAside.size()) != kSetAside)
         return std::nullopt;
     const std::optional<QDate> day = DayOfFileName(std::string(name.substr(0, kStemSize)) + ".log");
     if (!day || !Names(SetAsideFilesOf({}, *day, LeadingInt(name.substr(kStemSize + kSetAside.size()))), name))

@@ -294,6 +294,10 @@ TEST(DayFiles, AreKnownOnlyByTheirExactNames) {
     EXPECT_EQ(DayOfFileName("20260301e.log"), QDate(2026, 3, 1));
     for (const char* name : {"20260301 (copy).log", "20260230.log", "notes.log", "20260301.LOG", "+2026031.log"})
         EXPECT_FALSE(DayOfFileName(name)) << name;
+    EXPECT_EQ(DayOfAnyFileName("20260301-damaged-2e.log"), QDate(2026, 3, 1));
+    // A name shorter than a day's, as a trouble with no file gives.
+    for (const char* name : {"", "a.log", "20260301-damaged-.log", "20260301-damaged-2.txt"})
+        EXPECT_FALSE(DayOfAnyFileName(name)) << name;
 }
 
 } // namespace

@@ -10,12 +10,14 @@ std::string CutToCharacters(const std::string& text, size_t count) {
     return QString::fromStdU32String(ToQString(text).toStdU32String().substr(0, count)).toStdString();
 }
 
-bool TryAndTell(const QString& message, const std::function<void()>& work) {
+/// Tells a failure of the work, or only the first of them where `told` is given.
+bool TryAndTell(const QString& message, const std::function<void()>& work, std::atomic<bool>* told = nullptr) {
     try {
         work();
         return true;
     } catch (const std::exception& error) {
-        PostNotice(Fill(message, error.what()), TNotice::Level::Error);
+        if (!told || !told->exchange(true))
+            PostNotice(Fill(message, error.what()), TNotice::Level::Error);
         return false;
     }
 }
@@ -27,14 +29,7 @@ bool CConfigDatabase::TryStore(const std::function<void()>& work) {
 }
 
 bool CConfigDatabase::TryRead(const std::function<void()>& work) {
-    try {
-        work();
-        return true;
-    } catch (const std::exception& error) {
-        if (!m_readTroubleTold.exchange(true))
-            PostNotice(Fill(tr("The configuration could not be read.\n\n%1"), error.what()), TNotice::Level::Error);
-        return false;
-    }
+    return TryAndTell(tr("The configuration could not be read.\n\n%1"), work, &m_readTroubleTold);
 }
 
 void CConfigDatabase::CheckWhole() {

@@ -37,12 +37,11 @@ void COutputBar::FollowSelection(CTreeNode* node) {
     if (!node)
         return;
     m_results.SetNode(node);
-    m_followed = node->weak_from_this();
     ShowTitles();
 }
 
 void COutputBar::ShowTitles() {
-    const std::shared_ptr<CTreeNode> node = m_followed.lock();
+    const std::shared_ptr<CTreeNode> node = m_results.Selected();
     if (!node || !node->IsAlive())
         return;
     const QString title = WithoutMnemonic(ToQString(TitleOf(*node))) + ':';

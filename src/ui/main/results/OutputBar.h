@@ -5,8 +5,6 @@
 #include <QDockWidget>
 #include <QTabWidget>
 
-#include <memory>
-
 class CCommands;
 class CWorkspaceBar;
 
@@ -27,5 +25,4 @@ private:
 
     COutputLogDoc m_results;
     QTabWidget m_pages;
-    std::weak_ptr<CTreeNode> m_followed;
 };

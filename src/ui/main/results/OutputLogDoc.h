@@ -16,6 +16,8 @@ public:
 
     /// Refills the last two pages for a server group, a server or a service.
     void SetNode(CTreeNode* node);
+    /// The node that the last two pages follow; null before one was set or once it is gone.
+    std::shared_ptr<CTreeNode> Selected() const { return m_selected.lock(); }
 
 private:
     void AddResult(const CServiceNode* service);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contract/ProbeExports.h"
+#include "core/model/PluginCalls.h"
 
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,12 @@ public:
 
     /// The same with its settings; also null when they are refused.
     std::shared_ptr<CExtService> CreateService(std::string_view settings) const;
+
+    /// Notes, where a crash leaves them, that this thread calls the plug-in for a service that is not stored, on
+    /// that server, while the note lives.
+    CPluginCallNote NoteCalls(std::string_view server, PluginCall call) const {
+        return {m_path, kNoService, server, TypeName(), call};
+    }
 
 private:
     template <class Symbol>

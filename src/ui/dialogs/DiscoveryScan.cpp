@@ -139,8 +139,7 @@ void CDiscoveryScan::Check(const TJob& job) {
     bool found = job.plugin == m_default;
     if (!found) {
         try {
-            const CPluginCallNote note(job.plugin->Path(), kNoService, m_addresses[job.host], job.plugin->TypeName(),
-                                       PluginCall::LookingForServices);
+            const CPluginCallNote note = job.plugin->NoteCalls(m_addresses[job.host], PluginCall::LookingForServices);
             const auto service = job.plugin->CreateService(DefaultServiceConfig(m_alerts, m_addresses[job.host]));
             found = service && service->Detect(job.timeout);
         } catch (...) {

@@ -210,8 +210,7 @@ void CServiceDetection::Start(const std::vector<std::pair<int, const CProbePlugi
             const CStopScope scope(m_stop);
             std::optional<bool> answered;
             try {
-                const CPluginCallNote note(plugin->Path(), kNoService, m_address, plugin->TypeName(),
-                                           PluginCall::LookingForServices);
+                const CPluginCallNote note = plugin->NoteCalls(m_address, PluginCall::LookingForServices);
                 const auto service = plugin->CreateService(m_settings);
                 if (service)
                     answered = service->Detect(kTimeout);
@@ -267,8 +266,7 @@ CServiceNode* RunNewServiceWizard(CStationDoc& doc, CDeviceNode& device, QWidget
         return nullptr;
     std::string settings;
     {
-        const CPluginCallNote note(plugin->Path(), kNoService, device.NameOrAddress(), plugin->TypeName(),
-                                   PluginCall::ShowingSettings);
+        const CPluginCallNote note = plugin->NoteCalls(device.NameOrAddress(), PluginCall::ShowingSettings);
         const std::shared_ptr<CExtService> object =
             plugin->CreateService(DefaultServiceConfig(*doc.Env().Options(), device.Address()));
         if (!object || !object->Configure(parent, doc.GetNotificationNames(), 0) || !object->IsModified())

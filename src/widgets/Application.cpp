@@ -1,5 +1,6 @@
 #include "widgets/Application.h"
 
+#include "platform/Descriptor.h"
 #include "platform/Language.h"
 #include "platform/Profile.h"
 #include "widgets/Messages.h"
@@ -10,7 +11,6 @@
 #include <X11/Xlib.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -39,11 +39,8 @@ bool ReachesWayland() {
     if (path.size() >= sizeof address.sun_path)
         return false;
     path.copy(address.sun_path, path.size());
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool reached = socket >= 0 && connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    if (socket >= 0)
-        close(socket);
-    return reached;
+    const CDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    return socket && connect(socket.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
 }
 
 } // namespace

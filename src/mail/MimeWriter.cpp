@@ -136,10 +136,10 @@ std::string CMimeWriter::Mailbox(std::string_view header, const char* name, cons
     const std::string_view trimmed = Trim(text, kBlanks);
     if (trimmed.empty())
         return angled;
-    const size_t startColumn = header.size() + 2;
-    const std::string phrase = HeaderText(trimmed, startColumn);
-    if (phrase == trimmed)
+    if (IsAscii(trimmed) && HasOnlyShortWords(trimmed))
         return fmt::format("{} {}", Phrase(trimmed), angled);
+    const size_t startColumn = header.size() + 2;
+    const std::string phrase = EncodedWords(trimmed, startColumn);
     const size_t lastLineAt = phrase.rfind('\n');
     const size_t column =
         lastLineAt == std::string::npos ? startColumn + phrase.size() : phrase.size() - lastLineAt - 1;

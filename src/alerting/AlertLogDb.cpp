@@ -53,7 +53,6 @@ void CAlertLogDb::Add(TAlertLogRow row) {
         m_lost.Add(row.alertdate);
         return;
     }
-    m_held.Add(row.alertdate);
     m_held.bytes += bytes;
     m_held.rows.push_back(std::move(row));
     TryWriteHeld();
@@ -96,7 +95,7 @@ void CAlertLogDb::MakeFileIfMissing() const {
         CopyFileAtomically(m_delivered, File(), kPrivateFile);
 }
 
-void CAlertLogDb::THeld::Add(const QDateTime& time) {
+void CAlertLogDb::TLost::Add(const QDateTime& time) {
     first = count == 0 ? time : std::min(first, time);
     last = count == 0 ? time : std::max(last, time);
     ++count;

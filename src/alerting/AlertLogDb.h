@@ -72,10 +72,14 @@ public:
     static QDateTime ParseStoredDate(std::string_view text);
 
 private:
-    /// Rows that have not reached the file, and the times of the first and the last.
+    /// Rows that have not reached the file.
     struct THeld {
         std::vector<TAlertLogRow> rows;
         size_t bytes = 0;
+    };
+
+    /// Rows that could not be kept, only counted, with the times of the first and the last.
+    struct TLost {
         size_t count = 0;
         QDateTime first;
         QDateTime last;
@@ -93,6 +97,6 @@ private:
     const size_t m_mostHeldBytes;
     std::mutex m_heldMutex;
     THeld m_held;
-    THeld m_lost; ///< only counted
+    TLost m_lost;
     bool m_troubleTold = false;
 };
